@@ -131,6 +131,13 @@ file(WRITE ${ZEL_PROGRAM_RUNS_FILE}
   "{\"version\": {\"major\": 1, \"minor\": 0},\n"
   " \"local\": [{\"program_runs\": [{\"id\": \"0\", \"slots\": ${ZEL_PROGRAM_RUN_SLOTS}}]}]}\n")
 
+# The rasterizer threads of Mesa's software driver (llvmpipe) in every suite's
+# tests: each drawing split over one thread a core cost the program runs 12 %
+# more CPU time than one thread (a button walk on 2 cores: 23.4 s and 20.5 s
+# of CPU, the same 38 s of wall time), and the runs beside each other keep the
+# cores busy. The pictures are the same. Empty: the driver's own choice.
+set(ZEL_TEST_LLVMPIPE_THREADS 1 CACHE STRING "LP_NUM_THREADS of the tests (empty: Mesa's default)")
+
 # zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL]
 #               [PROCESSORS <n>] [PROGRAM_RUNS] [PER_TEST [PROGRAM_SUITES <suite> ...]]
 #               [SHARED_RUN_SUITES <suite pattern> ...] [FIRST <suite>|<suite>.<test> ...])
@@ -187,6 +194,9 @@ function(zel_add_gtest name)
   set(properties "LABELS [==[${labels}]==]")
   if(ARG_ENVIRONMENT)
     string(APPEND properties " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==]")
+  endif()
+  if(ZEL_TEST_LLVMPIPE_THREADS)
+    string(APPEND properties " ENVIRONMENT_MODIFICATION [==[LP_NUM_THREADS=set:${ZEL_TEST_LLVMPIPE_THREADS}]==]")
   endif()
   # Tests that hold a shared resource (the X display's input focus) run one at a time.
   if(ARG_RESOURCE_LOCK)

@@ -667,6 +667,21 @@ bool TfMain::eventFilter(QObject* watched, QEvent* event)
             }
         }
     }
+    // The line under a wall-length edit: shown while it has the focus, kept
+    // after it while its text stays refused.
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        for (QLineEdit* edit : m_wall_width_edits) {
+            if (edit && watched == edit) {
+                const util::member_wrapper* binding = util::member_wrapper::of(edit);
+                if (event->type() == QEvent::FocusIn) {
+                    show_wall_range_line(edit);
+                } else if (lblWallRange && (!binding || !binding->is_marked())) {
+                    lblWallRange->setVisible(false);
+                }
+                break;
+            }
+        }
+    }
     if (event->type() == QEvent::Resize && watched == pnlZoom) {
         zel::ui::run_guarded("zoom bar", [this] { pnlZoomResize(); });
     } else if (event->type() == QEvent::Resize && (watched == pnlQuickSaves || watched == pnlLeftInterface)) {

@@ -16,6 +16,7 @@
 #include "graphics/color.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/space/view.h"
+#include "modelbase/ui/member_wrapper.h"
 #include "util/refcount_ptr.h"
 #include "platform/ui/user_interaction.h"
 
@@ -36,6 +37,9 @@ class mouse_main_color;
 class mouse_main_custom_color;
 class mouse_main_texture;
 class room_tools;
+namespace zel::ui {
+class range_line;
+}
 namespace zel::menus {
 class menu_commands;
 }
@@ -197,10 +201,17 @@ public:
     void show_wall_width_edits(bool visible);
     const std::vector<QPointer<QLineEdit>>& wall_width_edits() const { return m_wall_width_edits; }
     // Applies the length typed into the edit to its wall (the next wall
-    // moves with the end, the one after takes up the difference).
-    void eWallWidthExit(QLineEdit* edit);
-    // Enter: applies, then the edit of the next wall gets the focus.
+    // moves with the end, the one after takes up the difference). A length
+    // outside the wall's range (1 mm up, the wall after next keeping 1 mm)
+    // is refused: the wall stays, the edit keeps the text marked and the
+    // line under it says why (false). A text that is no number shows the
+    // wall's length again.
+    bool eWallWidthExit(QLineEdit* edit);
+    // Enter: applies, then the edit of the next wall gets the focus; a
+    // refused length keeps the focus in its edit.
     void eWallWidthKeyPress(QLineEdit* edit);
+    // The line under the focused wall-length edit: its range, or why its text is refused.
+    QLabel* wall_range_label() const { return lblWallRange; }
     // Enter in the room-height edit: applies, then the first wall-length edit gets the focus.
     void eRoomHeightKeyPress();
     // The stages of the room definition page: 0 floor plan, 1 walls, 2 obstacles, 3 decoration.
@@ -708,6 +719,22 @@ private:
 
     void build_stage_controls();
     std::vector<QPointer<QLineEdit>> m_wall_width_edits;
+    // A wall-length edit made for the wall, with its binding.
+    QLineEdit* new_wall_width_edit(const std::string& wall_id);
+    // Gives every wall-length edit the range its wall takes now.
+    void set_wall_length_ranges();
+    // The range line watches the binding under the caption (with the note on a refusal).
+    void watch_wall_length(util::member_wrapper& binding, const QString& caption, const QString& note);
+    // Puts the range line under the edit and shows it.
+    void show_wall_range_line(QLineEdit* edit);
+    struct wall_length_field
+    {
+        int tenths = 0;
+        std::unique_ptr<util::member_wrapper> binding;
+    };
+    std::vector<std::unique_ptr<wall_length_field>> m_wall_length_fields;
+    QLabel* lblWallRange = nullptr;
+    zel::ui::range_line* m_wall_range_line = nullptr;
     // The shown pages, for the page change handlers (the page left and a refused change).
     int m_space_page = 0;
     int m_main_page = 0;

@@ -29,6 +29,7 @@
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
+#include "modelbase/ui/range_line.h"
 #include "platform/ui/qt/tab_control.h"
 #include "platform/ui/user_interaction.h"
 #include "util/number_text.h"
@@ -67,9 +68,6 @@ struct material_style
     const char* name;
     int red, green, blue;
 };
-
-// Wall lengths the edits accept, tenths of a millimetre (a kilometre either way).
-constexpr long long longest_wall = 10000000;
 
 } // namespace
 
@@ -224,19 +222,97 @@ void TfMain::rebuild_wall_width_edits()
         delete edit.data();
     }
     m_wall_width_edits.clear();
+    m_wall_length_fields.clear();
     if (zel::object_space* space = object_space()) {
         for (const auto& [id, w] : space->get_walls()) {
-            QLineEdit* edit = new QLineEdit(render_panel);
-            edit->setObjectName(QString::fromStdString(w->get_base_id()));
-            edit->setFixedWidth(50);
-            edit->setVisible(false);
-            edit->setText(QString::number(w->get_width() / 10));
-            edit->installEventFilter(this);
-            zel::ui::connect_guarded(edit, &QLineEdit::editingFinished, this, [this, edit] { eWallWidthExit(edit); });
-            m_wall_width_edits.emplace_back(edit);
+            new_wall_width_edit(w->get_base_id());
         }
     }
-    show_room_height();
+    update_wall_width_edits();
+}
+
+QLineEdit* TfMain::new_wall_width_edit(const std::string& wall_id)
+{
+    QLineEdit* edit = new QLineEdit(render_panel);
+    edit->setObjectName(QString::fromStdString(wall_id));
+    edit->setFixedWidth(50);
+    edit->setVisible(false);
+    edit->installEventFilter(this);
+    zel::ui::connect_guarded(edit, &QLineEdit::editingFinished, this, [this, edit] { eWallWidthExit(edit); });
+    m_wall_width_edits.emplace_back(edit);
+    if (!lblWallRange) {
+        lblWallRange = new QLabel(render_panel);
+        lblWallRange->setObjectName("lblWallRange");
+        lblWallRange->setAutoFillBackground(true);
+        lblWallRange->setMargin(2);
+        lblWallRange->setFrameStyle(QFrame::Box | QFrame::Plain);
+        lblWallRange->setFixedWidth(280);
+        lblWallRange->setVisible(false);
+        m_wall_range_line = new zel::ui::range_line(lblWallRange, &m_global.translations);
+    }
+    auto field = std::make_unique<wall_length_field>();
+    field->binding = std::make_unique<util::member_wrapper>(edit, &field->tenths, 10.0, false);
+    watch_wall_length(*field->binding, QString(), QString());
+    m_wall_length_fields.push_back(std::move(field));
+    return edit;
+}
+
+void TfMain::set_wall_length_ranges()
+{
+    zel::object_space* space = object_space();
+    if (!space || !m_wall_range_line) {
+        return;
+    }
+    const QString caption = QString::fromStdString(m_global.translations.get_string("UIMSF_WALL_LENGTH"));
+    const QString note = QString::fromStdString(m_global.translations.get_string("UIMSF_WALL_LENGTH_NOTE"));
+    for (const auto& field : m_wall_length_fields) {
+        QWidget* edit = field->binding->control();
+        if (!edit) {
+            continue;
+        }
+        const zel::wall_length_range range = zel::wall_length_range_of(*space, edit->objectName().toStdString());
+        if (range.low > range.high) {
+            continue;
+        }
+        field->binding->set_range(range.low, range.high);
+        // The caption follows the language in use.
+        watch_wall_length(*field->binding, caption, range.by_wall_after_next ? note : QString());
+    }
+}
+
+void TfMain::watch_wall_length(util::member_wrapper& binding, const QString& caption, const QString& note)
+{
+    m_wall_range_line->watch(binding, caption, note);
+    // The line grows with its text as it is typed.
+    binding.on_check = [this, shown = binding.on_check](util::member_wrapper& b, int code, int value) {
+        if (shown) {
+            shown(b, code, value);
+        }
+        auto* edit = qobject_cast<QLineEdit*>(b.control());
+        if (edit && edit->hasFocus()) {
+            show_wall_range_line(edit);
+        }
+    };
+}
+
+void TfMain::show_wall_range_line(QLineEdit* edit)
+{
+    if (!lblWallRange || !edit) {
+        return;
+    }
+    lblWallRange->adjustSize();
+    const QWidget* panel = lblWallRange->parentWidget();
+    int left = edit->x();
+    int top = edit->y() + edit->height() + 2;
+    if (panel) {
+        left = std::max(0, std::min(left, panel->width() - lblWallRange->width()));
+        if (top + lblWallRange->height() > panel->height()) {
+            top = std::max(0, edit->y() - lblWallRange->height() - 2);
+        }
+    }
+    lblWallRange->move(left, top);
+    lblWallRange->setVisible(true);
+    lblWallRange->raise();
 }
 
 void TfMain::update_wall_width_edits()
@@ -250,7 +326,12 @@ void TfMain::update_wall_width_edits()
                 edit->setText(QString::number(w->get_width() / 10));
             }
         }
+        set_wall_length_ranges();
         show_room_height();
+    }
+    if (lblWallRange) {
+        // Every edit shows its wall again: nothing is refused.
+        lblWallRange->setVisible(false);
     }
 }
 
@@ -292,14 +373,17 @@ void TfMain::show_wall_width_edits(bool visible)
             edit->setVisible(visible);
         }
     }
+    if (lblWallRange && !visible) {
+        lblWallRange->setVisible(false);
+    }
     pnlRoomHeight->setVisible(visible);
 }
 
-void TfMain::eWallWidthExit(QLineEdit* edit)
+bool TfMain::eWallWidthExit(QLineEdit* edit)
 {
     zel::object_space* space = object_space();
     if (!edit || !space) {
-        return;
+        return true;
     }
     const std::string id = edit->objectName().toStdString();
     int tenths = 0;
@@ -307,12 +391,22 @@ void TfMain::eWallWidthExit(QLineEdit* edit)
         get_debug().log(DEBUG_TRACE, "Wall " + id + " not changed: \"" + edit->text().toStdString() +
                                          "\" is not a whole number of millimetres");
         update_wall_width_edits();
-        return;
+        return true;
     }
-    const int width = std::clamp(tenths, -static_cast<int>(longest_wall), static_cast<int>(longest_wall));
-    const zel::wall_width_change result = zel::change_wall_width(*space, id, width);
+    if (util::member_wrapper* binding = util::member_wrapper::of(edit);
+        binding && binding->has_range() && binding->check_text(tenths) != util::member_wrapper::ok) {
+        // Refused, not put into the range: the wall stays, the line says why.
+        const std::string reason = m_wall_range_line ? m_wall_range_line->refusal_of(*binding) : std::string();
+        get_debug().log(DEBUG_TRACE, "Wall " + id + " not changed: " + reason);
+        if (m_wall_range_line) {
+            m_wall_range_line->show_for(*binding);
+            show_wall_range_line(edit);
+        }
+        return false;
+    }
+    const zel::wall_width_change result = zel::change_wall_width(*space, id, tenths);
     if (result == zel::wall_width_change::no_wall) {
-        return;
+        return true;
     }
     if (result == zel::wall_width_change::changed && m_global.design) {
         m_global.design->push_snapshot();
@@ -325,6 +419,7 @@ void TfMain::eWallWidthExit(QLineEdit* edit)
         refresh_view();
     }
     update_wall_width_edits();
+    return true;
 }
 
 void TfMain::eWallWidthKeyPress(QLineEdit* edit)
@@ -332,7 +427,10 @@ void TfMain::eWallWidthKeyPress(QLineEdit* edit)
     zel::object_space* space = object_space();
     const zel::wall* w = space && edit ? space->get_wall(edit->objectName().toStdString()) : nullptr;
     const std::string next_id = w ? w->get_next_wall_id() : std::string();
-    eWallWidthExit(edit);
+    if (!eWallWidthExit(edit)) {
+        edit->selectAll();
+        return;
+    }
     for (QLineEdit* other : m_wall_width_edits) {
         if (other && !next_id.empty() && other->objectName().toStdString() == next_id) {
             other->setFocus(Qt::TabFocusReason);
@@ -359,14 +457,9 @@ void TfMain::on_room_template_applied(const ui_room& room)
         delete edit.data();
     }
     m_wall_width_edits.clear();
+    m_wall_length_fields.clear();
     for (room.first_wall(); !room.at_end(); room.next_wall()) {
-        QLineEdit* edit = new QLineEdit(render_panel);
-        edit->setObjectName(QString::fromStdString(room.current_wall().wall_id));
-        edit->setFixedWidth(50);
-        edit->setVisible(false);
-        edit->installEventFilter(this);
-        zel::ui::connect_guarded(edit, &QLineEdit::editingFinished, this, [this, edit] { eWallWidthExit(edit); });
-        m_wall_width_edits.emplace_back(edit);
+        new_wall_width_edit(room.current_wall().wall_id);
     }
     tb_zoom->setValue(50);
     set_view(1);

@@ -85,6 +85,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -821,13 +822,27 @@ private:
             const qint64 so_far = waited();
             if (so_far < await_ms) {
                 --m_next;
+                // The step that opens the menu: waits between are no steps of
+                // their own, and a menu closed between is the one to open again.
+                std::size_t opener = m_next;
+                while (opener > 0 && (m_steps[opener - 1].verb == "wait" || m_steps[opener - 1].verb == "closemenu")) {
+                    --opener;
+                }
+                const std::string opened_by = opener > 0 ? m_steps[opener - 1].verb : std::string();
                 // A menu's letter lost while the program was busy is pressed again, as a user would.
-                if (needs_menu && so_far >= menu_letter_again_ms && m_menu_retries < 4 &&
-                    m_next >= 1 && m_steps[m_next - 1].verb == "menukey") {
+                const bool letter_again = opened_by == "menukey" && so_far >= menu_letter_again_ms;
+                // A right-click whose menu is not open once the program has settled
+                // after it (its handling is over: a menu opens in the press's own
+                // handler) is made again, as a user would: the menu closed
+                // before its item was chosen, or the press came while the view was busy.
+                const bool click_again = opened_by == "rclickin" || opened_by == "rclickat";
+                if (needs_menu && m_menu_retries < 4 && (letter_again || click_again)) {
                     ++m_menu_retries;
-                    --m_next;
+                    // The opener is played again, then this step (not what stood between).
+                    m_menu_step_again = m_next;
+                    m_next = opener - 1;
                     m_waiting.invalidate();
-                    trace_hook("menu letter again for " + step.argument);
+                    trace_hook((letter_again ? "menu letter again for " : "right-click again for ") + step.argument);
                 }
             } else {
                 QWidget* open = QApplication::activeModalWidget();
@@ -847,6 +862,9 @@ private:
         m_waiting.invalidate();
         if (needs_menu) {
             m_menu_retries = 0;
+        }
+        if (m_menu_step_again) {
+            m_next = *std::exchange(m_menu_step_again, std::nullopt);
         }
         time_step(step);
         // The next step is due even while this one opens a dialog and waits in it.
@@ -1548,11 +1566,22 @@ private:
         } else if (step.verb == "native") {
             trace_hook("native windows in the main window: " + native_children(m_window));
         } else if (step.verb == "texts") {
-            std::ofstream out(artifact_file(step.argument));
+            // "<file> <name>": the texts of that window (a tool window beside a dialog, say).
+            const std::size_t blank = step.argument.find(' ');
+            std::ofstream out(artifact_file(step.argument.substr(0, blank)));
             std::set<QAction*> seen;
-            write_window_texts(out, m_window, seen);
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                write_window_texts(out, *modal, seen);
+            if (blank != std::string::npos) {
+                auto* named = qobject_cast<QWidget*>(find_named(step.argument.substr(blank + 1)));
+                if (named) {
+                    write_window_texts(out, *named, seen);
+                } else {
+                    trace_hook("no window " + step.argument.substr(blank + 1));
+                }
+            } else {
+                write_window_texts(out, m_window, seen);
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    write_window_texts(out, *modal, seen);
+                }
             }
             trace_hook(out ? "texts written" : "texts not written");
         } else if (step.verb == "room") {
@@ -1809,7 +1838,8 @@ private:
     static constexpr qint64 menu_letter_again_ms = 4000;
     QElapsedTimer m_waiting; // since the current step began to wait; invalid when it does not
     bool m_in_step_loop = false; // a step runs the events between its own ones
-    int m_menu_retries = 0; // times the current menu letter was pressed again
+    int m_menu_retries = 0; // times the current menu's letter or right-click was made again
+    std::optional<std::size_t> m_menu_step_again; // the menu step that follows the opener played again
     bool m_splash_waited = false; // a picture of the screen waited for the splash to go
     int m_sheet_tries = 0; // times the tabs around a frame's page were clicked before the frame was made
     std::function<void()> m_follow_up; // the rest of the step before, played once the program has settled

@@ -33,7 +33,12 @@
 //   menukey <name>       opens that menu with Alt and its title's mnemonic letter
 //   item <name>          clicks the item of that action in the open menu (of
 //                        that submenu: it opens the submenu); the open menu's
-//                        own item of that name first
+//                        own item of that name first. A menu step after a
+//                        right-click (rclickin, rclickat; waits and closemenu between) that
+//                        finds no open menu once the program has settled makes
+//                        the right-click again, four times at most ("Test hook:
+//                        right-click again for <name>"); after menukey, the
+//                        letter is pressed again after 4 s without the menu
 //   itemkey <name>       moves to that action's item in the open menu with the
 //                        Down key and runs it with Return
 //   moveto <name> <x> <y>   moves the mouse to that point of the widget
@@ -139,7 +144,8 @@
 //   texts <file>         writes every text the main window and the open dialog
 //                        show (title, labels, buttons, tabs, menus, tool tips,
 //                        the items of a choice), a line "<object name>
-//                        <what><tab><text>" each, to <file> in ZEL2_TEST_ARTIFACTS
+//                        <what><tab><text>" each, to <file> in ZEL2_TEST_ARTIFACTS;
+//                        "texts <file> <name>": those of that window only
 //   room                 logs the view mode, whether Undo and Redo are on, every
 //                        wall's length ("+n": the objects in it) and the title
 //   state                logs the shown view and the checked mouse-tool actions

@@ -20,6 +20,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,6 +49,8 @@ TfMeasureGuide::TfMeasureGuide(room_view& view, zel::translation_repository* tex
     lblDistance = new QLabel(gbPosition);
     eValue = new QLineEdit(gbPosition);
     eValue->setObjectName("eValue");
+    // The value's caption names it on the range line and in its refusals.
+    lblDistance->setBuddy(eValue);
     udWalls = new QSpinBox(gbPosition);
     udWalls->setObjectName("udWalls");
     udWalls->setMinimum(-1);
@@ -63,17 +66,9 @@ TfMeasureGuide::TfMeasureGuide(room_view& view, zel::translation_repository* tex
     grid->addWidget(lblPrevWall, 2, 0);
     grid->addWidget(udWalls, 2, 1);
     grid->addWidget(lblNextWall, 2, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(sbOK);
-    buttons->addWidget(sbCancel);
-    auto* view_row = new QHBoxLayout;
-    view_row->addWidget(lblChangeView);
-    view_row->addWidget(sbChangeView);
-    auto* column = new QVBoxLayout(this);
-    column->addWidget(lblMeasurement);
-    column->addWidget(gbPosition);
-    column->addLayout(view_row);
-    column->addLayout(buttons);
+    lay_out(lblMeasurement, {gbPosition}, lblChangeView);
+    // The range line holds a refusal with its reason, wrapped, in the narrow column.
+    lblRange->setMinimumSize(240, lblRange->fontMetrics().lineSpacing() * 3 + 4);
 
     bind(eValue, &m_value, 10.0, true);
     zel::ui::connect_guarded(udWalls, &QSpinBox::valueChanged, this, [this] { udWallsClick(); }, "udWalls");
@@ -194,6 +189,46 @@ void TfMeasureGuide::apply_values(int* edited)
     move_marker();
 }
 
+bool TfMeasureGuide::range_of(const int* field, int& low, int& high, bool& refuses) const
+{
+    if (field != &m_value || !m_space) {
+        return false;
+    }
+    refuses = true;
+    const int axis = m_guide.get_axis();
+    const auto along = [axis](const vector3<double>& p) { return axis == zel::GUIDE_AXIS_X ? p.x : p.z; };
+    double least = 0, most = 0;
+    if (axis == zel::GUIDE_AXIS_Y) {
+        most = m_space->get_height();
+    } else {
+        bool first = true;
+        for (const auto& [id, w] : m_space->get_walls()) {
+            for (const double x : {0.0, static_cast<double>(w->get_width())}) {
+                const double v = along(w->local_to_world(vector3<double>(x, 0.0, 0.0)));
+                least = first ? v : std::min(least, v);
+                most = first ? v : std::max(most, v);
+                first = false;
+            }
+        }
+        if (first) {
+            return false;
+        }
+    }
+    if (axis != zel::GUIDE_AXIS_Y && m_wall_index >= 0 && m_wall_index < static_cast<int>(m_walls.size())) {
+        // A distance in front of the wall, towards the room's far side.
+        const zel::wall& w = *m_walls[static_cast<std::size_t>(m_wall_index)];
+        const double middle = along(w.local_to_world(vector3<double>(w.get_width() / 2, 0.0, 0.0)));
+        const double inward = along(w.local_to_world(vector3<double>(w.get_width() / 2, 0.0, 1.0))) - middle;
+        const double room = inward >= 0 ? most - middle : middle - least;
+        least = 0;
+        most = std::max(0.0, room);
+    }
+    // Whole millimetres inside the room.
+    low = static_cast<int>(std::ceil(least / 10.0)) * 10;
+    high = static_cast<int>(std::floor(most / 10.0)) * 10;
+    return low <= high;
+}
+
 void TfMeasureGuide::move_marker()
 {
     if (!m_marker) {
@@ -224,6 +259,8 @@ void TfMeasureGuide::udWallsClick()
     }
     m_wall_index = position;
     m_value = wall_distance(*m_walls[m_wall_index], m_guide);
+    // A distance from this wall now: its own range.
+    set_ranges();
     util::update_controls(this);
     update_preview();
     m_view.refresh_view();

@@ -63,6 +63,10 @@ public:
 
 protected:
     void apply_values(int* edited) override;
+    // The guide within the room: its coordinate between the room's walls
+    // (0 to the room height for a height guide), its distance from the
+    // selected wall 0 up to the room's far side in front of it.
+    bool range_of(const int* field, int& low, int& high, bool& refuses) const override;
     void update_preview() override;
     zel::object* edited_object() const override { return m_marker; }
     QLineEdit* first_edit() const override { return eValue; }

@@ -141,6 +141,7 @@ void measure_dialog::apply()
         return;
     }
     m_applying = true;
+    m_refused = false;
     const std::unique_ptr<bool, void (*)(bool*)> done_applying(&m_applying, [](bool* flag) { *flag = false; });
     int* edited = nullptr;
     int typed = 0;
@@ -158,6 +159,22 @@ void measure_dialog::apply()
         } else if (result == util::member_wrapper::negative) {
             message = text("ERR_NEGATIVEMEASURE");
         }
+        if (result == util::member_wrapper::out_of_range) {
+            // Refused with its range: the field keeps its text, marked, and
+            // the dialog its value; OK stays open. Told once for a text.
+            m_refused = true;
+            const QString now = binding->control() ? binding->control()->property("text").toString() : QString();
+            if (m_told_field != m_last_edit || m_told_text != now) {
+                m_told_field = m_last_edit;
+                m_told_text = now;
+                platform::ui::message_box box;
+                box.text = m_range_line->refusal_of(*binding);
+                platform::ui::current_user_interaction().show_message(box);
+            }
+            m_range_line->show_for(*binding);
+            return;
+        }
+        m_told_field = nullptr;
         if (result != util::member_wrapper::ok) {
             platform::ui::message_box box;
             box.text = message;
@@ -188,15 +205,28 @@ int measure_dialog::limit_of(const int*, const int*) const
     return -1;
 }
 
+bool measure_dialog::range_of(const int* field, int& low, int& high, bool& refuses) const
+{
+    const int limit = limit_of(field, field);
+    if (limit < 0) {
+        return false;
+    }
+    low = 0;
+    high = limit;
+    // The dialog holds a value beyond the limit to it when applied (and says so).
+    refuses = false;
+    return true;
+}
+
 void measure_dialog::set_ranges()
 {
     for (const refcount_ptr<util::member_wrapper>& binding : m_bindings) {
-        const int limit = limit_of(binding->target(), binding->target());
-        if (limit < 0 || !binding->control()) {
+        int low = 0, high = 0;
+        bool refuses = false;
+        if (!binding->control() || !range_of(binding->target(), low, high, refuses)) {
             continue;
         }
-        // The dialog holds a value beyond the limit to it when applied (and says so).
-        binding->set_range(0, limit, false);
+        binding->set_range(low, high, refuses);
         m_range_line->watch(*binding, QString::fromStdString(field_label(binding->control())));
     }
 }
@@ -218,6 +248,13 @@ void measure_dialog::sbOKClick()
         m_last_edit->setFocus();
     }
     apply();
+    // A refused text keeps the dialog open on it; it has been told.
+    if (m_refused) {
+        if (m_last_edit) {
+            m_last_edit->setFocus();
+        }
+        return;
+    }
     // 0 keeps the dialog open: the dialog has told the user why.
     if (const int result = finish_result()) {
         done(result);

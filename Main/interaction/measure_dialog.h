@@ -84,6 +84,10 @@ protected:
     // dialog holds it when `edited` was just read; below 0 for a field
     // without a range. apply_values holds the fields by it.
     virtual int limit_of(const int* field, const int* edited) const;
+    // The values the field takes now and whether one outside is refused
+    // (the field keeps its value, OK stays open) or held to the range and
+    // told; false for a field without a range. By default 0 to limit_of, held.
+    virtual bool range_of(const int* field, int& low, int& high, bool& refuses) const;
     // Each bound field with a limit gets its range (0 to the limit as it
     // stands now) on the range line; after showing and each apply.
     void set_ranges();
@@ -104,4 +108,8 @@ private:
     QWidget* m_last_edit = nullptr;
     zel::ui::range_line* m_range_line = nullptr;
     bool m_applying = false; // guards apply against the edit's entry a message's close runs
+    bool m_refused = false;  // the last apply refused the typed text
+    // The field and text last refused and told (told once until changed).
+    QWidget* m_told_field = nullptr;
+    QString m_told_text;
 };

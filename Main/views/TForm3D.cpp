@@ -288,6 +288,11 @@ std::string TForm3D::tr(const char* key) const
     return m_design.translations ? m_design.translations->get_string(key) : std::string(key);
 }
 
+const zel::translation_repository* TForm3D::translations() const
+{
+    return m_design.translations;
+}
+
 int TForm3D::room_height() const
 {
     return m_design.render_scene ? m_design.render_scene->get_room_height() : 0;

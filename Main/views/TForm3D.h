@@ -79,6 +79,8 @@ public:
     const window3d_design& design() const { return m_design; }
     window3d_settings& settings() { return *m_settings; }
     std::string tr(const char* key) const;
+    // The design's texts (null without them).
+    const zel::translation_repository* translations() const;
     int room_height() const;
 
     // ---- Camera ----

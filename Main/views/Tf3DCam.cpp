@@ -7,6 +7,8 @@
 #include "Main/views/view_camera.h"
 
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/decimal_field.h"
+#include "modelbase/ui/range_line.h"
 #include "platform/ui/user_interaction.h"
 #include "util/zel_exception.h"
 
@@ -79,6 +81,18 @@ Tf3DCam::Tf3DCam(TForm3D& window)
     add_row(orientation, 1, "Hoek (vertikaal)", eVerAngle, degrees);
     add_row(orientation, 2, "FOV (Beeldhoek)", eFOV, degrees);
     layout->addWidget(GroupBox1);
+
+    lblRange = new QLabel(this);
+    lblRange->setObjectName("lblRange");
+    layout->addWidget(lblRange);
+    m_range_line = new zel::ui::range_line(lblRange, window.translations());
+    m_vertical = std::make_unique<zel::ui::decimal_field>(eVerAngle, -views::vertical_limit_dialog,
+                                                          views::vertical_limit_dialog, "UIMSF_RANGE_DEGREES",
+                                                          "ERR_DEGREES_OUTSIDE");
+    m_fov = std::make_unique<zel::ui::decimal_field>(eFOV, views::narrowest_fov_dialog, views::widest_fov_dialog,
+                                                     "UIMSF_RANGE_DEGREES", "ERR_DEGREES_OUTSIDE");
+    m_range_line->watch(*m_vertical, QString::fromUtf8("Hoek (vertikaal)"));
+    m_range_line->watch(*m_fov, QString::fromUtf8("FOV (Beeldhoek)"));
 
     // The step size's accelerator takes the focus to its first step.
     auto* step_label = new QLabel(zel::ui::mnemonic_caption("_Stap grootte"), this);
@@ -222,8 +236,14 @@ void Tf3DCam::eHorAngleExit()
 
 void Tf3DCam::eVerAngleExit()
 {
-    if (const auto v = views::parse_decimal(eVerAngle->text().toStdString())) {
-        const double a = views::clamp_vertical(*v, views::vertical_limit_dialog);
+    double a = 0;
+    const int code = m_vertical->check_text(a);
+    if (code == zel::ui::decimal_field::out_of_range) {
+        // Refused, not put into the range: the camera stays, the line says why.
+        m_range_line->show_for(*m_vertical);
+        return;
+    }
+    if (code == zel::ui::decimal_field::ok) {
         m_window.synchronising = true;
         m_window.tbVerticalAngle->setValue(static_cast<int>(a));
         m_window.synchronising = false;
@@ -235,8 +255,13 @@ void Tf3DCam::eVerAngleExit()
 
 void Tf3DCam::eFOVExit()
 {
-    if (const auto v = views::parse_decimal(eFOV->text().toStdString())) {
-        const double f = std::clamp(*v, 10.0, 170.0);
+    double f = 0;
+    const int code = m_fov->check_text(f);
+    if (code == zel::ui::decimal_field::out_of_range) {
+        m_range_line->show_for(*m_fov);
+        return;
+    }
+    if (code == zel::ui::decimal_field::ok) {
         sync_fov_bar(f);
         m_window.projector.set_hfov(f);
     }

@@ -6,12 +6,19 @@
 
 #include <QWidget>
 
+#include <memory>
 #include <string>
 
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QToolButton;
 class TForm3D;
+
+namespace zel::ui {
+class decimal_field;
+class range_line;
+} // namespace zel::ui
 
 class Tf3DCam : public QWidget
 {
@@ -58,6 +65,11 @@ public:
     QToolButton* sbTurnCamRight;
     QToolButton* sbOpen;
     QToolButton* sbSave;
+    // Under the fields: the range of the vertical angle and the field of
+    // view while one has the focus, and why a text typed there is refused
+    // (a value outside is not put into the range: the camera keeps its own
+    // and the field its text, marked, until it is mended).
+    QLabel* lblRange;
 
 private:
     // Moves the window's height bar to its viewpoint height without its handler.
@@ -67,4 +79,7 @@ private:
 
     TForm3D& m_window;
     double m_step = 1.0;
+    std::unique_ptr<zel::ui::decimal_field> m_vertical;
+    std::unique_ptr<zel::ui::decimal_field> m_fov;
+    zel::ui::range_line* m_range_line = nullptr;
 };

@@ -75,6 +75,9 @@ int position_of_fov(double fov);
 // camera dialog at ±89.
 inline constexpr double vertical_limit_bar = 80.0;
 inline constexpr double vertical_limit_dialog = 89.0;
+// The fields of view the camera dialog takes, degrees.
+inline constexpr double narrowest_fov_dialog = 10.0;
+inline constexpr double widest_fov_dialog = 170.0;
 double clamp_vertical(double angle, double limit);
 
 // The heading of a drag on the map: 0 for a drag shorter than 0.01 in both

@@ -1,6 +1,7 @@
 // The light rail dialog.
 #include "catalogue/dialogs/light_rail_form.h"
 
+#include "catalogue/data/col_repos.h"
 #include "catalogue/dialogs/door_dialog_support.h"
 #include "catalogue/dialogs/list_edit.h"
 #include "catalogue/doors/core/door_dialog_rules.h"
@@ -9,6 +10,8 @@
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
+#include "modelbase/ui/range_line.h"
+#include "platform/ui/user_interaction.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -72,6 +75,11 @@ TfEditLightRail::TfEditLightRail(QWidget* owner, light_rail* rail) : QDialog(own
     config->addWidget(rbManual);
     config->addLayout(buttons);
     config->addWidget(ScrollBox1);
+    lblRange = new QLabel(GroupBox1);
+    lblRange->setObjectName("lblRange");
+    lblRange->setMinimumHeight(lblRange->fontMetrics().lineSpacing() * 2 + 4);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    config->addWidget(lblRange);
 
     GroupBox2 = new QGroupBox(this);
     GroupBox2->setObjectName("GroupBox2");
@@ -111,6 +119,13 @@ TfEditLightRail::TfEditLightRail(QWidget* owner, light_rail* rail) : QDialog(own
     m_list->setObjectName("list");
     ScrollBox1->setWidget(m_list);
     m_list->on_validate = [this](const std::string& t) { return validate(t); };
+    m_range_line = new zel::ui::range_line(lblRange, &catalogue_translations);
+    m_position_binding = std::make_unique<util::member_wrapper>(m_list->get_edit(), &m_typed_position);
+    if (m_rail && m_rail->get_width() > 0) {
+        // Whole millimetres from the rail's start, short of its end.
+        m_position_binding->set_range(0, (m_rail->get_width() - 1) / 10 * 10);
+        m_range_line->watch(*m_position_binding, QString::fromStdString(m_lamp_caption));
+    }
     m_list->on_changed = [this](TListEdit*, int index) {
         zel::ui::run_guarded("light position", [&] { on_list_edit_changed(index); });
     };
@@ -275,6 +290,12 @@ void TfEditLightRail::on_list_edit_changed(int index)
     if (index < 0 || index >= m_list->get_count() || index >= m_rail->get_light_count()) {
         return;
     }
+    // A position the rail does not take is said; the light keeps its place.
+    if (const std::string refusal = m_range_line->refusal_of(*m_position_binding); !refusal.empty()) {
+        platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(), refusal,
+                           platform::ui::icon::warning);
+        return;
+    }
     int mm = 0;
     if (!util::parse_whole_number(m_list->get_item(index).value, mm)) {
         return;
@@ -311,6 +332,15 @@ void TfEditLightRail::cable_click(int end)
 
 void TfEditLightRail::BtnOkClick()
 {
+    // A position typed that the rail does not take keeps the dialog open on it.
+    if (m_list->get_selected() >= 0) {
+        if (const std::string refusal = m_range_line->refusal_of(*m_position_binding); !refusal.empty()) {
+            platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(), refusal,
+                               platform::ui::icon::warning);
+            m_list->get_edit()->setFocus();
+            return;
+        }
+    }
     end_editing();
     accept();
 }

@@ -19,6 +19,12 @@ class arrow;
 namespace zel {
 class object_space;
 }
+namespace zel::ui {
+class range_line;
+}
+namespace util {
+class member_wrapper;
+}
 
 class QCheckBox;
 class QGroupBox;
@@ -49,6 +55,9 @@ public:
     void BtnCancelClick();
 
     TListEdit* list() const { return m_list; }
+    // Under the list: the positions a light takes on the rail, and why a
+    // position typed is refused as it is typed.
+    QLabel* range_label() const { return lblRange; }
     // The marker in the 3-D view from the rail's start to the light edited.
     const primitives::arrow& arrow() const { return *m_arrow; }
     // Cancel, Escape and the window's close button alike put the rail back.
@@ -67,6 +76,11 @@ private:
     std::unique_ptr<primitives::arrow> m_arrow;
     zel::object_space* m_space = nullptr;
     std::string m_lamp_caption;
+    // The in-place edit's binding: its range is the rail's length.
+    int m_typed_position = 0;
+    std::unique_ptr<util::member_wrapper> m_position_binding;
+    QLabel* lblRange = nullptr;
+    zel::ui::range_line* m_range_line = nullptr;
     QGroupBox* GroupBox1;
     QRadioButton* rbAuto;
     QLabel* Label1;

@@ -3,6 +3,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/dialogs/door_dialog_support.h"
+#include "catalogue/dialogs/position_frames.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/part_base/refusal_beep.h"
@@ -12,7 +13,8 @@
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
-#include "modelbase/ui/range_message.h"
+#include "modelbase/ui/range_line.h"
+#include "platform/ui/user_interaction.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -83,9 +85,13 @@ TfReenterSystemHeight::TfReenterSystemHeight(QWidget* owner) : QDialog(owner)
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(gbOld);
     boxes->addWidget(gbNew);
+    lblRange = new QLabel(this);
+    lblRange->setObjectName("lblRange");
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(boxes);
+    layout->addWidget(lblRange);
     layout->addLayout(zel::doors::dialogs::ok_cancel_row(*this, sbOK1, "sbOK1", sbCancel1, "sbCancel1"));
+    m_range_line = new zel::ui::range_line(lblRange, &catalogue_translations);
 
     QLineEdit* news[3] = {eDevHeightL_new, eDevHeightC_new, eDevHeightR_new};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -93,6 +99,10 @@ TfReenterSystemHeight::TfReenterSystemHeight(QWidget* owner) : QDialog(owner)
         news[i]->installEventFilter(this);
     }
     m_bindings.push_back(std::make_unique<util::member_wrapper>(leSystemHeightNew, &m_system_height));
+    const char* captions[3] = {"UIRMF_HEIGHT_LEFT", "UIRMF_HEIGHT_CENTRE", "UIRMF_HEIGHT_RIGHT"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_range_line->watch(*m_bindings[i], QString::fromStdString(catalogue_translations.get_string(captions[i])));
+    }
     zel::ui::connect_guarded(sbOK1, &QPushButton::clicked, this, [this] { sbOK1Click(); });
     zel::ui::connect_guarded(sbCancel1, &QPushButton::clicked, this, [this] { sbCancel1Click(); });
     translate();
@@ -130,6 +140,10 @@ void TfReenterSystemHeight::load(zel::doors::system* s)
         news[i]->setText(mm(d.get_value(i)));
         m_heights[static_cast<std::size_t>(i)] = d.get_value(i);
     }
+    const int lowest = std::min(TfrBlendeHeight::min_frame_height, m_room_height);
+    for (std::size_t i = 0; i < 3; ++i) {
+        m_bindings[i]->set_range(lowest, m_room_height);
+    }
     leSystemHeightOld->setText(mm(s->get_height()));
     leSystemHeightNew->setText(mm(s->get_height()));
     m_system_height = s->get_height();
@@ -138,18 +152,11 @@ void TfReenterSystemHeight::load(zel::doors::system* s)
 
 void TfReenterSystemHeight::eDevHeight_newExit()
 {
-    const std::array<int, 3> before = m_heights;
-    util::update_members(this);
-    QLineEdit* news[3] = {eDevHeightL_new, eDevHeightC_new, eDevHeightR_new};
-    for (std::size_t i = 0; i < 3; ++i) {
-        std::string message;
-        if (util::member_wrapper::of(news[i])->error(message) != util::member_wrapper::ok) {
-            m_heights[i] = before[i];
-            util::tell_out_of_range(&catalogue_translations, windowTitle().toStdString(),
-                                    text("GT_SYSTEMHEIGHT").toStdString() + " (mm)", news[i]->text().toStdString(),
-                                    "0", std::to_string(m_room_height / 10));
-        }
+    // A refused text stays as typed, marked, until it is mended; OK says why.
+    if (util::first_refused_field(gbNew)) {
+        return;
     }
+    util::update_members(this);
     m_result = reenter_heights(m_heights, m_room_height);
     m_heights = m_result.heights;
     m_system_height = m_result.system_height;
@@ -159,6 +166,13 @@ void TfReenterSystemHeight::eDevHeight_newExit()
 void TfReenterSystemHeight::sbOK1Click()
 {
     if (m_system) {
+        // A height outside the range is said, and the dialog stays open on it.
+        if (const auto [refusal, field] = zel::ui::first_refusal(gbNew, &catalogue_translations); field) {
+            platform::ui::tell(platform::ui::current_user_interaction(), windowTitle().toStdString(), refusal,
+                               platform::ui::icon::warning);
+            field->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         eDevHeight_newExit();
         zel::deviation record = m_system->get_deviation();
         replace_heights(record, m_result.heights);

@@ -1,6 +1,10 @@
 // TfReenterSystemHeight: three new heights (left, centre, right) of a door
 // system after the room height has changed, beside the old ones; each new
-// height is held to the current room height. The system height becomes the
+// height takes the frame's least height (or the room height when lower) up
+// to the current room height: the line under the boxes names the focused
+// field's range, a text outside is marked as typed, and OK refuses it with
+// the reason and stays open (nothing is put into the range unasked). The
+// system height becomes the
 // largest, the frame height the smallest when they are 20.1 mm or more
 // apart, else the largest. OK writes the heights into the system's measured
 // record (its widths kept), the system and frame heights and the room height
@@ -26,6 +30,9 @@ class member_wrapper;
 namespace zel {
 class object;
 }
+namespace zel::ui {
+class range_line;
+}
 namespace zel::doors {
 class system;
 }
@@ -38,8 +45,11 @@ public:
 
     void translate();
     void load(zel::doors::system* s);
-    // The exit of a new-height edit: the heights read, held and shown.
+    // The exit of a new-height edit: the heights read and the system and
+    // frame heights shown; while a field's text is refused nothing is read
+    // (the field stays marked, the line says why).
     void eDevHeight_newExit();
+    QLabel* range_label() const { return lblRange; }
     void sbOK1Click();
     void sbCancel1Click();
 
@@ -73,6 +83,8 @@ private:
     QLineEdit* leSystemHeightNew;
     QPushButton* sbOK1;
     QPushButton* sbCancel1;
+    QLabel* lblRange;
+    zel::ui::range_line* m_range_line = nullptr;
 };
 
 namespace zel::doors {

@@ -13,6 +13,7 @@
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
+#include "modelbase/ui/range_line.h"
 #include "modelbase/ui/range_message.h"
 #include "platform/ui/user_interaction.h"
 
@@ -143,12 +144,19 @@ TFormEditModuleSidePos::TFormEditModuleSidePos(QWidget* owner, zel::module_side*
     lblConflict->setObjectName("lblConflict");
     lblConflict->setWordWrap(true);
     lblConflict->hide();
+    lblRange = new QLabel(this);
+    lblRange->setObjectName("lblRange");
+    lblRange->setMinimumHeight(lblRange->fontMetrics().lineSpacing() * 2 + 4);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_range_line = new zel::ui::range_line(lblRange, &catalogue_translations);
     sbOK = side_corner_forms::flat_button(*this, QStyle::SP_DialogOkButton, "sbOK");
     sbCancel = side_corner_forms::flat_button(*this, QStyle::SP_DialogCancelButton, "sbCancel");
     m_bindings.push_back(std::make_unique<util::control_binding>(leLeftWidth, &left_width));
     m_bindings.push_back(std::make_unique<util::control_binding>(leRightWidth, &right_width));
     leLeftWidth->setReadOnly(!side || !side->get_left_module());
     leRightWidth->setReadOnly(!side || !side->get_right_module());
+    m_range_line->watch(*m_bindings[0], lblLeftWidth->text());
+    m_range_line->watch(*m_bindings[1], lblRightWidth->text());
 
     auto* widths = new QHBoxLayout;
     for (auto [label, edit] : {std::pair{lblLeftWidth, leLeftWidth}, std::pair{lblRightWidth, leRightWidth}}) {
@@ -167,6 +175,7 @@ TFormEditModuleSidePos::TFormEditModuleSidePos(QWidget* owner, zel::module_side*
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(widths);
     layout->addLayout(interior_width);
+    layout->addWidget(lblRange);
     layout->addWidget(lblConflict);
     layout->addLayout(buttons);
     zel::ui::connect_guarded(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
@@ -201,6 +210,13 @@ void TFormEditModuleSidePos::refresh()
         lblInteriorWidthLabel->show();
         lblInteriorWidthValue->show();
         lblInteriorWidthValue->setText(QString::number(m_interior->get_width() / 10));
+    }
+    // The widths each field takes now: marked as typed, refused by commit.
+    if (left && !leLeftWidth->isReadOnly()) {
+        m_bindings[0]->set_range(m_model.get_left_range().lower, m_model.get_left_range().upper, false);
+    }
+    if (right && !leRightWidth->isReadOnly()) {
+        m_bindings[1]->set_range(m_model.get_right_range().lower, m_model.get_right_range().upper, false);
     }
     for (const auto& b : m_bindings) {
         b->update_control();

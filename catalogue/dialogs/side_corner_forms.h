@@ -31,6 +31,10 @@ class object_space;
 class walled_interior;
 } // namespace zel
 
+namespace zel::ui {
+class range_line;
+}
+
 class TFormEditModuleSidePos : public QDialog
 {
 public:
@@ -59,6 +63,8 @@ public:
     QLabel* lblInteriorWidthValue;
     // Why OK is off: shown while the placement has a conflict.
     QLabel* lblConflict;
+    // The focused width's range, and a width typed outside it as it is typed.
+    QLabel* lblRange;
     QPushButton* sbOK;
     QPushButton* sbCancel;
 
@@ -72,6 +78,7 @@ private:
     zel::edit_module_side_pos m_model;
     std::vector<std::unique_ptr<util::control_binding>> m_bindings;
     zel::walled_interior* m_interior;
+    zel::ui::range_line* m_range_line = nullptr;
     int left_width = 0;
     int right_width = 0;
 };

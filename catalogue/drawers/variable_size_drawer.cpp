@@ -3,6 +3,7 @@
 // texts and the design keys.
 #include "catalogue/drawers/variable_size_drawer.h"
 
+#include "catalogue/base/object_text.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/grip_meshes.h"
 #include "catalogue/drawers/drawer_constants.h"
@@ -428,6 +429,15 @@ bool variable_size_drawer::accept_object(object* o)
         return !hides_front();
     }
     return drawer::accept_object(o);
+}
+
+std::string variable_size_drawer::refusal_reason(const object& product) const
+{
+    if (dynamic_cast<const grooves_holder*>(&product) &&
+        !const_cast<variable_size_drawer*>(this)->accept_object(const_cast<object*>(&product))) {
+        return object_text(*this, "ERR_GROOVES_ONLY_HOLLIN_HIGH_GLOSS_FRONT");
+    }
+    return drawer::refusal_reason(product);
 }
 
 bool variable_size_drawer::do_add_object(object* child, bool& handled)

@@ -88,6 +88,8 @@ public:
     // The grip and its error; the number of grooves.
     std::string get_extra_text() const override;
     bool accept_object(object* o) override;
+    // Grooves go only into a front of a Hollin or high-gloss colour.
+    std::string refusal_reason(const object& product) const override;
     // An inlay stays while the drawer has variable section dividers.
     bool delete_child(object* child) override;
     // Variable drawers are not dragged.

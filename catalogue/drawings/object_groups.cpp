@@ -6,6 +6,7 @@
 #include "catalogue/brantel/brantel_parts.h"
 #include "catalogue/extras/wall_drawer.h"
 #include "catalogue/extras/wall_objects.h"
+#include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/lines/pellam/pellam_line.h"
 #include "catalogue/lines/torva/torva_plateau.h"
 #include "modelbase/objects/frames.h"
@@ -29,7 +30,9 @@ bool is_group_kind(const object* o)
     return dynamic_cast<const base_wall_panel_object*>(o) || dynamic_cast<const wall_drawer*>(o) ||
            dynamic_cast<const pellam_interior*>(o) || dynamic_cast<const pellam_commode_headboard_panel*>(o) ||
            dynamic_cast<const stepped_bed*>(o) || dynamic_cast<const torva_plateau*>(o) ||
-           dynamic_cast<const brantel_element_base*>(o) || dynamic_cast<const brantel_top*>(o);
+           dynamic_cast<const brantel_element_base*>(o) || dynamic_cast<const brantel_top*>(o) ||
+           // A Kalder trolley stands in the room on its own too; else it would go unordered.
+           dynamic_cast<const Kalder_trolley*>(o);
 }
 
 } // namespace

@@ -368,6 +368,7 @@ zel::object* mouse_std_add::find_reference(int x, int y)
     std::size_t found_at = 0;
     m_under_mouse.clear();
     m_under_mouse_id.clear();
+    m_under_mouse_ids.clear();
     auto* finder = dynamic_cast<zel::placing_carrier_finder*>(m_ghost);
     const ray r = zel::calc_ray(x, y, *view_projector, *view_camera);
     for (std::size_t i = 0; i < candidates.size() && !found; ++i) {
@@ -379,6 +380,7 @@ zel::object* mouse_std_add::find_reference(int x, int y)
             m_under_mouse = c->get_display_name();
             m_under_mouse_id = c->get_id();
         }
+        m_under_mouse_ids.push_back(c->get_id());
         trace = c->get_id();
         zel::object* o = c;
         while (o && !m_ghost->is_valid_placement_reference(o)) {
@@ -528,8 +530,10 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
     } else if (!m_place_box->get_reference()) {
         // Outside the room only when the box leaves it; else the product's rules refuse the place.
         const bool outside = m_object_space && !m_object_space->contains_object(*m_place_box, false);
-        m_refusal = outside ? catalogue_translations.get_string("ERR_NOT_IN_ROOM")
-                            : catalogue_text_with("ERR_PLACE_CANNOT_STAND", {product});
+        const std::string reason = outside ? std::string() : cannot_stand_reason();
+        m_refusal = outside          ? catalogue_translations.get_string("ERR_NOT_IN_ROOM")
+                    : reason.empty() ? catalogue_text_with("ERR_PLACE_CANNOT_STAND", {product})
+                                     : catalogue_text_with("ERR_PLACE_CANNOT_STAND_HINT", {product, reason});
     } else {
         m_refusal =
             catalogue_text_with("ERR_PLACE_REFUSED", {product, m_place_box->get_reference()->get_display_name()});
@@ -539,17 +543,25 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
 
 std::string mouse_std_add::under_mouse_reason() const
 {
-    const zel::object* under =
-        m_object_space && !m_under_mouse_id.empty() ? m_object_space->find_object(m_under_mouse_id) : nullptr;
-    // The part under the mouse or the one it belongs to tells why it takes not the product.
-    for (; under && m_ghost; under = under->get_parent()) {
-        if (const auto* part = dynamic_cast<const zel::interior_object*>(under)) {
-            if (std::string reason = part->refusal_reason(*m_ghost); !reason.empty()) {
-                return reason;
+    // The parts under the mouse, the nearest first, or the ones they belong
+    // to: the first that tells why it takes not the product.
+    for (const std::string& id : m_under_mouse_ids) {
+        const zel::object* under = m_object_space && m_ghost ? m_object_space->find_object(id) : nullptr;
+        for (; under; under = under->get_parent()) {
+            if (const auto* part = dynamic_cast<const zel::interior_object*>(under)) {
+                if (std::string reason = part->refusal_reason(*m_ghost); !reason.empty()) {
+                    return reason;
+                }
             }
         }
     }
     return {};
+}
+
+std::string mouse_std_add::cannot_stand_reason() const
+{
+    const auto* product = dynamic_cast<const zel::interior_object*>(m_ghost);
+    return product ? product->place_refusal_hint() : std::string();
 }
 
 void mouse_std_add::tell_refusal()

@@ -111,6 +111,10 @@ protected:
     // Why the part under the mouse (or one it belongs to) takes not the
     // product, as it tells it; empty when none tells.
     std::string under_mouse_reason() const;
+    // Why the product cannot stand where the box is (no part takes it, the
+    // room holds it): here where the product goes, as it tells it; empty
+    // when it does not tell.
+    virtual std::string cannot_stand_reason() const;
     // A refused click: the text on the status line and in the log, with the
     // product refused.
     void tell_refused_click(const std::string& text);
@@ -147,6 +151,8 @@ private:
     // what the last conflict test found in the way.
     std::string m_under_mouse;
     std::string m_under_mouse_id;
+    // The ids of every part under the mouse at the last reference search, the nearest first.
+    std::vector<std::string> m_under_mouse_ids;
     // The point on the reference the product is placed from, when the
     // product itself found its carrier (placing_carrier_finder) for a part
     // under the mouse that did not take it (D-4943).

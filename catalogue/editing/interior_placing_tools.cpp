@@ -673,6 +673,19 @@ void mouse_add_precise_object_wall::refuse_without_wall()
     }
 }
 
+std::string mouse_add_precise_object_wall::cannot_stand_reason() const
+{
+    zel::p_interface* h = host();
+    const camera* view_camera = h ? h->get_view_camera() : nullptr;
+    if (view_camera && !facing_rotation(view_camera->get_direction())) {
+        return catalogue_translations.get_string("HINT_PLACE_ON_WALL_IN_FRONT_VIEW");
+    }
+    if (!m_wall && !m_wall_obstacle) {
+        return catalogue_translations.get_string("HINT_PLACE_ON_WALL");
+    }
+    return mouse_std_add::cannot_stand_reason();
+}
+
 void mouse_add_precise_object_wall::mouse_move(QObject* sender, shift_state shift, int x, int y)
 {
     if (!prepare_move(x, y, false)) {
@@ -687,6 +700,11 @@ void mouse_add_precise_object_hanging_elements::set_position(const vector3<int>&
     // What the plan's click meets (the wall's top) gives no height.
     mouse_add_precise_object_wall::set_position(
         m_in_plan ? vector3<int>(position.x, plan_floor_distance, position.z) : position);
+}
+
+std::string mouse_add_precise_object_hanging_elements::cannot_stand_reason() const
+{
+    return m_in_plan ? mouse_std_add::cannot_stand_reason() : mouse_add_precise_object_wall::cannot_stand_reason();
 }
 
 void mouse_add_precise_object_hanging_elements::mouse_move(QObject* sender, shift_state shift, int x, int y)

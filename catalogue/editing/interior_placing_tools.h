@@ -163,6 +163,9 @@ protected:
     // ghost to the viewer; false when the tool has nothing to move.
     bool prepare_move(int x, int y, bool on_surface);
     void refuse_without_wall();
+    // A wall object hangs on the face of a wall or obstacle, which the
+    // front and 3D views show: away from one, or in the plan, it says so.
+    std::string cannot_stand_reason() const override;
 
     zel::wall* m_wall = nullptr;
     zel::wall_obstacle* m_wall_obstacle = nullptr;
@@ -183,6 +186,8 @@ public:
 
 protected:
     void set_position(const vector3<int>& position) override;
+    // From the plan it hangs where the click meets a wall's top.
+    std::string cannot_stand_reason() const override;
 
 private:
     // Whether the last move met a wall or obstacle in a view straight down.

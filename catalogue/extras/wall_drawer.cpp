@@ -3,6 +3,7 @@
 #include "catalogue/extras/wall_drawer.h"
 
 
+#include "catalogue/base/object_text.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/extras/wall_objects.h"
@@ -73,6 +74,11 @@ wall_drawer::wall_drawer(translation_repository* repository) : variable_size_dra
 wall_drawer::wall_drawer(const wall_drawer& other) = default;
 
 wall_drawer::~wall_drawer() = default;
+
+std::string wall_drawer::place_refusal_hint() const
+{
+    return object_text(*this, "HINT_PLACE_ON_WALL_PANEL_FRONT");
+}
 
 bool wall_drawer::has_uniform_colors() const
 {

@@ -29,6 +29,9 @@ public:
     wall_drawer(const wall_drawer& other);
     ~wall_drawer() override;
 
+    // It hangs on a panel's front.
+    std::string place_refusal_hint() const override;
+
     // ---- Virtual operations after variable_size_drawer's ----
 
     // Whether front, body and top have one colour (compared by id).

@@ -3,6 +3,7 @@
 // shape, placing rules, hung objects, design keys).
 #include "catalogue/extras/wall_objects.h"
 
+#include "catalogue/base/object_text.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/catalogue_models.h"
 #include "catalogue/data/col_repos.h"
@@ -837,6 +838,11 @@ wall_addon_panel::wall_addon_panel(const wall_addon_panel& other) = default;
 wall_addon_panel::~wall_addon_panel()
 {
     mark_hung_objects_for_delete();
+}
+
+std::string wall_addon_panel::place_refusal_hint() const
+{
+    return object_text(*this, "HINT_PLACE_ON_WALL_PANELS");
 }
 
 wall_panel_std* wall_addon_panel::find_panel(const object_space* space, const vector3<int>& point,
@@ -1697,6 +1703,11 @@ wall_spot::wall_spot(translation_repository* repository) : base_wall_panel_objec
 wall_spot::wall_spot(const wall_spot& other) = default;
 
 wall_spot::~wall_spot() = default;
+
+std::string wall_spot::place_refusal_hint() const
+{
+    return object_text(*this, "HINT_PLACE_WALL_SPOT");
+}
 
 void wall_spot::place_mesh()
 {

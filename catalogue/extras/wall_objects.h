@@ -235,6 +235,9 @@ public:
     // Marks the hung objects for deletion.
     ~wall_addon_panel() override;
 
+    // It lies wholly on standard wall panels.
+    std::string place_refusal_hint() const override;
+
     // ---- Virtual operation after base_wall_panel_object's ----
 
     // The standard panel of the rotation in front of which the world point
@@ -382,6 +385,9 @@ public:
     explicit wall_spot(translation_repository* repository);
     wall_spot(const wall_spot& other);
     ~wall_spot() override;
+
+    // It hangs on a panel's front, below the shelves.
+    std::string place_refusal_hint() const override;
 
     bool accept(visitor& v, bool go_up) override
     {

@@ -1,20 +1,18 @@
-// The grip buttons, their glyphs and the grip colour menu.
+// The grip buttons, their pictures and the grip colour menu.
 #include "catalogue/frames/grips_and_strips_frame.h"
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/editing/menu_item_ex.h"
 #include "catalogue/editing/placing_tools.h"
 #include "catalogue/frames/placement_helpers.h"
+#include "catalogue/frames/product_pictures.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/turning_doors/grooves_holder.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
 
-#include <QIcon>
 #include <QMenu>
-#include <QPainter>
-#include <QPixmap>
 #include <QToolButton>
 
 #include <algorithm>
@@ -37,55 +35,7 @@ zel::object* make_horizontal_square_narrow(zel::translation_repository* reposito
 constexpr int button_size = 26;
 constexpr int button_row_height = 28;
 constexpr int buttons_per_row = 10;
-constexpr int glyph_size = 22;
-
-// The model's outline as seen on the front, scaled into the glyph; round
-// models as a disc, the grooves as three strips.
-QPixmap glyph(const TfrGripsAndStrips::button_def& def, bool lying, bool pressed)
-{
-    QPixmap picture(glyph_size, glyph_size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor fill = pressed ? QColor(90, 90, 90) : QColor(150, 150, 150);
-    painter.setPen(QPen(QColor(40, 40, 40), 1));
-    painter.setBrush(fill);
-    const double margin = 2.0;
-    const double room = glyph_size - 2 * margin;
-    if (!def.model) {
-        for (int i = 0; i < 3; ++i) {
-            painter.drawRect(QRectF(margin + 3 + i * 6, margin, 2, room));
-        }
-        return picture;
-    }
-    double w = def.model->size.x;
-    double h = def.model->size.y;
-    if (lying) {
-        std::swap(w, h);
-    }
-    const double scale = room / std::max(w, h);
-    const double gw = std::max(3.0, w * scale);
-    const double gh = std::max(3.0, h * scale);
-    const QRectF shape(margin + (room - gw) / 2, margin + (room - gh) / 2, gw, gh);
-    if (def.model->orientation == zel::grip_orientation_rule::store_only) {
-        painter.drawEllipse(shape);
-    } else if (def.model->shape == zel::grip_shape::nothing) {
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(QColor(40, 40, 40), 1, Qt::DashLine));
-        painter.drawRect(shape);
-    } else {
-        painter.drawRoundedRect(shape, 1.5, 1.5);
-    }
-    return picture;
-}
-
-QIcon two_state_glyph(const TfrGripsAndStrips::button_def& def, bool lying)
-{
-    QIcon icon;
-    icon.addPixmap(glyph(def, lying, false), QIcon::Normal, QIcon::Off);
-    icon.addPixmap(glyph(def, lying, true), QIcon::Normal, QIcon::On);
-    return icon;
-}
+constexpr int picture_size = 22;
 
 } // namespace
 
@@ -152,9 +102,9 @@ TfrGripsAndStrips::TfrGripsAndStrips(const char* name, QWidget* parent) : QFrame
         const int column = static_cast<int>(i) % buttons_per_row;
         const int row = static_cast<int>(i) / buttons_per_row;
         b->setGeometry(column * button_size, row * button_row_height, button_size, button_size);
-        const bool lying = std::string(table[i].name) == "sbGripSquareNarrowHorizontal";
-        b->setIcon(two_state_glyph(table[i], lying));
-        b->setIconSize(QSize(glyph_size, glyph_size));
+        // The grip on a front, drawn to the grip model's measures.
+        zel::frames::show_product_picture(*b);
+        b->setIconSize(QSize(picture_size, picture_size));
         zel::ui::connect_guarded(b, &QToolButton::clicked, this, [this, b] { button_click(b); });
         m_buttons.push_back(b);
     }

@@ -26,7 +26,7 @@ class TfrGripsAndStrips : public QFrame
 public:
     // One button: its component name, hint key, the object it creates,
     // whether the colour menu follows, whether placing looks at visible
-    // layers only, and the model its glyph shows (none: the grooves).
+    // layers only, and the grip model it places (none: the grooves).
     struct button_def
     {
         const char* name;

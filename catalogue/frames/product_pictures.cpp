@@ -25,12 +25,16 @@ std::filesystem::path product_picture_file(const std::filesystem::path& image_fo
 
 void show_product_picture(QToolButton& button)
 {
+    show_product_picture(button, button.objectName().toStdString());
+}
+
+void show_product_picture(QToolButton& button, const std::string& picture_name)
+{
     const loaded_catalogue* collection = get_loaded_catalogue();
     if (!collection) {
         return;
     }
-    const std::filesystem::path file =
-        product_picture_file(collection->get_locations().image_folder(), button.objectName().toStdString());
+    const std::filesystem::path file = product_picture_file(collection->get_locations().image_folder(), picture_name);
     const QPixmap picture(QString::fromStdString(file.string()));
     if (picture.isNull()) {
         get_debug().log(DEBUG_ERROR, "The picture of the product button " + button.objectName().toStdString() +

@@ -5,6 +5,7 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/editing/placing_tools.h"
+#include "catalogue/frames/product_pictures.h"
 #include "catalogue/lines/sennet/sennet_line.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/p_interface.h"
@@ -93,11 +94,16 @@ void TfrCatSennet::build_controls()
     // A user's choice only: filling the list chooses no row through this.
     zel::ui::connect_guarded(cbModuleHeights, &QComboBox::activated, this, [this] { cbModuleHeightsChange(); });
 
-    sbInteriorBackwallPrecise = product_button("sbInteriorBackwallPrecise", this, 112, 50, 41, 70, "INT");
-    sbGlassPlateTop = product_button("sbGlassPlateTop", this, 166, 30, 62, 12, "GT");
-    sbCabBackWall = product_button("sbCabBackWall", this, 166, 62, 35, 37, "BW");
-    sbGlassPanel = product_button("sbGlassPanel", this, 208, 70, 41, 23, "GP");
-    sbGlassDoor = product_button("sbGlassDoor", this, 258, 62, 35, 37, "GD");
+    // The buttons in a row, each showing its product's picture (the other
+    // frames' buttons of these names show theirs).
+    sbInteriorBackwallPrecise = product_button("sbInteriorBackwallPrecise", this, 112, 40, 44, 44, "INT");
+    sbGlassPlateTop = product_button("sbGlassPlateTop", this, 160, 40, 44, 44, "GT");
+    sbCabBackWall = product_button("sbCabBackWall", this, 208, 40, 44, 44, "BW");
+    sbGlassPanel = product_button("sbGlassPanel", this, 256, 40, 44, 44, "GP");
+    sbGlassDoor = product_button("sbGlassDoor", this, 304, 40, 44, 44, "GD");
+    for (QToolButton* b : {sbInteriorBackwallPrecise, sbGlassPlateTop, sbCabBackWall, sbGlassPanel, sbGlassDoor}) {
+        zel::frames::show_product_picture(*b, "sennet/" + b->objectName().toStdString());
+    }
 
     pcCabParts = parts_tabs();
     pcCabParts->setGeometry(388, 0, 621, 135);
@@ -153,16 +159,17 @@ void TfrCatSennet::cbModuleHeightsChange()
 
 void TfrCatSennet::translate()
 {
-    // The hints name the products.
+    // The hints name the products: the bookshelf, and each part as of the bookshelf.
+    const QString bookshelf = key_text("TAB_BOOKSHELF_SENNET");
+    sbInteriorBackwallPrecise->setToolTip(bookshelf);
     const std::pair<QToolButton*, const char*> hints[] = {
-        {sbInteriorBackwallPrecise, "UITAB_CABINET_BACKWALL_PRECISE"},
         {sbGlassPlateTop, "ODN_GLASS_TOP_PANEL"},
         {sbCabBackWall, "ODN_BACKPANEL"},
         {sbGlassPanel, "ODN_GLASSPANEL"},
         {sbGlassDoor, "ODN_DOOR_SENNET"},
     };
     for (const auto& [b, key] : hints) {
-        b->setToolTip(key_text(key));
+        b->setToolTip(bookshelf + " - " + key_text(key));
     }
     // D-4101: the label and the sheet in the catalogue's language too.
     lblModuleHeights->setText(key_text("GT_HEIGHT"));

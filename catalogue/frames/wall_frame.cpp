@@ -8,6 +8,7 @@
 #include "catalogue/extras/wall_objects.h"
 #include "catalogue/frames/grips_and_strips_frame.h"
 #include "catalogue/frames/placement_helpers.h"
+#include "catalogue/frames/product_pictures.h"
 #include "modelbase/p_interface.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
@@ -56,6 +57,7 @@ TfrCatWall::TfrCatWall(const char* name, QWidget* parent)
                   {sbWallSpot, "*"},             {sbDrawerSpeakerSet, "SP"}};
     for (const auto& g : glyphs) {
         g.button->setText(QString::fromUtf8(g.glyph));
+        zel::frames::show_product_picture(*g.button);
     }
     int tag = 0;
     for (QToolButton* shelf : {sbWallShelf, sbWallShelfWithSideLeft, sbWallShelfWithSideRight, sbWallShelfWithSideBoth}) {

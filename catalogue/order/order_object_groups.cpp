@@ -80,6 +80,7 @@ void add_object_group_lines(dr_document_builder& builder, const drawing_obj_grou
         {"qrv_mirel_bed", 0},
         {"qrv_pellam_commode_headboard_panel", 0},
         {"qrv_torva_plateau", 0},
+        {"qrv_kalder_trolley", 0},
     };
     std::vector<zel::object*> objects = object_group_members(group);
     tree->open_group();

@@ -124,6 +124,11 @@ std::string interior_object::refusal_reason(const object&) const
     return {};
 }
 
+std::string interior_object::place_refusal_hint() const
+{
+    return {};
+}
+
 bool interior_object::adapt_color(refcount_ptr<object_color>& color)
 {
     const interior_info* policy = get_interior_info();

@@ -99,6 +99,10 @@ public:
     // Why the part takes not the product (a child it refuses), in a text for
     // the user that ends a refusal; empty when it has none to tell.
     virtual std::string refusal_reason(const object& product) const;
+    // Where the product goes, for a refusal of a place that its own rules
+    // refuse (it stands on its own, no part under the mouse takes it), in a
+    // text for the user that ends the refusal; empty when it has none.
+    virtual std::string place_refusal_hint() const;
 
     // ---- Overrides of the model's operations ----
 

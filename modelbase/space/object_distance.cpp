@@ -4,10 +4,13 @@
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/sized_object.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 
 namespace zel {
 
@@ -106,6 +109,107 @@ vector3<int> position_at_distance(const sized_object& o, const object_distance& 
     const vector3<double> local_shift =
         transform_coords(shift, nullptr, frame) - transform_coords(vector3<double>(), nullptr, frame);
     return round_vector(vector3<double>(o.get_position()) + local_shift);
+}
+
+namespace {
+
+// 2D cross product in the floor plane (x, z).
+double floor_cross(double ax, double az, double bx, double bz)
+{
+    return ax * bz - az * bx;
+}
+
+// The travel t at which the point p moving along (dx, dz) crosses the
+// segment a..b; nothing when it never does going forward.
+std::optional<double> travel_to_segment(double px, double pz, double dx, double dz, double ax, double az, double bx,
+                                        double bz)
+{
+    const double ex = bx - ax, ez = bz - az;
+    const double denominator = floor_cross(dx, dz, ex, ez);
+    if (std::abs(denominator) < 1e-9) {
+        return std::nullopt;
+    }
+    const double qx = ax - px, qz = az - pz;
+    const double t = floor_cross(qx, qz, ex, ez) / denominator;
+    const double s = floor_cross(qx, qz, dx, dz) / denominator;
+    const double slack = 1e-6;
+    if (s < -slack || s > 1.0 + slack || t < -0.5) {
+        return std::nullopt;
+    }
+    return std::max(0.0, t);
+}
+
+} // namespace
+
+std::optional<double> room_travel(const sized_object& o, const vector3<double>& direction)
+{
+    const object_space* space = o.get_object_space();
+    const double length = direction.length();
+    if (!space || length <= 0) {
+        return std::nullopt;
+    }
+    const vector3<double> d = direction * (1.0 / length);
+    const vector3<double> size(o.get_size());
+    std::array<vector3<double>, 8> corners;
+    for (int corner = 0; corner < 8; ++corner) {
+        corners[corner] = o.local_to_world(vector3<double>((corner & 1) ? size.x : 0.0, (corner & 2) ? size.y : 0.0,
+                                                           (corner & 4) ? size.z : 0.0));
+    }
+    std::optional<double> travel;
+    const auto take = [&travel](double t) { travel = travel ? std::min(*travel, t) : t; };
+
+    // Floor and ceiling, along a direction that falls or rises.
+    double bottom = corners[0].y, top = corners[0].y;
+    for (const vector3<double>& c : corners) {
+        bottom = std::min(bottom, c.y);
+        top = std::max(top, c.y);
+    }
+    const double height = space->get_height();
+    if (d.y < -1e-9) {
+        take(std::max(0.0, bottom) / -d.y);
+    } else if (d.y > 1e-9 && height > 0) {
+        take(std::max(0.0, height - top) / d.y);
+    }
+
+    const double floor_length = std::hypot(d.x, d.z);
+    if (floor_length > 1e-9) {
+        // Travel along the floor counts per unit of the whole direction.
+        const double dx = d.x, dz = d.z;
+        // The footprint's corners in order round the box (bottom face).
+        const std::array<vector3<double>, 4> footprint = {corners[0], corners[1], corners[5], corners[4]};
+        for (const auto& [id, w] : space->get_walls()) {
+            if (!w) {
+                continue;
+            }
+            const vector3<double> a = w->local_to_world(vector3<double>(0, 0, 0));
+            const vector3<double> b = w->local_to_world(vector3<double>(w->get_width(), 0, 0));
+            const vector3<double> inward = w->local_to_world(vector3<double>(0, 0, 1)) - a;
+            // A corner inside the wall's face moving towards it.
+            if (inward.x * dx + inward.z * dz < 0) {
+                for (const vector3<double>& c : footprint) {
+                    const double side = (c.x - a.x) * inward.x + (c.z - a.z) * inward.z;
+                    if (side < -0.5) {
+                        continue;
+                    }
+                    if (const auto t = travel_to_segment(c.x, c.z, dx, dz, a.x, a.z, b.x, b.z)) {
+                        take(*t);
+                    }
+                }
+            }
+            // A wall's end the footprint moves onto.
+            for (const vector3<double>& end : {a, b}) {
+                for (std::size_t i = 0; i < footprint.size(); ++i) {
+                    const vector3<double>& p = footprint[i];
+                    const vector3<double>& q = footprint[(i + 1) % footprint.size()];
+                    const auto t = travel_to_segment(end.x, end.z, -dx, -dz, p.x, p.z, q.x, q.z);
+                    if (t && *t > 0.5) {
+                        take(*t);
+                    }
+                }
+            }
+        }
+    }
+    return travel;
 }
 
 } // namespace zel

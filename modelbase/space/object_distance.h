@@ -36,4 +36,13 @@ std::optional<object_distance> measure_distance(const sized_object& o, const siz
 // measured distance becomes `distance`.
 vector3<int> position_at_distance(const sized_object& o, const object_distance& measured, double distance);
 
+// How far (tenths of a millimetre) the object's box can move along the
+// world direction before it meets a wall of its room from inside or
+// reaches through the floor or the ceiling: the least travel at which a
+// corner of its footprint reaches a wall's inner face, a wall's end comes
+// into its footprint, or its bottom or top reaches floor or ceiling (along
+// a direction that rises or falls). Nothing when no wall, floor or ceiling
+// lies ahead (a design without a room); 0 when the box already touches one.
+std::optional<double> room_travel(const sized_object& o, const vector3<double>& direction);
+
 } // namespace zel

@@ -94,6 +94,39 @@ wall_width_change change_wall_width(object_space& space, const std::string& wall
     return width != old_width ? wall_width_change::changed : wall_width_change::unchanged;
 }
 
+wall_length_range wall_length_range_of(const object_space& space, const std::string& wall_id)
+{
+    const wall* w = space.get_wall(wall_id);
+    const wall* w1 = w ? w->next() : nullptr;
+    const wall* w2 = w1 ? w1->next() : nullptr;
+    wall_length_range range;
+    if (!w || !w1 || !w2) {
+        return range;
+    }
+    range.low = shortest_wall_length;
+    range.high = longest_wall_length;
+    const long long old_width = w->get_width();
+    const long long after = w2->get_width();
+    const double a = mod_angle(w->get_rotation());
+    const bool opposite = std::trunc(mod_angle(w2->get_rotation())) == std::trunc(mod_angle(a + 180.0));
+    // Opposite, the wall after next shortens by what this one shortens;
+    // otherwise it shortens by what this one grows.
+    if (opposite) {
+        const long long lowest = old_width - after + shortest_wall_length;
+        if (lowest > range.low) {
+            range.low = static_cast<int>(std::min<long long>(lowest, longest_wall_length));
+            range.by_wall_after_next = true;
+        }
+    } else {
+        const long long highest = old_width + after - shortest_wall_length;
+        if (highest < range.high) {
+            range.high = static_cast<int>(std::max<long long>(highest, shortest_wall_length));
+            range.by_wall_after_next = true;
+        }
+    }
+    return range;
+}
+
 bool change_room_height(object_space& space, int height)
 {
     const int old_height = space.get_height();

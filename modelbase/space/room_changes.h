@@ -36,6 +36,21 @@ enum class wall_width_change
 // wall after next). Offered to the objects first.
 wall_width_change change_wall_width(object_space& space, const std::string& wall_id, int new_width);
 
+// The lengths a wall's edit takes, tenths of a millimetre: at least 1 mm
+// (a wall is never turned round by its length), at most the longest wall
+// of a room, and such that the wall after next, which takes up the
+// difference, keeps at least 1 mm. `by_wall_after_next` tells whether that
+// wall narrows the range. Empty (low > high) for a wall without the two after it.
+struct wall_length_range
+{
+    int low = 0;
+    int high = -1;
+    bool by_wall_after_next = false;
+};
+inline constexpr int shortest_wall_length = 10;
+inline constexpr int longest_wall_length = 1000000;
+wall_length_range wall_length_range_of(const object_space& space, const std::string& wall_id);
+
 // Sets the room's height and every wall's height to it; the walls' slopes
 // go, since they were cut for the old height. True when the room's height
 // changed.

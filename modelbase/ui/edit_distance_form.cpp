@@ -8,6 +8,7 @@
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/member_wrapper.h"
 #include "modelbase/ui/modal_dialog.h"
+#include "modelbase/ui/range_line.h"
 #include "platform/ui/user_interaction.h"
 
 #include <QHBoxLayout>
@@ -50,9 +51,18 @@ TFormEditDistance::TFormEditDistance(QWidget* owner, zel::translation_repository
     button_row->addStretch();
     button_row->addWidget(sbOK);
     button_row->addWidget(sbCancel);
+    lblRange = new QLabel(this);
+    lblRange->setObjectName("lblRange");
+    // Room for a refusal with its reason, wrapped, without the dialog growing under the mouse.
+    lblRange->setWordWrap(true);
+    lblRange->setMinimumWidth(340);
+    lblRange->setMinimumHeight(lblRange->fontMetrics().lineSpacing() * 3 + 4);
+    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(value_row);
+    layout->addWidget(lblRange);
     layout->addLayout(button_row);
+    m_range_line = new zel::ui::range_line(lblRange, m_repository);
 
     setWindowTitle(QString::fromStdString(text("UIEDF_TITLE")));
     lblDistance->setText(QString::fromStdString(text("UIEDF_TO_OBJECT")));
@@ -114,14 +124,24 @@ void TFormEditDistance::measure()
     }
     const double limit = INT_MAX - 10;
     m_distance = to_mm(static_cast<int>(std::lround(std::clamp(m_measured->distance, -limit, limit))));
+    // Farther than the free room behind the object would put it through a wall.
+    util::member_wrapper* binding = m_bindings.front().get();
+    if (const std::optional<double> travel = zel::room_travel(*m_main, m_measured->away)) {
+        const double farthest = std::clamp(m_measured->distance + *travel, 0.0, limit);
+        binding->set_range(0, static_cast<int>(std::floor(farthest / 10.0)) * 10);
+        m_range_line->watch(*binding, lblDistance->text(), QString::fromStdString(text("UIEDF_RANGE_NOTE")));
+        // The dialog's one field: its line speaks of it whether or not it has the focus.
+        binding->on_check = [this](util::member_wrapper& b, int, int) { m_range_line->show_for(b); };
+        m_range_line->show_for(*binding);
+    }
     util::update_controls(this);
 }
 
-void TFormEditDistance::apply()
+bool TFormEditDistance::apply()
 {
     // Only a typed distance moves the object: the one shown is rounded.
     if (!m_measured || !eDistance->isModified()) {
-        return;
+        return true;
     }
     util::member_wrapper* binding = m_bindings.front().get();
     binding->update_member();
@@ -133,12 +153,18 @@ void TFormEditDistance::apply()
     case util::member_wrapper::not_an_integer:
         platform::ui::tell(platform::ui::current_user_interaction(), "", message + text("ERR_STRTOINT"));
         break;
+    case util::member_wrapper::out_of_range:
+        // The object stays; the text stays to be mended.
+        platform::ui::tell(platform::ui::current_user_interaction(), "", m_range_line->refusal_of(*binding));
+        m_range_line->show_for(*binding);
+        return false;
     default:
         platform::ui::tell(platform::ui::current_user_interaction(), "", text("ERR_NEGATIVEMEASURE"));
         break;
     }
     measure();
     refresh_views();
+    return true;
 }
 
 void TFormEditDistance::refresh_views()
@@ -150,8 +176,9 @@ void TFormEditDistance::refresh_views()
 
 void TFormEditDistance::sbOKClick()
 {
-    apply();
-    done(result_ok);
+    if (apply()) {
+        done(result_ok);
+    }
 }
 
 void TFormEditDistance::reject()

@@ -4,6 +4,10 @@
 // object along the measured direction while the dialog is open (the target
 // never moves). Cancel puts the main object back where it stood when it was
 // handed over. The opener keeps or reverts the move by the modal result.
+// The distance takes 0 up to where the object would meet a wall of its
+// room (or the floor or the ceiling) on the far side: the line under the
+// field names that range, a text outside is marked as typed, and Enter or
+// OK refuses it with the reason (the object stays, the dialog stays open).
 #pragma once
 
 #include "graphics/vector3.h"
@@ -23,6 +27,10 @@ class QPushButton;
 
 namespace util {
 class member_wrapper;
+}
+
+namespace zel::ui {
+class range_line;
 }
 
 namespace zel {
@@ -60,8 +68,9 @@ protected:
 
 private:
     std::string text(const char* key) const;
-    // Reads a typed distance, reports bad text, moves the main object.
-    void apply();
+    // Reads a typed distance, reports bad text, moves the main object;
+    // false when the distance lies outside the range (nothing moves).
+    bool apply();
     // Measures the current distance and shows it.
     void measure();
     void refresh_views();
@@ -78,6 +87,8 @@ private:
     int m_distance = 0;
 
     QLabel* lblDistance;
+    QLabel* lblRange;
+    zel::ui::range_line* m_range_line = nullptr;
     QLineEdit* eDistance;
     QPushButton* sbOK;
     QPushButton* sbCancel;

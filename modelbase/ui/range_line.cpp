@@ -2,6 +2,7 @@
 #include "modelbase/ui/range_line.h"
 
 #include "modelbase/translation_repository.h"
+#include "modelbase/ui/decimal_field.h"
 #include "modelbase/ui/member_wrapper.h"
 
 #include <QComboBox>
@@ -87,6 +88,38 @@ void range_line::watch(util::member_wrapper& binding, const QString& caption, co
             show_for(b);
         }
     };
+}
+
+void range_line::watch(decimal_field& field, const QString& caption)
+{
+    QLineEdit* edit = field.edit();
+    if (!edit) {
+        return;
+    }
+    m_captions[edit] = caption;
+    edit->installEventFilter(this);
+    QPointer<QLineEdit> watched = edit;
+    field.on_check = [this, watched](decimal_field& f, int) {
+        if (watched && watched->hasFocus()) {
+            show_for(f);
+        }
+    };
+}
+
+void range_line::show_for(const decimal_field& field)
+{
+    if (!m_line) {
+        return;
+    }
+    const QString caption = caption_of(field.edit());
+    const std::string refused = field.refusal(caption, m_texts);
+    if (!refused.empty()) {
+        m_line->setStyleSheet(QStringLiteral("QLabel { color: #b00000; }"));
+        m_line->setText(QString::fromStdString(refused));
+    } else {
+        m_line->setStyleSheet(QString());
+        m_line->setText(caption + QStringLiteral(": ") + QString::fromStdString(field.range_text(m_texts)));
+    }
 }
 
 void range_line::set_note(const QWidget* field, const QString& note)
@@ -181,6 +214,10 @@ bool range_line::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
         auto* widget = qobject_cast<QWidget*>(watched);
+        if (const decimal_field* decimal = decimal_field::of(widget)) {
+            show_for(*decimal);
+            return QObject::eventFilter(watched, event);
+        }
         if (widget && !util::member_wrapper::of(widget) && widget->parentWidget()) {
             widget = widget->parentWidget();
         }

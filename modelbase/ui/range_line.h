@@ -5,7 +5,8 @@
 // not found after it. Every dialog that binds its fields with a range
 // (util::member_wrapper::set_range) shows it alike. Texts come from the
 // repository given (keys when null): "UIMSF_RANGE", "UIMSF_VALUE",
-// "ERR_MEASURE_NOT_WHOLE", "ERR_MEASURE_OUTSIDE", "ERR_NEGATIVEMEASURE".
+// "ERR_MEASURE_NOT_WHOLE", "ERR_MEASURE_OUTSIDE", "ERR_NEGATIVEMEASURE"
+// (a decimal field's: its own keys and "ERR_MEASURE_NOT_A_NUMBER").
 #pragma once
 
 #include <QObject>
@@ -30,6 +31,8 @@ class translation_repository;
 
 namespace zel::ui {
 
+class decimal_field;
+
 // The text of the key with %1, %2 … replaced by the values (their blanks
 // around trimmed), a lower-case first letter made a capital.
 std::string text_with(const translation_repository* texts, const std::string& key,
@@ -48,6 +51,8 @@ public:
     // A note follows the refusal of a value outside the range (why the
     // range is what it is).
     void watch(util::member_wrapper& binding, const QString& caption, const QString& note = QString());
+    // A decimal field alike: its range shown on focus, its refusal as typed.
+    void watch(decimal_field& field, const QString& caption);
     void set_note(const QWidget* field, const QString& note);
     // What is wrong with the binding's present text under the caption;
     // empty when the field takes it.
@@ -59,6 +64,7 @@ public:
     QString caption_of(const QWidget* field) const;
     // Shows the binding's range, or the refusal of its text.
     void show_for(const util::member_wrapper& binding);
+    void show_for(const decimal_field& field);
     QLabel* label() const { return m_line; }
 
 protected:

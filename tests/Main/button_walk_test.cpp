@@ -51,6 +51,27 @@ using catalogueruns::page_steps;
 using catalogueruns::run_steps;
 using catalogueruns::start_steps;
 
+// Whether the text holds each part of `what` (parts split by "…"), in that order.
+bool says_in_order(const std::string& text, const std::string& what)
+{
+    const std::string gap = "…";
+    std::size_t from = 0;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = what.find(gap, start);
+        const std::string part = what.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::size_t at = text.find(part, from);
+        if (at == std::string::npos) {
+            return false;
+        }
+        from = at + part.size();
+        if (end == std::string::npos) {
+            return true;
+        }
+        start = end + gap.size();
+    }
+}
+
 // What a row expects.
 enum class outcome
 {
@@ -226,6 +247,18 @@ struct run_classes
 const std::string measure_ok = "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none";
 const std::string width_ok = "await fMeasureWidthPos; wait 500; click fMeasureWidthPos/sbOK; await none";
 
+// Grip grooves on a drawer of the seed's default colour (neither Hollin nor
+// high gloss): the drawer says what it takes grooves in.
+const std::string grooves_refused =
+    "Grip grooves cannot be placed in or on …: grooves go only into a drawer whose front has a Hollin or high-gloss "
+    "colour: give the drawer such a colour first.";
+
+// An LED strip pointed at a module between its shelves: the module names
+// where it goes.
+const std::string led_strip_refused =
+    "cannot be placed in or on …cabinet module: it goes under a shelf at least 450 mm wide: point at the shelf it "
+    "goes under.";
+
 // The grip buttons of the grips-and-strips frame, as every interior frame embeds it.
 const std::vector<std::string> grip_buttons = {
     "sbGripKnob",          "sbGripDHandleLong",  "sbGripInlaying",     "sbGripDHandleShort",
@@ -285,6 +318,8 @@ struct form_options
     // Whether the frame places the rounded corner element (whose rounded
     // shelf takes the shelf light).
     bool quarter_element = true;
+    // Why the grooves are refused on the drawer's front (or on what stands before it).
+    std::string grooves_refused = Main_button_walk_test::grooves_refused;
 };
 
 std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_classes& c, const std::string& board,
@@ -397,7 +432,9 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
         placing("Lighting", "sbLightSet", "", {mid}, "qrv_side_light_set"),
         refusing("Lighting", "sbShelfLight", "miShelfLightFront", {under}, "rounded corner shelves"),
         refusing("Lighting", "sbShelfLight", "miShelfLightMiddle", {under}, "rounded corner shelves"),
-        refusing("Lighting", "sbShelfLedstrip", "", {under}, "only the shelves of a line with LED strips"),
+        // The strip goes under the shelf pointed at; the module below it takes none.
+        refusing("Lighting", "sbShelfLedstrip", "", {under}, led_strip_refused),
+        placing("Lighting", "sbShelfLedstrip", "", {at("qrv_shelf", 9, 0.5, 0.5, 1.0)}, "qrv_shelf_led_strip"),
         {"Lighting", "sbLightAccessories", "", {}, "await fAccessories; wait 500; key Escape; await none",
          outcome::dialog, "fAccessories", ""},
         // The module fillings.
@@ -424,7 +461,7 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
                                             "sbKrellinHandle1040"};
     for (const std::string& grip : grip_buttons) {
         if (grip == "sbGrooves") {
-            rows.push_back(refusing("Grips", grip, "", {drawer_front}, "cannot be placed in or on", "", drawer));
+            rows.push_back(refusing("Grips", grip, "", {drawer_front}, options.grooves_refused, "", drawer));
         } else if (too_long.count(grip)) {
             rows.push_back(refusing("Grips", grip, "", {drawer_front}, "does not fit at this place", "", drawer));
         } else if (grip == "sbGripInlaying") {
@@ -706,7 +743,10 @@ std::vector<walk_frame> walk_frames()
                 placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok, in_plan),
                 {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
                 // The decor strip goes on a vertically divided door only.
-                refusing("", "sbDecor", "", {door}, "cannot be placed in or on", "", front),
+                refusing("", "sbDecor", "", {door},
+                         "Decor profile cannot be placed in or on …: it goes onto a panel of a door divided "
+                         "vertically: divide the door with a vertical divider profile first.",
+                         "", front),
                 placing("", "sbDecor", "", {"@350 330"}, "qrv_decor_profile", "",
                         front + "; " + placed_first(f, "", "sbSegmentVertical", "", {door})),
                 placing("", "sbSegment", "", {door}, "qrv_div_profile", "", front),
@@ -806,7 +846,9 @@ std::vector<walk_frame> walk_frames()
                                        "needs at least 540 mm of depth; here there are 505 mm"),
                               placing("Wardrobe", "sbShoeRackNew", "", {at(m, 1, 0.5, 0.2, 0.9)}, "qrv_shoe_rack_new"),
                               refusing("Lighting", "sbShelfLedstrip", "", {at(m, 1, 0.5, 0.33, 0.9)},
-                                       "only the shelves of a line with LED strips"),
+                                       led_strip_refused),
+                              placing("Lighting", "sbShelfLedstrip", "", {at("qrv_shelf", 9, 0.5, 0.5, 1.0)},
+                                      "qrv_shelf_led_strip"),
                           },
                           "qrv_rundvik_interior", "frCatRundvik1_wide"));
     }
@@ -864,7 +906,7 @@ std::vector<walk_frame> walk_frames()
                                                 "sbKrellinHandle1040"};
         for (const std::string& grip : grip_buttons) {
             if (grip == "sbGrooves") {
-                rows.push_back(refusing("tab:tsOptions", grip, "", {drawer_front}, "cannot be placed in or on"));
+                rows.push_back(refusing("tab:tsOptions", grip, "", {drawer_front}, grooves_refused));
             } else if (too_long.count(grip)) {
                 rows.push_back(refusing("tab:tsOptions", grip, "", {drawer_front}, "does not fit at this place"));
             } else if (grip == "sbGripInlaying") {
@@ -935,10 +977,17 @@ std::vector<walk_frame> walk_frames()
                     {at(c.run, 0, 1.5, 0.02, 0.5)}, c.run, measure_ok + "; trigger aFrontView; wait 300",
                     "trigger aTopView; wait 500"),
         };
+        std::vector<walk_row> rows =
+            shown_rows(vardun_form_rows(f, c, "mi22mm", {"", "miOtherTrurningDoors", true, "miWithSides", false}), shown,
+                       own);
+        // The blende modules at the run's ends take no parts: the blende says where they go.
+        const std::string blende = at(c.module, 0, 0.5, 0.26, 0.9);
+        const std::string no_parts = " cannot be placed in or on 22mm vertical double blende (left)…: a blende closes "
+                                     "the run between its modules and takes no parts: place it into a standard module.";
+        rows.push_back(refusing("Wardrobe", "sbPantsRackExtensible", "", {blende}, "Pull-out trouser holder" + no_parts));
+        rows.push_back(refusing("Wardrobe", "sbLift", "", {blende}, "Wardrobe lift" + no_parts));
         frames.push_back(walk_of(f, run_steps(f, "sbInteriorBackwallPrecise", "miOtherTrurningDoors", 2500),
-                                 vardun_form_pages(f, {"Shelves", "Drawers", "Wardrobe", "Grips", "Lighting"}),
-                                 shown_rows(vardun_form_rows(f, c, "mi22mm", {"", "miOtherTrurningDoors", true, "miWithSides", false}),
-                                            shown, own),
+                                 vardun_form_pages(f, {"Shelves", "Drawers", "Wardrobe", "Grips", "Lighting"}), rows,
                                  c.run));
         // The run ends 1500 mm before the right wall: its right double blende stands against nothing.
         frames.back().deserved = {"The double blende does not stand against"};
@@ -969,6 +1018,9 @@ std::vector<walk_frame> walk_frames()
         };
         const std::string mid = at(c.module, 1, 0.5, 0.26, 0.9);
         const std::string door = "qrv_turning_door_halvo_deluxe";
+        // The drawer's front lies behind the module's doors, which the grooves meet first.
+        const std::string halvo_deluxe_grooves = "Grip grooves cannot be placed in or on Halvo Deluxe hinged door "
+                                                 "left…: grooves go into a high-gloss door without a panel style";
         // The left module's two doors deleted from their menu (the fronts shown for it).
         const std::string delete_door = "rclickin " + at(door, 0, 0.5, 0.5, 0.5) + "; wait 500; popup; item menu_" +
                                         door + "; wait 300; item UIGEN_DELETE; wait 500; ";
@@ -1003,7 +1055,9 @@ std::vector<walk_frame> walk_frames()
                               "click " + f + "/cbShowFronts; wait 500; ";
         frames.push_back(walk_of(f, prepare,
                                  vardun_form_pages(f, {"Shelves", "Drawers", "Wardrobe", "Grips", "Lighting"}),
-                                 shown_rows(vardun_form_rows(f, c, "mi22mm", {"miHalvoDeluxe2_500", "miHalvoDeluxe2_500", false, "miWithSides", false}),
+                                 shown_rows(vardun_form_rows(f, c, "mi22mm",
+                                                             {"miHalvoDeluxe2_500", "miHalvoDeluxe2_500", false,
+                                                              "miWithSides", false, halvo_deluxe_grooves}),
                                             shown, own),
                                  c.run));
     }
@@ -1051,6 +1105,24 @@ std::vector<walk_frame> walk_frames()
             } else {
                 rows.push_back({"", grip, "", {on_door}, "", outcome::placed, "qrv_grip", before});
             }
+        }
+        // A door with an aluminium frame takes knobs and the D-handles of 160
+        // and 320 mm; the recessed grip, the long D-handle, the square and
+        // Krellin grips and the grooves it refuses, each saying why.
+        const std::string alu_first = placed_first(f, "", "sbSingleDoor", "", opening);
+        const std::string alu_door = "cannot be placed in or on Halvo hinged door left (18 9 - 18 18) - aluminium frame: ";
+        for (const char* grip : {"sbGripInlaying", "sbGripDHandle1104", "sbGripSquareNarrow", "sbGripSquareWide",
+                                 "sbGripKrellin", "sbGripSquareNarrowHorizontal"}) {
+            rows.push_back(refusing("", grip, "", {on_door},
+                                    alu_door + "an aluminium-frame door takes no grip of this kind: a knob or a "
+                                               "D-handle of 160 or 320 mm fits it",
+                                    "", alu_first));
+        }
+        rows.push_back(refusing("", "sbGrooves", "", {on_door},
+                                "Grip grooves " + alu_door + "grooves go into a high-gloss door without a panel style",
+                                "", alu_first));
+        for (const char* grip : {"sbGripDHandleShort", "sbGripDHandleLong"}) {
+            rows.push_back({"", grip, "", {on_door}, "", outcome::placed, "qrv_grip", alu_first});
         }
         frames.push_back(walk_of(f,
                                  run_steps("frCatRundvik1", "sbInteriorPrecise", "", 2500) + "showtab " + f +
@@ -1101,7 +1173,7 @@ std::vector<walk_frame> walk_frames()
                                                 "sbKrellinHandle1040"};
         for (const std::string& grip : grip_buttons) {
             if (grip == "sbGrooves") {
-                rows.push_back(refusing("", grip, "", {drawer_front}, "cannot be placed in or on", "", drawer_first));
+                rows.push_back(refusing("", grip, "", {drawer_front}, grooves_refused, "", drawer_first));
             } else if (too_long.count(grip)) {
                 rows.push_back(refusing("", grip, "", {drawer_front}, "does not fit at this place", "", drawer_first));
             } else if (grip == "sbGripInlaying") {
@@ -1160,7 +1232,7 @@ std::vector<walk_frame> walk_frames()
                                                 "sbKrellinHandle1040"};
         for (const std::string& grip : grip_buttons) {
             if (grip == "sbGrooves") {
-                rows.push_back(refusing("", grip, "", {drawer_front}, "cannot be placed in or on", "", drawer_first));
+                rows.push_back(refusing("", grip, "", {drawer_front}, grooves_refused, "", drawer_first));
             } else if (too_long.count(grip)) {
                 rows.push_back(refusing("", grip, "", {drawer_front}, "does not fit at this place", "", drawer_first));
             } else if (grip == "sbGripZubor") {
@@ -1209,6 +1281,90 @@ std::vector<walk_frame> walk_frames()
                                  run_steps("frCatRundvik1", "sbInteriorPrecise", "", 2500) + "showtab " + f +
                                      "; wait 600; ",
                                  {{"", f + " direct"}}, rows, run));
+    }
+    {
+        // The Sennet frame, with a bookshelf of two modules (874 mm, 1330 mm
+        // high as chosen in the height list) against the back wall of the
+        // 3500 mm room from its left end, the front view on it.
+        const std::string f = "frCatSennet1";
+        const std::string first = at("qrv_module_sennet", 0, 0.3, 0.12, 1.0);
+        const std::string second = at("qrv_module_sennet", 1, 0.5, 0.12, 0.5);
+        const std::vector<walk_row> rows = {
+            placing("", "sbInteriorBackwallPrecise", "", {"@780 252"}, "qrv_interior_sennet",
+                    measure_ok + "; trigger aFrontView; wait 300", "trigger aTopView; wait 500"),
+            placing("", "sbGlassDoor", "", {first, first}, "qrv_glass_door_sennet"),
+            placing("", "sbCabBackWall", "", {second}, "qrv_backpanel_sennet"),
+            placing("", "sbGlassPanel", "", {second}, "qrv_glass_panel_sennet"),
+            placing("", "sbGlassPlateTop", "", {at("qrv_top_plate_sennet", 0, 0.5, 1.0, 0.5)},
+                    "qrv_glass_top_panel_sennet"),
+            // The top glass lies on the top plate, not in a compartment.
+            refusing("", "sbGlassPlateTop", "", {second},
+                     "cannot be placed in or on …: it lies on the top plate of a Sennet bookshelf."),
+        };
+        frames.push_back(walk_of(f,
+                                 "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f +
+                                     "; wait 800; choose " + f + "/cbModuleHeights 1330; wait 800; " +
+                                     run_steps(f, "sbInteriorBackwallPrecise", "", 874).substr(
+                                         std::string("showtab " + f + "; wait 600; ").size()),
+                                 {{"", f + " direct"}}, rows, "qrv_interior_sennet"));
+        frames.back().hints = true;
+    }
+    {
+        // The wall objects' frame, with a standard wall panel hung on the
+        // back wall of the 3500 mm room (from 523 mm to 1248 mm along it, 56
+        // to 1950 mm high: the view shows the wall at about 5.57 mm a
+        // pixel, x 0 at pixel 296 and height 0 at 500), the front view on it;
+        // the wall right of it is bare.
+        const std::string f = "frCatWall1";
+        const std::string wall_ok =
+            "await fMeasureObjectWall; wait 500; click fMeasureObjectWall/sbOK; await none; wait 300";
+        const std::vector<std::string> panel = {"@390 490", "@520 150"};
+        const std::vector<std::string> bare = {"@620 420", "@700 300"};
+        const std::string in_plan = "trigger aTopView; wait 500";
+        const std::vector<std::string> plan_wall = {"@700 300", "@760 152"};
+        const std::string front_view = "hangs on a wall: in the front view, click on the wall where it goes.";
+        // The refused box's dialog, where typed values could still place it, cancelled.
+        const std::string cancelled =
+            "await fMeasureObjectWall; wait 300; click fMeasureObjectWall/sbCancel; await none; wait 300";
+        const std::string hung = "hangs on the front of a wall panel or an add-on panel";
+        std::vector<walk_row> rows = {
+            placing("", "sbWallPanelStd", "", bare, "qrv_wall_panel_std", wall_ok),
+            placing("", "sbWallPanelStdSides", "", bare, "qrv_wall_panel_std", wall_ok),
+            // The add-on panel lies on the standard panels, the drawer and the spot hang on a panel's front.
+            placing("", "sbWallAddonPanel", "", {"@410 280", "@470 220"}, "qrv_wall_addon_panel", wall_ok),
+            refusing("", "sbWallAddonPanel", "", bare,
+                     "Add-on wall panel cannot stand here: it lies wholly on the fronts of standard wall panels: hang "
+                     "wall panels on the wall first.",
+                     cancelled),
+            placing("", "sbWallDrawer", "", {"@420 320", "@480 300"}, "qrv_wall_drawer", wall_ok),
+            refusing("", "sbWallDrawer", "", bare,
+                     "Floating drawer cannot stand here: it " + hung + ": hang a wall panel on the wall first.",
+                     cancelled),
+            placing("", "sbWallSpot", "", {"@450 250"}, "qrv_wall_spot", wall_ok),
+            refusing("", "sbWallSpot", "", {"@650 300"},
+                     "Wall spot cannot stand here: it " + hung + ", at least 30 mm below any wall shelf above it."),
+            // A shelf hangs on a panel or on the bare wall.
+            placing("", "sbWallShelf", "", {"@410 380", "@500 370"}, "qrv_wall_shelf", wall_ok),
+            placing("", "sbWallShelfWithSideLeft", "", bare, "qrv_wall_shelf", wall_ok),
+            placing("", "sbWallShelfWithSideRight", "", bare, "qrv_wall_shelf", wall_ok),
+            placing("", "sbWallShelfWithSideBoth", "", bare, "qrv_wall_shelf", wall_ok),
+            // The plateau stands on the floor.
+            placing("", "sbWallPlateau", "", {"@620 495"}, "qrv_wall_plateau", measure_ok),
+            // The plan shows the walls' tops, not their faces.
+            refusing("", "sbWallPanelStd", "", plan_wall, "Wall panel cannot stand here: it " + front_view, "", in_plan),
+            refusing("", "sbWallAddonPanel", "", plan_wall, "Add-on wall panel cannot stand here: it " + front_view,
+                     "", in_plan),
+            refusing("", "sbWallShelf", "", plan_wall, "Wall shelf cannot stand here: it " + front_view, "", in_plan),
+            refusing("", "sbWallDrawer", "", plan_wall, "Floating drawer cannot stand here: it " + front_view,
+                     "", in_plan),
+            refusing("", "sbWallSpot", "", {"@700 300"}, "Wall spot cannot stand here: it " + front_view, "", in_plan),
+        };
+        frames.push_back(walk_of(f,
+                                 "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f +
+                                     "; wait 800; trigger aFrontView; wait 1000; " +
+                                     placed_first(f, "", "sbWallPanelStd", "", panel, wall_ok) + "; ",
+                                 {{"", f + " direct"}}, rows, "qrv_wall_panel_std"));
+        frames.back().hints = true;
     }
     {
         // The accessories frames of the interiors' and the sliding doors'
@@ -1511,7 +1667,7 @@ public:
             }
             break;
         case outcome::refused:
-            EXPECT_NE(status.find(row.what), std::string::npos) << name << ": the status line says \"" << status << "\"";
+            EXPECT_TRUE(says_in_order(status, row.what)) << name << ": the status line says \"" << status << "\"";
             EXPECT_EQ(grown, "") << name << ": refused, yet added";
             break;
         case outcome::dialog:
@@ -1729,6 +1885,33 @@ TEST_F(placing_program, ClearingAModuleKeepsTheShelvesThatHoldItAndItsEmptyBackO
     });
     ASSERT_NE(menu, log.end()) << "the empty back opens a menu";
     EXPECT_NE(menu->find("popup: >menu_" + m + "="), std::string::npos) << *menu;
+}
+
+// A shelf's menu that closes before its item is chosen (as when a window
+// beside it takes the mouse on a busy machine) is opened again by the same
+// right-click once the program has settled without it: the item then opens
+// the module's submenu with "Clear the module". The right-click is made
+// again once, and no step is left without its menu.
+TEST_F(placing_program, AMenuClosedBeforeItsItemIsChosenIsOpenedAgainByItsRightClick)
+{
+    const std::string m = "qrv_rundvik_module";
+    const std::string script = run_of_three + "trigger aNeutralMode; rclickin " + at("qrv_shelf", 9, 0.5, 0.5, 0.5) +
+                               "; wait 500; closemenu; item menu_" + m + "; wait 300; popup; closemenu; closemenu; " +
+                               end_steps;
+    const std::vector<std::string> log = run(script, "menu_closed_before_item.log");
+    const auto has = [&](const std::string& text) {
+        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](const std::string& l) {
+            return l.find(text) != std::string::npos;
+        }));
+    };
+    const auto closed = std::find_if(log.begin(), log.end(), [](const std::string& l) {
+        return l.find("Test hook: closemenu: ") != std::string::npos;
+    });
+    ASSERT_NE(closed, log.end());
+    EXPECT_EQ(closed->find("none open"), std::string::npos) << "the shelf's first menu was open to be closed";
+    EXPECT_EQ(has("Test hook: right-click again for menu_" + m), 1);
+    EXPECT_EQ(has("Test hook: no open menu"), 0);
+    EXPECT_EQ(has("UICM_CLEAR_MODULE=Clear the module"), 1) << "the module's submenu opened from the shelf's menu";
 }
 
 // The pixels that differ between two pictures of the same size.
@@ -2504,6 +2687,8 @@ TEST_F(program_walk, EveryProductButtonOfTheOtherPagesFramesHasItsPictureAndATip
         {"frCatBrantelHanging1", ""},
         {"frCatRundvikTurning1", "frCatRundvikTurning1/sbStyle1Section"},
         {"frCatPellamCommode1", ""},
+        {"frCatWall1", ""},
+        {"frCatSennet1", ""},
     };
     std::string script = start_steps;
     for (const auto& [frame, forward] : frames) {
@@ -2558,6 +2743,10 @@ TEST_F(program_walk, EveryProductButtonOfTheOtherPagesFramesHasItsPictureAndATip
         {"frCatVelmoIn1", "sbVelmoSingle", "Velmo-In island - one module"},
         {"frCatVelmoIn1", "sbVelmoDouble", "Velmo-In island - two modules"},
         {"frCatVelmoUp1", "sbVelmoDouble", "Velmo-Up island - two modules"},
+        {"frCatWall1", "sbWallShelfWithSideBoth", "Wall shelf, side left & right"},
+        {"frCatWall1", "sbGripSquareNarrowHorizontal", "Square grip, narrow (horizontal)"},
+        {"frCatSennet1", "sbInteriorBackwallPrecise", "Bookshelf Sennet"},
+        {"frCatSennet1", "sbGlassDoor", "Bookshelf Sennet - door"},
     };
     for (const auto& n : named) {
         EXPECT_EQ(tips[n.frame][n.button], n.tip) << n.frame << "/" << n.button;

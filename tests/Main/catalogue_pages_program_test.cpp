@@ -10,6 +10,7 @@
 // of every stage are kept under <build>/artifacts/catalogue_pages/<page>.
 #include "catalogue_page_steps.h"
 #include "catalogue_program.h"
+#include "room_front_picture.h"
 
 #include "support/command_output.h"
 #include "support/display.h"
@@ -18,10 +19,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
+
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -414,10 +419,34 @@ TEST_F(catalogue_page, ThePellamCommodeModuleClearsFromItsMenuAndAGandorShelfDel
 // on the program's command line, drawn, its order printed and priced from
 // the seed like an offered line's. A design whose order deserves a price on
 // request names those lines: nothing else is on request.
+// A part of the design that the front view shows at its place on the back
+// wall, in the colour of its decor.
+struct seen_part
+{
+    const char* what;
+    roomfront::stretch place;
+    roomfront::drawn_colour colour = roomfront::white_decor;
+};
+
+// What the front view shows as the design opens: the room, a stretch of
+// bare back wall and the parts seen there.
+struct front_picture
+{
+    roomfront::room_measures room;
+    roomfront::stretch bare;
+    std::vector<seen_part> seen;
+};
+
 struct discontinued_design
 {
     const char* name;
     std::vector<std::string> on_request;
+    std::optional<front_picture> front = std::nullopt;
+    // Saved, opened again in a new start and saved once more, the design
+    // prints the same order and is the same file.
+    bool reopened = false;
+    // Lines of the printed order (patterns), each priced by the seed.
+    std::vector<std::string> lines = {};
 };
 
 void PrintTo(const discontinued_design& d, std::ostream* out)
@@ -436,30 +465,137 @@ TEST_P(discontinued_line, ADesignOfTheLineOpensAndItsOrderIsPrintedAtTheSeedsPri
     const fs::path design = dir.path() / (name + ".xml");
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / (name + ".xml"), design);
     const fs::path pdf = dir.path() / (name + ".pdf");
+    const fs::path front_view = artifacts / "front_view.png";
+    const fs::path view_3d = artifacts / "3d.png";
     const run_result r = run("wait 2500; design; trigger aTopView; wait 800; shot plan; trigger aFrontView; wait 1000; "
-                             "shot front; " + print_order_steps(pdf) + end_steps,
+                             "shot front; picture render_panel " + front_view.string() +
+                                 "; trigger aPerspectiveView; await QDialog; wait 1500; picture Form3D " +
+                                 view_3d.string() + "; key Escape; await none; trigger aTopView; wait 500; " +
+                                 print_order_steps(pdf) +
+                                 (GetParam().reopened ? save_as_steps(saved()) : std::string()) + end_steps,
                              design);
     expect_clean(r);
     EXPECT_FALSE(hooks(r, "design: ").empty()) << "the design's objects";
+    for (const fs::path& picture : {front_view, view_3d}) {
+        EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: picture saved: " + picture.string()}), "");
+    }
+    // The 3D window's view (its left 700 of 1000 pixels) shows the room:
+    // most of it is not the empty view's white.
+    const QImage drawn(QString::fromStdString(view_3d.string()));
+    ASSERT_FALSE(drawn.isNull()) << view_3d;
+    long shown = 0;
+    long all = 0;
+    for (int y = 40; y < drawn.height() - 40; ++y) {
+        for (int x = 0; x < std::min(700, drawn.width()); ++x) {
+            ++all;
+            shown += drawn.pixelColor(x, y) != QColor(Qt::white);
+        }
+    }
+    EXPECT_GT(shown, all / 3) << "the room drawn in the 3D window: " << view_3d;
+    if (const std::optional<front_picture>& front = GetParam().front) {
+        const QImage image(QString::fromStdString(front_view.string()));
+        ASSERT_FALSE(image.isNull()) << front_view;
+        const roomfront::picture_of_room picture(image, front->room);
+        EXPECT_GT(picture.share(front->bare, roomfront::wall_face), 0.95) << "bare wall at " << picture.where(front->bare);
+        for (const seen_part& part : front->seen) {
+            EXPECT_GT(picture.share(part.place, part.colour), 0.6) << part.what << " at " << picture.where(part.place);
+        }
+    }
     const std::string text = printed(pdf);
     // A Torva corner rod has no code of its own: it is priced as two Torva rods, one per leg.
     EXPECT_FALSE(expect_priced_from_seed(text, {}, {{"Corner clothes rod, lacquered", 2 * seed_selling_price("TV-ROD")}}, {},
                                          GetParam().on_request)
                      .empty());
+    for (const std::string& line : GetParam().lines) {
+        EXPECT_TRUE(std::regex_search(text, std::regex(line))) << line << " is not in the order:\n" << text;
+    }
+    if (GetParam().reopened) {
+        expect_reprinted_alike(text);
+    }
 }
 
 // unoffered_door_lines_room: Vantor rolling and top-hung, Tarvel framed (its
 // segments listed without code and price, as that line lists them), Rundvik
 // top-hung and Gandor top-hung, whose top-hung charge names no article.
+//
+// The front views. The room of the top-hung and Dalent design is 4000 x
+// 3000 x 2500 mm: its framed Tarvel system stands from 100 to 1900 mm along
+// the back wall, the frameless one from 2100 to 3900 mm, both with white
+// doors from the floor to the rail (the Dalent system, before the front
+// wall, stands behind the camera). The unoffered lines' room is 8000 x 4000
+// mm: its five systems stand from 0 to 1500 mm, from 1700 to 3200, 3400 to
+// 4900, 5100 to 6600 and 6800 to 8000 mm, their doors white, the wall bare
+// between them.
+// kalder_trolley_and_lift_room: a Kalder run of one module 650 mm wide with
+// a Kalder lift in it, and a trolley 800 mm before the back wall. The seed's
+// prices: the two uprights floor to ceiling at 118.00 each, 236.00; the
+// lift 168.00 (its back-wall connectors are the uprights' first, not
+// listed); the trolley 215.00, in a block of its own.
+const std::vector<std::string> kalder_trolley_and_lift_lines{
+    "\\b2 KS-FC +\\S+ +Kalder upright floor to ceiling[^\\n]* 118\\.00 +236\\.00\\n",
+    "\\b1 KA-LIFT +\\S+ +Kalder Wardrobe lift[^\\n]* 168\\.00 +168\\.00\\n",
+    "\\b1 KA-TR +Kalder trolley +Z003 [^\\n]* 215\\.00 +215\\.00\\n"};
+
+// torva_corner_plateau_room: the Torva corner design with a corner plateau
+// in its corner module, 1193 mm along each wall, at the seed's 118.00.
+// pellam_bedside_room: a Pellam bedside unit 500 mm wide placed from its
+// frame with the measuring dialog, 300 mm from the left wall, and its glass
+// top laid on it: the unit by its type code (7 steps of drawers, 35, its top
+// step empty, "O") at the seed's 149.00, its two drawers without a price of
+// their own, the glass top at 39.00.
+const std::vector<std::string> pellam_bedside_lines{
+    "\\b1 PB-UNIT +bedside table 35-O \\(22mm\\) +A003 +500 +x +707 +x +425 +149\\.00 +149\\.00\\n",
+    "\\b1 PB-DRW-15 +I010 +Variable-size drawer H1\\.5 +A003 +500 +x +284 +x +425\\n",
+    "\\b1 PB-DRW-1 +I010 +Variable-size drawer H1 +A003 +500 +x +188 +x +425\\n",
+    "\\b1 PB-GLASS +Pellam glass top panel +G001 +500 +x +12 +x +425 +39\\.00 +39\\.00\\n"};
+
+// dalent_racks_room: the Gandor design with the pull-out wardrobe deluxe
+// (50 x 170 x 500 mm) and the narrow trouser rack deluxe (351 x 615 x 455
+// mm) under the first module's top shelf and the wide one (641 x 615 x 455
+// mm) under the second module's shelf, at the seed's 64.00, 86.00 and
+// 118.00.
+const std::vector<std::string> dalent_racks_lines{
+    "\\b1 DA-PULL-DX +I155 +Pull-out wardrobe deluxe +[^\\n]*50 +x +170 +x +500 +64\\.00 +64\\.00\\n",
+    "\\b1 DA-PR-8451 +I155 +Trouser rack deluxe, narrow +[^\\n]*351 +x +615 +x +455 +86\\.00 +86\\.00\\n",
+    "\\b1 DA-PR-8450 +I155 +Trouser rack deluxe, wide +[^\\n]*641 +x +615 +x +455 +118\\.00 +118\\.00\\n"};
+
+// dalent_turning_door_room: a Dalent 18 mm run of 500 mm in the line's
+// default Cleaf grey, its one module given a Dalent turning door over its
+// two lowest compartments (478 x 700 mm as ordered) at the seed's 259.00;
+// the run's parts at theirs: two sides at 42.00 (84.00), the back panel
+// 28.00, seven construction shelves at 35.00 (245.00) and the bottom shelf
+// 35.00, two back-panel profiles at 11.00 (22.00): 673.00.
+const std::vector<std::string> dalent_turning_door_lines{
+    "\\b1 DT-DOOR +F153 +Hinged door left - aluminium frame[^\\n]* 478 +x +700 +x +18 +259\\.00 +259\\.00\\n",
+    "\\b7 SH-XXX +I153 +18mm construction shelf +464 +x +18 +x +600 +35\\.00 +245\\.00\\n",
+    "\\n +Subtotal +673\\.00\\n"};
+
+const front_picture top_hung_front{{40000, 30000, 25000, 1000},
+                                   {19000, 21000, 10000, 20000},
+                                   {{"framed Tarvel doors", {1000, 19000, 1000, 23000}},
+                                    {"frameless Tarvel doors", {21000, 39000, 1000, 23000}}}};
+const front_picture unoffered_front{{80000, 40000, 25000, 1000},
+                                    {15000, 17000, 10000, 20000},
+                                    {{"Vantor rolling doors", {0, 15000, 1000, 23000}},
+                                     {"Tarvel framed doors", {17000, 32000, 1000, 23000}},
+                                     {"Rundvik top-hung doors", {34000, 49000, 1000, 23000}},
+                                     {"Vantor top-hung doors", {51000, 66000, 1000, 23000}},
+                                     {"Gandor top-hung doors", {68000, 80000, 1000, 23000}}}};
 INSTANTIATE_TEST_SUITE_P(
     fixtures, discontinued_line,
     ::testing::Values(discontinued_design{"kalder_run_room", {}}, discontinued_design{"torva_commode_room", {}},
                       discontinued_design{"torva_corner_room", {}}, discontinued_design{"vintra_room", {}},
                       discontinued_design{"dalent_commode_room", {}}, discontinued_design{"dalent_island_room", {}},
-                      discontinued_design{"top_hung_and_dalent_room", {}}, discontinued_design{"lumo_grip_room", {}},
+                      discontinued_design{"top_hung_and_dalent_room", {}, top_hung_front}, discontinued_design{"lumo_grip_room", {}},
                       discontinued_design{"teskel_room", {}}, discontinued_design{"rv55_door_room", {}},
                       discontinued_design{"caravo_room", {}}, discontinued_design{"gandor_room", {}},
                       discontinued_design{"dornik_quellin_room", {}}, discontinued_design{"beds_room", {}},
-                      discontinued_design{"unoffered_door_lines_room", {"Extra charge Gandor profile Top-hung"}}));
+                      discontinued_design{"unoffered_door_lines_room", {"Extra charge Gandor profile Top-hung"}, unoffered_front},
+                      discontinued_design{"kalder_trolley_and_lift_room", {}, std::nullopt, true, kalder_trolley_and_lift_lines},
+                      discontinued_design{"torva_corner_plateau_room", {}, std::nullopt, true,
+                                          {"\\b1 TV-CPL +I025 +Corner plateau \\(L: 1193mm, R: 1193mm\\) +A003 [^\\n]* 118\\.00 +118\\.00\\n"}},
+                      discontinued_design{"pellam_bedside_room", {}, std::nullopt, true, pellam_bedside_lines},
+                      discontinued_design{"dalent_racks_room", {}, std::nullopt, true, dalent_racks_lines},
+                      discontinued_design{"dalent_turning_door_room", {}, std::nullopt, true, dalent_turning_door_lines}));
 
 } // namespace main_catalogue_pages_program_test

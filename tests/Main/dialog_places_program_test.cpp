@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <fstream>
 
 namespace main_dialog_places_program_test {
 
@@ -44,6 +45,26 @@ protected:
                       fs::copy_options::overwrite_existing);
         return design;
     }
+    // Steps that move the mouse to the point of the main view, as a hand
+    // comes to it, and click there.
+    static std::string click(int x, int y)
+    {
+        const std::string near = std::to_string(x - 2) + " " + std::to_string(y - 2);
+        const std::string at = std::to_string(x) + " " + std::to_string(y);
+        return "moveto render_panel " + near + "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " +
+               at + "; ";
+    }
+    // The text of the range line (lblRange) in a "texts" file of the pictures' folder.
+    std::string line_in(const char* file) const
+    {
+        std::ifstream in(artifacts / file);
+        for (std::string line; std::getline(in, line);) {
+            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
+                return line.substr(line.find('\t') + 1);
+            }
+        }
+        return "no range line";
+    }
     // How far a point lies from a rectangle (0 inside it).
     static int distance(const QRect& r, const QPoint& p)
     {
@@ -62,12 +83,6 @@ TEST_F(dialog_places, TheMeasuringAndDistanceDialogsOpenOverTheMainWindowBesideT
 {
     pictures_folder = "dialog_places";
     pictures_of("beside_the_click");
-    const auto click = [](int x, int y) {
-        const std::string near = std::to_string(x - 2) + " " + std::to_string(y - 2);
-        const std::string at = std::to_string(x) + " " + std::to_string(y);
-        return "moveto render_panel " + near + "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " +
-               at + "; ";
-    };
     const struct
     {
         const char* dialog;
@@ -109,6 +124,54 @@ TEST_F(dialog_places, TheMeasuringAndDistanceDialogsOpenOverTheMainWindowBesideT
     }
 }
 
+// In the 3500 mm square room an end side 22 mm thick, its distance set to
+// the left wall: the far wall lets it go 3500 - 22 = 3478 mm from it. The
+// dialog's line names that range; 9000 typed is marked and said at once,
+// Enter refuses it with the reason (the end side stays, the dialog stays
+// open), Cancel leaves the design as it was.
+TEST_F(dialog_places, TheDistanceDialogRefusesADistanceThroughTheFarWallWithTheReason)
+{
+    pictures_folder = "dialog_places";
+    pictures_of("distance_range");
+    const run_result r = run(
+        start_steps + "wait 1000; click ROOM_SQUARE_3500; wait 800; "
+                      "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; "
+                      "item mi22mm; wait 500; " +
+        click(717, 70) + "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
+                         "rclickat render_panel 717 70; wait 800; item menu_qrv_end_side; wait 500; "
+                         "item UIGEN_SET_DISTANCE_TO; wait 500; " +
+        click(385, 300) + "await FormEditDistance; wait 500; design; texts distance_range.txt; "
+                          "key SelectAll; type 9000; wait 200; texts distance_typed.txt; shot distance_refused; "
+                          "clipped FormEditDistance; "
+                          "key Return; await QMessageBox; dialog; key Return; await FormEditDistance; design; "
+                          "value FormEditDistance/eDistance; window; "
+                          "click FormEditDistance/sbCancel; await none; " + end_steps);
+    expect_clean(r);
+    const std::string refusal = "Distance to the wall (mm): 9000 mm lies outside 0 to 3478 mm. Farther, the object "
+                                "would reach through a wall, the floor or the ceiling of the room.";
+    EXPECT_EQ(line_in("distance_range.txt"), "Distance to the wall (mm): 0 to 3478 mm");
+    EXPECT_EQ(line_in("distance_typed.txt"), refusal);
+    const std::vector<std::string> told = hooks(r, "dialog ");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_NE(told[0].find(refusal), std::string::npos) << told[0];
+    EXPECT_EQ(hooks(r, "value FormEditDistance/eDistance: "),
+              std::vector<std::string>{"value FormEditDistance/eDistance: 9000"})
+        << "the refused text stays to be mended";
+    // The design as the dialog opened, then after the refusal: the same objects where they stood.
+    const std::vector<std::string> designs = hooks(r, "design: ");
+    ASSERT_FALSE(designs.empty());
+    ASSERT_EQ(designs.size() % 2, 0u);
+    const std::size_t half = designs.size() / 2;
+    EXPECT_EQ(std::vector<std::string>(designs.begin() + half, designs.end()),
+              std::vector<std::string>(designs.begin(), designs.begin() + half))
+        << "nothing moved";
+    const std::vector<std::string> windows = hooks(r, "window");
+    ASSERT_FALSE(windows.empty());
+    EXPECT_NE(windows.back().find(" fits"), std::string::npos) << windows.back();
+    EXPECT_EQ(hooks(r, "clipped FormEditDistance: "), std::vector<std::string>{"clipped FormEditDistance: none"})
+        << "the reason shows whole";
+}
+
 // The 3D window's camera dialog on a desktop of 1366 x 768 with a window
 // manager: the whole dialog on the screen, beside the 3D window at its top.
 TEST_F(dialog_places, TheCameraDialogStandsBesideThe3DWindowOnASmallScreen)
@@ -132,6 +195,41 @@ TEST_F(dialog_places, TheCameraDialogStandsBesideThe3DWindowOnASmallScreen)
     // The room kept for a frame is a few pixels wider than this window manager's.
     EXPECT_GE(dialog.right(), 1366 - 8) << "at the screen's right edge: no room right of the 3D window";
     EXPECT_EQ(dialog.top(), window_3d.top()) << "level with the 3D window";
+    EXPECT_EQ(hooks(r, "clipped f3DCam: "), std::vector<std::string>{"clipped f3DCam: none"});
+}
+
+// The camera dialog of the 3D window takes vertical angles of -89 to 89
+// degrees: clicked and typed into with the keys, 95 is marked and refused
+// on the line under the fields, Enter keeps the camera's angle and the
+// text; 45,5 is taken as typed.
+TEST_F(dialog_places, TheCameraDialogRefusesAVerticalAngleOutsideItsRangeWithTheReason)
+{
+    pictures_folder = "dialog_places";
+    pictures_of("camera_range");
+    const fs::path design = first_wardrobe();
+    const run_result r = run("await layout; wait 1500; trigger aPerspectiveView; await Form3D; wait 1000; "
+                             "click Form3D/btnCamDetails; await shown f3DCam; camera3d; "
+                             "click f3DCam/eVerAngle; wait 200; texts camera_range.txt f3DCam; "
+                             "key SelectAll; type 95; wait 200; texts camera_typed.txt f3DCam; key Return; wait 300; "
+                             "camera3d; value f3DCam/eVerAngle; texts camera_refused.txt f3DCam; "
+                             "picture f3DCam " + (artifacts / "camera_refused.png").string() + "; clipped f3DCam; "
+                             "key SelectAll; type 45,5; key Return; wait 300; camera3d; value f3DCam/eVerAngle; "
+                             "click Form3D/sbOK; await none; wait 500; " + end_steps,
+                             design);
+    expect_clean(r);
+    EXPECT_EQ(line_in("camera_range.txt"), "Hoek (vertikaal): -89 to 89\u00B0");
+    EXPECT_EQ(line_in("camera_typed.txt"), "Hoek (vertikaal): 95\u00B0 lies outside -89 to 89\u00B0.");
+    EXPECT_EQ(line_in("camera_refused.txt"), "Hoek (vertikaal): 95\u00B0 lies outside -89 to 89\u00B0.");
+    const std::vector<std::string> cameras = hooks(r, "camera3d: ");
+    ASSERT_EQ(cameras.size(), 3u);
+    const auto elevation = [](const std::string& line) {
+        const std::size_t at = line.find(" elevation ");
+        return at == std::string::npos ? std::string() : line.substr(at + 11, line.find(' ', at + 11) - at - 11);
+    };
+    EXPECT_EQ(elevation(cameras[1]), elevation(cameras[0])) << "refused: the camera keeps its angle";
+    EXPECT_EQ(elevation(cameras[2]), "45.5") << cameras[2];
+    EXPECT_EQ(hooks(r, "value f3DCam/eVerAngle: "),
+              (std::vector<std::string>{"value f3DCam/eVerAngle: 95", "value f3DCam/eVerAngle: 45.5"}));
     EXPECT_EQ(hooks(r, "clipped f3DCam: "), std::vector<std::string>{"clipped f3DCam: none"});
 }
 

@@ -99,6 +99,17 @@ protected:
         }
         return all;
     }
+    // No fault in the English texts of each "texts" file.
+    void expect_clean_texts(std::initializer_list<const char*> files) const
+    {
+        for (const char* file : files) {
+            std::string all;
+            for (const std::string& f : text_faults(file, "English")) {
+                all += "\n  " + f;
+            }
+            EXPECT_EQ(all, "") << file;
+        }
+    }
     // The texts a "texts" step wrote, with their faults in the language.
     std::vector<std::string> text_faults(const std::string& file, const std::string& language) const
     {
@@ -115,11 +126,11 @@ protected:
         return zeltest::language_faults(texts, table, language);
     }
     // The text of the range line (lblRange) in a "texts" file of the artifacts.
-    std::string range_line_in(const std::string& file) const
+    std::string range_line_in(const std::string& file, const std::string& name = "lblRange") const
     {
         std::ifstream in(artifacts / file);
         for (std::string line; std::getline(in, line);) {
-            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
+            if (line.rfind(name + " ", 0) == 0 && line.find('\t') != std::string::npos) {
                 return line.substr(line.find('\t') + 1);
             }
         }
@@ -248,13 +259,7 @@ TEST_F(program_room, ARoomDefinedSavedOpenedAndUndoneThroughTheWindow)
     EXPECT_NE(menus.find("miStripClientInformation text\tRemove client information..."), std::string::npos);
     EXPECT_EQ(menus.find("miExportObjWavefront"), std::string::npos);
 
-    for (const char* file : {"height_texts.txt", "window_texts.txt", "door_texts.txt"}) {
-        std::string all;
-        for (const std::string& f : text_faults(file, "English")) {
-            all += "\n  " + f;
-        }
-        EXPECT_EQ(all, "") << file;
-    }
+    expect_clean_texts({"height_texts.txt", "window_texts.txt", "door_texts.txt"});
 }
 
 // The same steps in German: every text the window and its dialogs show is German.
@@ -570,13 +575,7 @@ TEST_F(program_room, TheWallObjectDialogNamesTheFocusedRangeAndATextOutsideItAsI
     const std::string refused = range_line_in("wall_object_refused.txt");
     const std::string caption = shown.substr(0, shown.find(": "));
     EXPECT_FALSE(caption.empty());
-    for (const char* file : {"wall_object_range.txt", "wall_object_refused.txt"}) {
-        std::string all;
-        for (const std::string& f : text_faults(file, "English")) {
-            all += "\n  " + f;
-        }
-        EXPECT_EQ(all, "") << file;
-    }
+    expect_clean_texts({"wall_object_range.txt", "wall_object_refused.txt"});
     EXPECT_EQ(shown, caption + ": 0 to 1300 mm");
     EXPECT_EQ(refused, caption + ": 9000 mm lies outside 0 to 1300 mm.");
     const std::vector<std::string> windows = hooked(log, "window");
@@ -589,6 +588,40 @@ TEST_F(program_room, TheWallObjectDialogNamesTheFocusedRangeAndATextOutsideItAsI
     const std::vector<std::string> openings = hooked(log, "opening in ");
     ASSERT_EQ(openings.size(), 1u);
     EXPECT_NE(openings[0].find(",13000,-1000 size 10000,12000,1000"), std::string::npos) << openings[0];
+}
+
+// The L room's first wall (3000 mm) may grow by the third's 2000 mm less
+// 1 mm: clicked and typed into, its edit names that range under it, 5000
+// is marked at once and Enter refuses it with the reason (the room stays,
+// the text and the focus stay in the edit); 4999 is taken, the third wall
+// keeping 1 mm.
+TEST_F(program_room, AWallLengthBeyondWhatTheRoomHoldsIsRefusedWithTheReasonUnderItsEdit)
+{
+    fs::create_directories(artifacts);
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_L_5000_4000; wait 300; "
+        "click W1; wait 200; texts wall_length_range.txt; key SelectAll; type 5000; wait 200; "
+        "texts wall_length_typed.txt; key Return; wait 300; room; edits; texts wall_length_refused.txt; "
+        "shot wall_length_refused; key SelectAll; type 4999; key Return; wait 300; room; edits; "
+        "close; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    expect_clean_texts({"wall_length_range.txt", "wall_length_typed.txt", "wall_length_refused.txt"});
+    const std::string refusal = "Wall length: 5000 mm lies outside 1 to 4999 mm.";
+    EXPECT_EQ(range_line_in("wall_length_range.txt", "lblWallRange"), "Wall length: 1 to 4999 mm");
+    const std::string note = " The wall after the next one takes up the difference and keeps at least 1 mm.";
+    EXPECT_EQ(range_line_in("wall_length_typed.txt", "lblWallRange"), refusal + note);
+    EXPECT_EQ(range_line_in("wall_length_refused.txt", "lblWallRange"), refusal + note);
+    const std::vector<std::string> r = rooms(log);
+    ASSERT_EQ(r.size(), 2u) << faults(log);
+    EXPECT_NE(r[0].find("walls W1=30000 W2=15000 W3=20000 W4=25000 W5=50000 W6=40000"), std::string::npos) << r[0];
+    EXPECT_NE(r[1].find("walls W1=49990 W2=15000 W3=10 W4=25000 W5=50000 W6=40000"), std::string::npos) << r[1];
+    const std::vector<std::string> edits = lines(log, "edits:");
+    ASSERT_EQ(edits.size(), 2u);
+    EXPECT_EQ(edits[0], " W1=5000 W2=1500 W3=2000 W4=2500 W5=5000 W6=4000") << "the refused text stays";
+    EXPECT_EQ(edits[1], " W1=4999 W2=1500 W3=1 W4=2500 W5=5000 W6=4000");
 }
 
 // The room-height question names the heights it takes under its edit, and a
@@ -655,6 +688,42 @@ TEST_F(program_room, AGuideClickedWithoutAMoveOpensItsDialogAtTheGuide)
     ASSERT_EQ(guides.size(), 2u);
     EXPECT_NE(guides[0], "");
     EXPECT_EQ(guides[1], guides[0]) << "OK leaves the guide where it was";
+}
+
+// A vertical guide in the square room (3500 mm): its distance from the
+// first parallel wall (the right one, at x 3500 mm) takes 0 to 3500 mm. Typed
+// with the keys, 3600 is marked and said at once; OK clicked with the mouse
+// refuses it with the reason and stays open with the text; 3500 is taken:
+// the guide stands on the left wall's face, x 0.
+TEST_F(program_room, AGuideBeyondTheRoomIsRefusedWithTheReasonAndTheDialogStaysOpen)
+{
+    fs::create_directories(artifacts);
+    play("await TfRoomHeight; key Return; await none; close");
+    set_language("English");
+    const std::vector<std::string> log = play(
+        "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
+        "tab pcSpaceDefinition 2; wait 500; trigger miTopViewVerticalGuide; wait 300; clickat render_panel 400 300; "
+        "await TfMeasureGuide; click TfMeasureGuide/eValue; wait 200; texts guide_range.txt; "
+        "key SelectAll; type 3600; wait 200; texts guide_typed.txt; shot guide_refused; clipped modal; "
+        "click TfMeasureGuide/sbOK; await QMessageBox; dialog; key Return; await TfMeasureGuide; wait 200; "
+        "value TfMeasureGuide/eValue; window; key SelectAll; type 3500; click TfMeasureGuide/sbOK; await none; "
+        "wait 300; guides; close; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    expect_clean_texts({"guide_range.txt", "guide_typed.txt"});
+    const std::string refusal = "Distance from the wall (mm): 3600 mm lies outside 0 to 3500 mm.";
+    EXPECT_EQ(range_line_in("guide_range.txt"), "Distance from the wall (mm): 0 to 3500 mm");
+    EXPECT_EQ(range_line_in("guide_typed.txt"), refusal);
+    const std::vector<std::string> told = hooked(log, "dialog ");
+    ASSERT_FALSE(told.empty());
+    EXPECT_NE(told[0].find(refusal), std::string::npos) << told[0];
+    EXPECT_EQ(told.size(), 1u) << "told once";
+    EXPECT_EQ(hooked(log, "value TfMeasureGuide/eValue: "), std::vector<std::string>{"3600"}) << "kept to be mended";
+    const std::vector<std::string> windows = hooked(log, "window");
+    ASSERT_FALSE(windows.empty());
+    EXPECT_NE(windows.back().find(" fits"), std::string::npos) << windows.back();
+    EXPECT_EQ(hooked(log, "guides:"), std::vector<std::string>{" 1@0"});
+    EXPECT_EQ(hooked(log, "clipped modal: "), std::vector<std::string>{"none"}) << "the reason shows whole";
 }
 
 // "7,5" and "7.5" as installation costs in the order settings, under the C,

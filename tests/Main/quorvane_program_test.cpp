@@ -5,6 +5,7 @@
 // folder), and batch runs whose drawings folder cannot be used end with a
 // message and a failure status.
 #include "catalogue_runs.h"
+#include "room_front_picture.h"
 #include "platform/db/database.h"
 #include "platform/db/statement.h"
 #include "support/command_output.h"
@@ -11327,6 +11328,23 @@ TEST_F(quorvane_program, AVintraDesignOpensIsDrawnAndPrintsTheVintraLinesWithThe
     EXPECT_EQ(raw_keys(printed), std::vector<std::string>{}) << printed;
     ASSERT_TRUE(fs::exists(front)) << front;
     ASSERT_TRUE(fs::exists(plan)) << plan;
+    // The front view faces the back wall (the room 4000 x 3000 x 2500 mm,
+    // walls of 100 mm): the wall between the run (ending at 822 mm) and the
+    // cabinet (from 1600 mm) shows bare; the cabinet (1600 to 2194 mm, 790 mm
+    // high), the chest (2400 to 3300 mm, 437 mm high) and the four drawers
+    // of the variable interior in the run's module (3310 to 7910 in tenths,
+    // from 8 to 496 mm up) show the white decor over most of their faces.
+    const QImage front_view(QString::fromStdString(front.string()));
+    ASSERT_FALSE(front_view.isNull());
+    const roomfront::picture_of_room picture(front_view, {40000, 30000, 25000, 1000});
+    const roomfront::stretch bare_wall{9000, 15000, 10000, 20000};
+    EXPECT_GT(picture.share(bare_wall, roomfront::wall_face), 0.95) << picture.where(bare_wall);
+    EXPECT_LT(picture.share(bare_wall, roomfront::white_decor), 0.01) << picture.where(bare_wall);
+    for (const auto& [what, part] : {std::pair<const char*, roomfront::stretch>{"cabinet", {16000, 21940, 0, 7900}},
+                                     {"chest", {24000, 33000, 0, 4370}},
+                                     {"drawers", {3310, 7910, 80, 4960}}}) {
+        EXPECT_GT(picture.share(part, roomfront::white_decor), 0.6) << what << " at " << picture.where(part);
+    }
 }
 
 } // namespace main_quorvane_program_test

@@ -197,8 +197,10 @@ TEST_F(room_definition, ALengthTypedWithEnterChangesTheRectangleAndMovesToTheNex
     type_into(edit_of(w->get_id()), "12a");
     EXPECT_EQ(w->get_width(), width - 5000);
     EXPECT_EQ(edit_of(w->get_id())->text().toInt(), (width - 5000) / 10);
-    // Zero: a wall of 1 mm.
+    // Zero: refused, the wall keeps its length; the shortest wall is 1 mm.
     type_into(edit_of(w->get_id()), "0");
+    EXPECT_EQ(w->get_width(), width - 5000);
+    type_into(edit_of(w->get_id()), "1");
     EXPECT_EQ(w->get_width(), 10);
 
     // Undo on the floor plan: the edits show the restored lengths.
@@ -209,6 +211,100 @@ TEST_F(room_definition, ALengthTypedWithEnterChangesTheRectangleAndMovesToTheNex
         EXPECT_EQ(edit_of(restored->get_id())->text().toInt(), restored->get_width() / 10);
     }
     EXPECT_EQ(space().get_wall(id)->get_width(), width);
+}
+
+// Each wall-length edit takes 1 mm up to 100 m, less where the wall after
+// next, which takes up the difference, would keep less than 1 mm: in the L
+// room (3000, 1500, 2000, 2500, 5000, 4000 mm round the room) the first
+// wall grows at most by the third's 2000 mm less 1 mm, to 4999 mm. The
+// line under the focused edit names the range; a text outside is marked as
+// it is typed, with the reason (the wall after next bounds it), and Enter
+// refuses it: the wall stays, the focus and the text stay in the edit, the
+// line keeps the reason. A length inside is taken
+// and the focus moves on.
+TEST_F(room_definition, AWallLengthOutsideItsRangeIsMarkedAsTypedAndRefusedWithTheReason)
+{
+    ASSERT_TRUE(global->translations.set_language("English"));
+    ASSERT_GE(window->shell().room_selectors.size(), 3u);
+    if (model->has_design_content()) {
+        ui.answer_message(answer::yes, global->translations.get_string("UIWARNING_ROOMTEMPLATE"));
+    }
+    QTest::mouseClick(window->shell().room_selectors.at(2), Qt::LeftButton);
+    ASSERT_EQ(walls().size(), 6u) << "the L room";
+    zel::wall* first = nullptr;
+    for (zel::wall* w : walls()) {
+        if (w->get_width() == 30000 && w->next() && w->next()->get_width() == 15000) {
+            first = w;
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    zel::wall* third = first->next()->next();
+    ASSERT_EQ(third->get_width(), 20000);
+    QLineEdit* edit = edit_of(first->get_id());
+    ASSERT_NE(edit, nullptr);
+    QLabel* line = window->wall_range_label();
+    ASSERT_NE(line, nullptr);
+    const std::string note = " The wall after the next one takes up the difference and keeps at least 1 mm.";
+    // Other tests' windows share the display and may take its focus: the
+    // window is asked again for it until the edit has it.
+    const auto focus_edit = [&] {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            window->activateWindow();
+            window->raise();
+            (void)QTest::qWaitForWindowActive(window.get(), 500);
+            edit->setFocus();
+            if (QTest::qWaitFor([&] { return edit->hasFocus(); }, 500)) {
+                return true;
+            }
+        }
+        return false;
+    };
+
+    const struct
+    {
+        const char* typed;
+        bool taken;
+        const char* shown; // on the line as the text is typed
+        int width;         // the first wall's after Enter, tenths
+        int third_width;
+    } cases[] = {
+        {"5000", false, "Wall length: 5000 mm lies outside 1 to 4999 mm.", 30000, 20000},
+        {"0", false, "Wall length: 0 mm lies outside 1 to 4999 mm.", 30000, 20000},
+        {"-3000", false, "Wall length: A measure cannot be negative.", 30000, 20000},
+        {"4999", true, "Wall length: 1 to 4999 mm", 49990, 10},
+    };
+    ASSERT_TRUE(focus_edit());
+    EXPECT_TRUE(line->isVisible()) << "under the focused edit";
+    EXPECT_EQ(line->text().toStdString(), "Wall length: 1 to 4999 mm");
+    EXPECT_FALSE(line->geometry().intersects(edit->geometry())) << "beside the edit, not over it";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(edit->property("zel_refused").toBool(), !c.taken) << "marked as typed";
+        // A length outside the range says what bounds it.
+        const bool outside = std::string(c.shown).find("outside") != std::string::npos;
+        EXPECT_EQ(line->text().toStdString(), std::string(c.shown) + (outside ? note : ""));
+        QTest::keyClick(edit, Qt::Key_Return);
+        EXPECT_EQ(first->get_width(), c.width);
+        EXPECT_EQ(third->get_width(), c.third_width);
+        if (c.taken) {
+            EXPECT_EQ(window->focusWidget(), edit_of(first->next()->get_id())) << "on to the next wall";
+        } else {
+            EXPECT_EQ(window->focusWidget(), edit) << "kept to be mended";
+            EXPECT_EQ(edit->text().toStdString(), c.typed);
+            EXPECT_TRUE(line->isVisible());
+            EXPECT_EQ(line->text().toStdString(), std::string(c.shown) + (outside ? note : ""));
+        }
+    }
+    // The first wall of 4999 mm may now grow by the third's 1 mm less 1 mm
+    // only; shorter is taken down to 1 mm.
+    ASSERT_TRUE(focus_edit());
+    EXPECT_EQ(line->text().toStdString(), "Wall length: 1 to 4999 mm");
+    type_into(edit, "3000");
+    EXPECT_EQ(first->get_width(), 30000);
+    EXPECT_EQ(third->get_width(), 20000);
 }
 
 TEST_F(room_definition, TheRoomHeightQuestionHoldsOneRangeOnOKAndOnEnter)

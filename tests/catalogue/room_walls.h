@@ -29,4 +29,14 @@ inline void add_room_walls(zel::object_space& space, int width = 40000, int dept
     space.recalc_floor();
 }
 
+// The front view's camera where the program puts it for a new room: above
+// the floor at half the room's height, 100 mm before the room's middle,
+// facing the back wall (so that what stands along the back wall is seen).
+inline void face_the_back_wall(zel::object_space& space, int width = 40000, int depth = 30000)
+{
+    space.front_camera.set_position({width / 2.0, space.get_height() / 2.0, depth / 2.0 - 1000.0});
+    space.front_camera.set_direction({0.0, 0.0, -1.0});
+    space.front_camera.set_updir({0.0, 1.0, 0.0});
+}
+
 } // namespace catalogue_rooms

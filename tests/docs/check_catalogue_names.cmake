@@ -27,22 +27,27 @@ get_filename_component(CODE_DIR "${CODE_DIR}" ABSOLUTE)
 
 set(ident "[A-Za-z_][A-Za-z0-9_]*")
 
-# The headers, without comments, each as one string (";" escaped) and all
-# of them in one; and for each class or struct name the headers that may define it
+# The headers, without comments, each as one string (";" escaped); for each
+# identifier the headers that hold it; and for each class or struct name the headers that may define it
 # (class_headers_<name>, in header order), so that a look-up reads only those.
 file(GLOB_RECURSE headers "${CODE_DIR}/*.h")
 if(NOT headers)
   message(FATAL_ERROR "no headers under ${CODE_DIR}")
 endif()
 set(header_count 0)
-set(all_headers_text "")
 foreach(h ${headers})
   file(READ "${h}" text)
   string(REPLACE ";" "<semicolon>" text "${text}")
   string(REGEX REPLACE "//[^\n]*" "" text "${text}")
   set(header_text_${header_count} "${text}")
   set(header_name_${header_count} "${h}")
-  string(APPEND all_headers_text "${text}")
+  # The headers that hold each identifier (headers_naming_<name>): only they
+  # can declare a free function of that name.
+  string(REGEX MATCHALL "${ident}" words "${text}")
+  list(REMOVE_DUPLICATES words)
+  foreach(word IN LISTS words)
+    list(APPEND headers_naming_${word} ${header_count})
+  endforeach()
   string(REGEX MATCHALL "(class|struct)[ \t\n]+${ident}[ \t\n]*(final[ \t\n]*)?[:{]" heads "${text}")
   foreach(head IN LISTS heads)
     string(REGEX REPLACE "^(class|struct)[ \t\n]+(${ident}).*" "\\2" defined "${head}")
@@ -197,16 +202,11 @@ foreach(line IN LISTS lines)
         endif()
       endforeach()
       # Only headers that hold the name can declare it.
-      string(FIND "${all_headers_text}" "${last}" at)
-      if(NOT found AND at GREATER -1)
-        math(EXPR last_index "${header_count} - 1")
-        foreach(i RANGE 0 ${last_index})
-          string(FIND "${header_text_${i}}" "${last}" at)
-          if(at GREATER -1)
-            declares_member("${header_text_${i}}" "${last}" found)
-            if(found)
-              break()
-            endif()
+      if(NOT found)
+        foreach(i IN LISTS headers_naming_${last})
+          declares_member("${header_text_${i}}" "${last}" found)
+          if(found)
+            break()
           endif()
         endforeach()
       endif()

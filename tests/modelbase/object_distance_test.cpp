@@ -3,6 +3,7 @@
 #include "object_fixtures.h"
 
 #include "modelbase/space/object_distance.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 
 #include <gtest/gtest.h>
@@ -242,6 +243,74 @@ TEST(object_distance, a_child_object_moves_in_its_parents_frame)
     // World x is the parent's z.
     EXPECT_EQ(zeltest::text(child->get_position()), "0,0,-3000");
     EXPECT_NEAR(zel::measure_distance(*child, *target)->distance, 1000, 1e-6);
+}
+
+// How far a cabinet (600 x 870 x 560 mm) moves before it meets a wall of
+// the room, its floor or its ceiling. The L room of 5000 x 4000 mm, 2500 mm
+// high: the first 3000 mm of the front wall, a step 1500 mm deep to the
+// right, then the right wall from 1500 to 4000 mm; a free-standing wall
+// 500 mm long stands from (1200, 3400) to (1200, 3900), across no corner's
+// path but in the way of the box's back edge.
+TEST(room_travel, the_nearest_wall_face_wall_end_floor_or_ceiling_ahead_stops_the_box)
+{
+    zel::object_space space(nullptr);
+    space.set_height(25000);
+    const int corners[][2] = {{0, 0}, {30000, 0}, {30000, 15000}, {50000, 15000}, {50000, 40000}, {0, 40000}};
+    for (int i = 0; i < 6; ++i) {
+        const auto* from = corners[i];
+        const auto* to = corners[(i + 1) % 6];
+        auto* w = new zel::wall(from[0], from[1], to[0], to[1], 25000, nullptr);
+        w->set_id("W" + std::to_string(i + 1));
+        space.add_object(w);
+    }
+    auto* stub = new zel::wall(12000, 34000, 12000, 39000, 25000, nullptr);
+    stub->set_id("W7");
+    space.add_object(stub);
+
+    const struct
+    {
+        const char* name;
+        vector3<int> position;
+        vector3<double> direction;
+        double travel;
+    } cases[] = {
+        // x 1000..7000, z 2000..7600: the step's wall at x 3000 mm.
+        {"right to the step", {1000, 0, 2000}, {1, 0, 0}, 23000},
+        // z 20000..25600 passes the step: the right wall at 5000 mm.
+        {"right past the step", {1000, 0, 20000}, {1, 0, 0}, 43000},
+        // x 27000..33000 over the step: its corner at x 33000 meets the step's floor side at z 1500 mm.
+        {"back over the step", {27000, 0, 16000}, {0, 0, -1}, 1000},
+        // x 9000..15000: the free-standing wall's end meets the back edge at z 3400 mm.
+        {"forward onto a wall's end", {9000, 0, 20000}, {0, 0, 1}, 34000 - 25600},
+        {"standing against the front wall", {1000, 0, 0}, {0, 0, -1}, 0},
+        {"up to the ceiling", {1000, 0, 2000}, {0, 1, 0}, 25000 - 8700},
+        {"down onto the floor", {1000, 1000, 2000}, {0, -1, 0}, 1000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* o = make_part(c.position, 0).release();
+        space.add_object(o);
+        const std::optional<double> travel = zel::room_travel(*o, c.direction);
+        ASSERT_TRUE(travel);
+        EXPECT_NEAR(*travel, c.travel, 1e-6);
+        space.remove_object(o);
+        delete o;
+    }
+}
+
+TEST(room_travel, nothing_stops_a_box_where_no_wall_lies_ahead)
+{
+    zel::object_space space(nullptr);
+    space.set_height(0);
+    auto* w = new zel::wall(0, 0, 40000, 0, 25000, nullptr);
+    w->set_id("W1");
+    space.add_object(w);
+    auto* o = make_part({5000, 0, 3000}, 0).release();
+    space.add_object(o);
+    EXPECT_FALSE(zel::room_travel(*o, {0, 0, 1})) << "away from the only wall";
+    EXPECT_TRUE(zel::room_travel(*o, {0, 0, -1})) << "towards it";
+    space.remove_object(o);
+    delete o;
 }
 
 } // namespace modelbase_object_distance_test

@@ -7,6 +7,9 @@
 #include "catalogue/data/feedback.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_group.h"
+#include "catalogue/doors/core/filling.h"
+#include "catalogue/doors/core/segment.h"
+#include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "graphics/projection.h"
 #include "modelbase/geometry_helpers.h"
@@ -218,6 +221,33 @@ void add_object_mousehandler::mouse_up(QObject*, mouse_button button, shift_stat
     reset();
 }
 
+namespace {
+
+// Where a decor profile goes, for a refusal with no segment under the mouse
+// that takes it: onto a segment of a divided door; the Lumo profile onto a
+// segment of a door divided vertically. Empty for any other part, and where
+// a segment that the rules do not refuse for that is under the mouse.
+std::string decor_profile_hint(const zel::object* part, const std::vector<zel::sized_object*>& candidates)
+{
+    if (!dynamic_cast<const zel::doors::decor_profile*>(part)) {
+        return {};
+    }
+    const bool vertical_only = dynamic_cast<const zel::doors::decor_profile_lumo_vert_segmented*>(part) != nullptr;
+    const zel::doors::segment* under = nullptr;
+    for (const zel::sized_object* c : candidates) {
+        for (const zel::object* o = c; o && !under; o = o->get_parent()) {
+            under = dynamic_cast<const zel::doors::segment*>(o);
+        }
+    }
+    const auto* filling = under ? dynamic_cast<const zel::doors::segmented_filling*>(under->get_parent()) : nullptr;
+    if (vertical_only && (!under || (filling && !filling->is_vertically_segmented()))) {
+        return catalogue_translations.get_string("HINT_PLACE_DECOR_ON_VERTICAL_SEGMENT");
+    }
+    return under ? std::string() : catalogue_translations.get_string("HINT_PLACE_DECOR_ON_SEGMENT");
+}
+
+} // namespace
+
 std::string add_object_mousehandler::refusal(int x, int y, const zel::object* reference) const
 {
     zel::p_interface* h = doors_add_object_mousehandler::host();
@@ -257,6 +287,9 @@ std::string add_object_mousehandler::refusal(int x, int y, const zel::object* re
             named = c;
             break;
         }
+    }
+    if (const std::string hint = decor_profile_hint(m_part.get(), candidates); !hint.empty()) {
+        return catalogue_text_with("ERR_PLACE_NO_CARRIER_HINT", {part, named->get_display_name(), hint});
     }
     return catalogue_text_with("ERR_PLACE_NO_CARRIER", {part, named->get_display_name()});
 }

@@ -1,6 +1,7 @@
 #include "catalogue/lines/brekko/brekko_line.h"
 
 #include "catalogue/base/flag_names.h"
+#include "catalogue/base/object_text.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/backpanel_base.h"
 #include "catalogue/carcass/carcass_parts.h"
@@ -1410,6 +1411,14 @@ std::string brekko_vertical_blende::class_id() const
 std::string brekko_vertical_blende::get_qtx_group_code() const
 {
     return "I020";
+}
+
+std::string brekko_blende::refusal_reason(const object& product) const
+{
+    if (const_cast<brekko_blende*>(this)->accept_object(const_cast<object*>(&product))) {
+        return {};
+    }
+    return object_text(*this, "ERR_BREKKO_BLENDE_TAKES_NO_PARTS");
 }
 
 std::string brekko_vertical_blende::get_display_name() const

@@ -270,6 +270,9 @@ public:
     // "ODN_MADE_TO_MEASURE", or "ODN_OVERSIZED" when its top lies less than
     // 10 below the room height.
     virtual std::string get_made_to_measure_text() const;
+    // The blende closes the run between its modules: what it does not take
+    // goes into a standard module.
+    std::string refusal_reason(const object& product) const override;
 
 protected:
     explicit brekko_blende(translation_repository* repository);

@@ -649,6 +649,205 @@ def headboard_panel(c):
     c.line((2, 29), (30, 29), 1.5, EDGE)
 
 
+
+# ---- The grips: the front they go on, the grip in red drawn to its own
+# measures (its length and height on the front, in mm, as the catalogue's
+# grip models give them), scaled into the picture so that its shape shows
+
+FRONT = (232, 214, 180, 255)
+
+# Button: (kind, length on the front, height on the front), mm.
+GRIPS = {
+    'sbGripKnob': ('knob', 10, 10),
+    'sbGripDHandleLong': ('d_handle', 332, 12),
+    'sbGripInlaying': ('recessed', 140, 41),
+    'sbGripDHandleShort': ('d_handle', 172, 12),
+    'sbGripHollinDHandle': ('d_handle', 163, 20),
+    'sbGripHollinTap': ('tap', 45, 18),
+    'sbGripHollinKnob': ('knob', 30, 30),
+    'sbGripZubor': ('push', 50, 50),
+    'sbGrooves': ('grooves', 0, 0),
+    'sbGripSquareNarrow': ('square', 52, 52),
+    'sbGripSquareWide': ('square', 104, 52),
+    'sbGripKrellin': ('bar', 160, 7),
+    'sbGripDHandle1104': ('d_handle', 1104, 12),
+    'sbGripSquareNarrowHorizontal': ('square', 52, 52),
+    'sbGripLeather': ('leather', 25, 65),
+    'sbGripPull': ('pull', 16, 16),
+    'sbGripSoft': ('soft', 32, 32),
+    'sbGripFendro': ('knob', 40, 40),
+    'sbGripAsmira': ('bar', 170, 10),
+    'sbGripDumarel': ('bar', 156, 5),
+    'sbGripCustom': ('custom', 50, 50),
+    'sbGripMunsel250': ('d_handle', 250, 8),
+    'sbGripMunsel500': ('d_handle', 500, 8),
+    'sbGripMunsel1150': ('d_handle', 1150, 8),
+    'sbKrellinHandle240': ('d_handle', 240, 8),
+    'sbKrellinHandle1040': ('d_handle', 1040, 8),
+    'sbGripDWood': ('d_handle', 208, 16),
+    'sbGripKnobWood': ('knob', 33, 33),
+}
+
+
+def grip_pixels(mm):
+    """The picture's length of a grip's measure: a front of about 500 mm
+    fills the picture, a 50 mm square a third of it; the long handles reach
+    past the front's edges."""
+    return 5.5 * math.log2(max(mm, 12) / 12.0) if mm > 12 else 0.0
+
+
+def grip(kind, length, height, lying=False):
+    """A grip on a front: its outline at its own measures (grip_pixels),
+    the shorter side at least 2.5 pixels, a knob at least 6 across."""
+    def draw(c):
+        rect(c, 2, 2, 30, 30, FRONT, EDGE)
+        if kind == 'grooves':
+            for x in (9, 15, 21):
+                rect(c, x, 3, x + 2, 29, PART, PART_DARK)
+            return
+        w, h = (height, length) if lying else (length, height)
+        longest = max(w, h)
+        across = min(32.0, grip_pixels(longest))
+        if kind in ('knob', 'pull', 'soft', 'push', 'custom', 'square'):
+            across = max(6.0, across)
+        scale = across / longest
+        gw, gh = max(2.5, w * scale), max(2.5, h * scale)
+        x0, y0 = 16 - gw / 2, (2 if kind == 'recessed' else 16 - gh / 2)
+        x1, y1 = x0 + gw, y0 + gh
+        if lying:
+            arrow(c, (16, 26), (9, 26), EDGE, 1)
+            arrow(c, (16, 26), (23, 26), EDGE, 1)
+        if kind in ('knob', 'pull', 'soft'):
+            c.circle((16, 16), gw / 2, PART)
+            c.circle((16, 16), gw / 2, PART_DARK, ring=1)
+            if kind == 'pull':
+                c.circle((16, 16), gw / 4, FRONT)
+        elif kind == 'push':
+            c.circle((16, 16), gw / 2, METAL)
+            arrow(c, (16, 27), (16, 23), PART, 1.2)
+        elif kind == 'custom':
+            c.outline([(x0, y0), (x1, y0), (x1, y1), (x0, y1)], 1, PART)
+            c.line((x0 + 2, y1 - 2), (x1 - 2, y0 + 2), 1, PART)
+        elif kind == 'recessed':
+            rect(c, x0, y0, x1, y1, PART_DARK)
+            rect(c, x0 + 1, y0, x1 - 1, y1 - 1.5, PART)
+        elif kind == 'square':
+            rect(c, x0, y0, x1, y1, PART, PART_DARK)
+            rect(c, x0 + 2, y0 + 2, x1 - 2, y1 - 2, (220, 120, 96, 255))
+        elif kind == 'leather':
+            rect(c, x0, y0, x1, y1, (150, 90, 50, 255), PART_DARK)
+            c.line((16, y0 + 1.5), (16, y1 - 1.5), 1, (240, 220, 190, 255))
+        elif kind == 'tap':
+            rect(c, x0, y0, x1, y1, PART, PART_DARK)
+            c.circle((x0 + 1.5, 16), 2, PART_DARK)
+        else:
+            rect(c, x0, y0, x1, y1, PART, PART_DARK)
+            if kind == 'd_handle':
+                for x in (x0 + 1, x1 - 2.5):
+                    rect(c, x, y1, x + 1.5, y1 + 2, PART_DARK)
+    return draw
+
+
+
+# ---- The wall objects: on the wall's hatch, the standard wall panels in
+# wood, the product in red
+
+def wall_panel(sides=False):
+    """A standard wall panel: two boards on the wall, side panels at its edges."""
+    def draw(c):
+        hatch(c, 0, 0, 32, 32)
+        rect(c, 7, 3, 25, 15.5, PART, PART_DARK)
+        rect(c, 7, 16.5, 25, 29, PART, PART_DARK)
+        if sides:
+            rect(c, 3, 3, 6.5, 29, PART_DARK)
+            rect(c, 25.5, 3, 29, 29, PART_DARK)
+    return draw
+
+
+def on_wall_panel(c):
+    hatch(c, 0, 0, 32, 32)
+    rect(c, 4, 3, 28, 29, BOARD, EDGE)
+
+
+def wall_addon_panel(c):
+    on_wall_panel(c)
+    rect(c, 7, 8, 25, 24, PART, PART_DARK)
+
+
+def wall_shelf(left=False, right=False):
+    """A shelf on a wall panel, with an upright side board at either end or both."""
+    def draw(c):
+        on_wall_panel(c)
+        rect(c, 5, 18, 27, 21, PART, PART_DARK)
+        if left:
+            rect(c, 5, 10, 7.5, 18, PART, PART_DARK)
+        if right:
+            rect(c, 24.5, 10, 27, 18, PART, PART_DARK)
+    return draw
+
+
+def wall_drawer(c):
+    on_wall_panel(c)
+    rect(c, 6, 13, 26, 22, PART, PART_DARK)
+    c.line((13, 17.5), (19, 17.5), 1.6, WHITE)
+
+
+def wall_plateau(c):
+    hatch(c, 0, 0, 32, 29)
+    rect(c, 6, 3, 26, 15, BOARD, EDGE)
+    rect(c, 2, 20, 30, 23.5, PART, PART_DARK)
+    for x in (4, 26.5):
+        rect(c, x, 23.5, x + 1.5, 29, PART_DARK)
+    c.line((0, 29.5), (32, 29.5), 1, WALL)
+
+
+def wall_spot(c):
+    on_wall_panel(c)
+    rect(c, 13, 6, 19, 10, PART, PART_DARK)
+    c.polygon([(12, 10), (20, 10), (25, 26), (7, 26)], (250, 214, 80, 120))
+    c.circle((16, 10.5), 2, LIGHT)
+
+
+def audio_set(c):
+    on_wall_panel(c)
+    rect(c, 6, 15, 26, 24, BOARD, EDGE)
+    for x in (10, 22):
+        c.circle((x, 19.5), 3, PART)
+        c.circle((x, 19.5), 1.2, PART_DARK)
+
+
+# ---- The Sennet bookshelf: open compartments on a base, its parts in red
+
+def sennet_shelf(c, part=None):
+    """The bookshelf of two compartments on three levels; `part` is drawn into it."""
+    rect(c, 4, 3, 28, 28, BACK, EDGE)
+    for x in (4, 15, 26):
+        rect(c, x, 3, x + 2, 28, BOARD, EDGE)
+    for y in (3, 11.5, 20):
+        rect(c, 4, y, 28, y + 2, BOARD, EDGE)
+    rect(c, 5, 28, 27, 30, EDGE)
+    if part:
+        part(c)
+
+
+def sennet_back(c):
+    rect(c, 6, 13.5, 15, 20, (200, 90, 60, 200))
+
+
+def sennet_glass_panel(c):
+    rect(c, 6, 18, 15, 20, GLASS, (70, 130, 170, 255))
+    rect(c, 17, 13.5, 26, 20, GLASS, (70, 130, 170, 255))
+
+
+def sennet_glass_door(c):
+    rect(c, 16, 13, 27, 20.5, GLASS, PART_DARK)
+    c.line((25, 15), (25, 18.5), 1.4, PART_DARK)
+
+
+def sennet_glass_top(c):
+    rect(c, 3, 0.5, 29, 3, GLASS, (70, 130, 170, 255))
+
+
 PICTURES = {
     'sbEndSide': end_side,
     'sbBlende': hanging_rail_blende,
@@ -771,7 +970,26 @@ PICTURES = {
     'sbCommode': commode,
     'sbGlassPanel': commode_glass_panel,
     'sbWallPanelStd': headboard_panel,
+    'sbWallPanelStdSides': wall_panel(sides=True),
+    'sbWallAddonPanel': wall_addon_panel,
+    'sbWallShelf': wall_shelf(),
+    'sbWallShelfWithSideLeft': wall_shelf(left=True),
+    'sbWallShelfWithSideRight': wall_shelf(right=True),
+    'sbWallShelfWithSideBoth': wall_shelf(left=True, right=True),
+    'sbWallDrawer': wall_drawer,
+    'sbWallPlateau': wall_plateau,
+    'sbWallSpot': wall_spot,
+    'sbDrawerSpeakerSet': audio_set,
+    # The Sennet frame's buttons, whose names other frames' buttons share.
+    'sennet/sbInteriorBackwallPrecise': sennet_shelf,
+    'sennet/sbCabBackWall': lambda c: sennet_shelf(c, sennet_back),
+    'sennet/sbGlassPanel': lambda c: sennet_shelf(c, sennet_glass_panel),
+    'sennet/sbGlassDoor': lambda c: sennet_shelf(c, sennet_glass_door),
+    'sennet/sbGlassPlateTop': lambda c: sennet_shelf(c, sennet_glass_top),
 }
+for _name, (_kind, _length, _height) in GRIPS.items():
+    PICTURES[_name] = grip(_kind, _length, _height, lying=_name == 'sbGripSquareNarrowHorizontal')
+
 
 
 def picture(name, canvas_class):

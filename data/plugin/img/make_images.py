@@ -284,6 +284,8 @@ def main():
     buttons = os.path.join(HERE, 'buttons')
     os.makedirs(buttons, exist_ok=True)
     for name in sorted(button_pictures.PICTURES):
+        # A frame's own picture of a button that other frames name alike: <frame>/<button>.png.
+        os.makedirs(os.path.dirname(os.path.join(buttons, name)), exist_ok=True)
         button_pictures.picture(name, Canvas).save(os.path.join(buttons, name + '.png'))
     for colour in colours:
         if colour['img']:

@@ -6,6 +6,7 @@
 #include "graphics/primitives/arrow.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/space/wall.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 #include "room_view_double.h"
@@ -119,6 +120,78 @@ TEST_F(measure_guide, letters_are_reported_and_the_value_is_kept)
     EXPECT_EQ(ui.calls()[0].caption, "");
     EXPECT_EQ(dialog.get_guide_value(), 9000);
     EXPECT_EQ(dialog.eValue->text(), "900");
+}
+
+// The guide stays in the 4000 x 3000 mm room, 2500 mm high: a distance from
+// the wall at x = 4000 mm takes 0 to 4000 mm, a height 0 to 2500 mm. The
+// line names the range; a value outside is marked as typed, Enter and OK
+// refuse it with the reason (the guide stays, the dialog stays open); the
+// room's far side and the ceiling are taken.
+TEST_F(measure_guide, a_guide_typed_outside_the_room_is_refused_with_the_reason)
+{
+    zel::translation_repository texts;
+    for (auto [key, english] : {std::pair{"UIMSF_RANGE", "%1 to %2 mm"},
+                                std::pair{"ERR_MEASURE_OUTSIDE", "%1: %2 mm lies outside %3 to %4 mm."},
+                                std::pair{"UIMSF_DISTWALL", "Distance to the wall"},
+                                std::pair{"UIMSF_DISTFLOOR", "Distance to the floor"}}) {
+        texts.add_dict_entry(new zel::dict_entry(key, "", english, "", "", "", ""));
+    }
+    ASSERT_TRUE(texts.set_language("English"));
+    const struct
+    {
+        int axis;
+        int start;
+        const char* typed;
+        bool ok_button;
+        const char* line; // as typed
+        int value;        // the guide's afterwards
+        bool closes;
+    } cases[] = {
+        {zel::GUIDE_AXIS_X, 10000, "4001", false, "Distance to the wall: 4001 mm lies outside 0 to 4000 mm.", 10000,
+         false},
+        {zel::GUIDE_AXIS_X, 10000, "4001", true, "Distance to the wall: 4001 mm lies outside 0 to 4000 mm.", 10000,
+         false},
+        {zel::GUIDE_AXIS_X, 10000, "4000", true, "Distance to the wall: 0 to 4000 mm", 0, true},
+        {zel::GUIDE_AXIS_Y, 9000, "2501", true, "Distance to the floor: 2501 mm lies outside 0 to 2500 mm.", 9000,
+         false},
+        {zel::GUIDE_AXIS_Y, 9000, "2500", false, "Distance to the floor: 0 to 2500 mm", 25000, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.ok_button ? " OK" : " Enter"));
+        TfMeasureGuide guide_dialog(view, &texts);
+        guide_dialog.set_guide(&marker, zel::guide(c.axis, c.start));
+        guide_dialog.set_texts();
+        guide_dialog.show();
+        QApplication::processEvents();
+        guide_dialog.setResult(0);
+        const bool refused = std::string(c.line).find("outside") != std::string::npos;
+        if (refused) {
+            ui.answer_message(platform::ui::answer::ok, c.line);
+        }
+        guide_dialog.eValue->setFocus();
+        guide_dialog.eValue->selectAll();
+        QTest::keyClicks(guide_dialog.eValue, c.typed);
+        EXPECT_EQ(guide_dialog.eValue->property("zel_refused").toBool(), refused) << "marked as typed";
+        QLabel* line = guide_dialog.findChild<QLabel*>("lblRange");
+        ASSERT_NE(line, nullptr);
+        if (guide_dialog.eValue->hasFocus()) {
+            EXPECT_EQ(line->text().toStdString(), c.line);
+        }
+        if (c.ok_button) {
+            QTest::mouseClick(guide_dialog.sbOK, Qt::LeftButton);
+        } else {
+            QTest::keyClick(guide_dialog.eValue, Qt::Key_Return);
+        }
+        EXPECT_EQ(guide_dialog.get_guide_value(), c.value);
+        if (refused) {
+            EXPECT_EQ(guide_dialog.eValue->text().toStdString(), c.typed) << "kept to be mended";
+            EXPECT_TRUE(guide_dialog.eValue->property("zel_refused").toBool());
+        }
+        EXPECT_EQ(guide_dialog.result() == 1, c.closes);
+        EXPECT_EQ(guide_dialog.isVisible(), !c.closes) << "a refusal keeps the dialog open";
+        EXPECT_EQ(ui.pending_answers(), 0u);
+        guide_dialog.hide();
+    }
 }
 
 TEST_F(measure_guide, ok_applies_the_last_edit_before_closing)

@@ -8,6 +8,7 @@
 #include "Main/views/Tf3DCam.h"
 
 #include "Common/render/opengl_renderer.h"
+#include "modelbase/translation_repository.h"
 
 #include "platform/ui/scripted_user_interaction.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
@@ -17,7 +18,9 @@
 
 #include <functional>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 #include <QRadioButton>
 #include <QSlider>
 #include <QToolButton>
@@ -74,14 +77,14 @@ TEST_F(CameraDialog, ShowsTheWindowsCameraInMillimetresAndDegrees)
 
 TEST_F(CameraDialog, TypedValuesAreTakenWithTheirLimits)
 {
-    dialog->eVerAngle->setText("95");
+    dialog->eVerAngle->setText("89");
     dialog->eVerAngleExit();
     EXPECT_EQ(form->vertical_angle, 89.0);
     EXPECT_EQ(form->tbVerticalAngle->value(), 80) << "the bar stops at its end";
     EXPECT_EQ(form->vertical_angle, 89.0) << "the bar's handler did not take its position";
     EXPECT_EQ(dialog->eVerAngle->text(), "89");
 
-    dialog->eFOV->setText("5");
+    dialog->eFOV->setText("10");
     dialog->eFOVExit();
     EXPECT_EQ(form->projector.get_hfov(), 10.0);
     EXPECT_EQ(form->tbFieldOfView->value(), 120) << "the bar's top";
@@ -115,6 +118,91 @@ TEST_F(CameraDialog, TypedValuesAreTakenWithTheirLimits)
         EXPECT_EQ(r.edit->text(), r.shown);
     }
     EXPECT_EQ(form->viewpoint.z, 15000.0);
+}
+
+// The vertical angle and the field of view take -89..89 and 10..170 degrees:
+// the line under the fields names the focused field's range, a text outside
+// is marked as it is typed and refused when the field is left (the camera
+// keeps its own value, the field the text, the line the reason), and a
+// value inside, decimals in the user's form, is taken as it stands.
+TEST(CameraDialogRanges, TheAngleFieldsShowTheirRangeMarkATextOutsideAndRefuseIt)
+{
+    ZEL_REQUIRE_GL();
+    zel::translation_repository texts;
+    texts.add_dict_entry(new zel::dict_entry("UIMSF_RANGE_DEGREES", "", "%1 to %2 degrees", "", "", "", ""));
+    texts.add_dict_entry(
+        new zel::dict_entry("ERR_DEGREES_OUTSIDE", "", "%1: %2 lies outside %3 to %4 degrees.", "", "", "", ""));
+    texts.add_dict_entry(new zel::dict_entry("ERR_MEASURE_NOT_A_NUMBER", "", "%1: '%2' is no number.", "", "", "", ""));
+    ASSERT_TRUE(texts.set_language("English"));
+    window3d_room room;
+    window3d_design design = room.design();
+    design.translations = &texts;
+    TForm3D form(nullptr, design, room.settings);
+    form.FormShow();
+    form.btnCamDetailsClick();
+    Tf3DCam* dialog = form.camera_dialog;
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    dialog->activateWindow();
+    form.vertical_angle = 12;
+    form.apply_camera();
+    const double fov = form.projector.get_hfov();
+
+    const struct
+    {
+        QLineEdit* edit;
+        const char* typed;
+        bool marked;
+        const char* line; // after the text is typed, the field still focused
+        double vertical;  // the camera's after the field is left
+        double field_of_view;
+    } cases[] = {
+        {dialog->eVerAngle, "89,5", true, "Hoek (vertikaal): 89,5 lies outside -89 to 89 degrees.", 12, fov},
+        {dialog->eVerAngle, "-90", true, "Hoek (vertikaal): -90 lies outside -89 to 89 degrees.", 12, fov},
+        {dialog->eVerAngle, "-88,5", false, "Hoek (vertikaal): -89 to 89 degrees", -88.5, fov},
+        {dialog->eFOV, "9.9", true, "FOV (Beeldhoek): 9.9 lies outside 10 to 170 degrees.", 12, fov},
+        {dialog->eFOV, "171", true, "FOV (Beeldhoek): 171 lies outside 10 to 170 degrees.", 12, fov},
+        {dialog->eFOV, "1x", true, "FOV (Beeldhoek): '1x' is no number.", 12, fov},
+        {dialog->eFOV, "170", false, "FOV (Beeldhoek): 10 to 170 degrees", 12, 170},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        form.vertical_angle = 12;
+        form.projector.set_hfov(fov);
+        form.apply_camera();
+        // Other tests' windows share the display and may take its focus:
+        // the dialog is asked again for it until it has it.
+        bool focused = false;
+        for (int attempt = 0; attempt < 10 && !focused; ++attempt) {
+            dialog->activateWindow();
+            dialog->raise();
+            (void)QTest::qWaitForWindowActive(dialog, 500);
+            c.edit->setFocus();
+            focused = QTest::qWaitFor([&] { return c.edit->hasFocus(); }, 500);
+        }
+        ASSERT_TRUE(focused);
+        c.edit->selectAll();
+        QTest::keyClicks(c.edit, QString::fromUtf8(c.typed));
+        EXPECT_EQ(c.edit->property("zel_refused").toBool(), c.marked) << "marked as typed";
+        EXPECT_EQ(dialog->lblRange->text().toStdString(), c.line);
+        QTest::keyClick(c.edit, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(form.vertical_angle, c.vertical);
+        EXPECT_DOUBLE_EQ(form.projector.get_hfov(), c.field_of_view);
+        const bool outside = c.marked && std::string(c.line).find("outside") != std::string::npos;
+        if (outside) {
+            EXPECT_EQ(c.edit->text().toStdString(), c.typed) << "the refused text stays to be mended";
+            EXPECT_TRUE(c.edit->property("zel_refused").toBool());
+            EXPECT_EQ(dialog->lblRange->text().toStdString(), c.line) << "the reason stays";
+        } else {
+            EXPECT_FALSE(c.edit->property("zel_refused").toBool()) << "the camera's value shown again";
+        }
+    }
+    // Focus on the other field: its own range.
+    dialog->eVerAngle->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->eVerAngle->hasFocus(); }));
+    EXPECT_EQ(dialog->lblRange->text().toStdString(), "Hoek (vertikaal): -89 to 89 degrees");
+    form.reject();
+    get_renderer().set_render_mode(nullptr);
 }
 
 TEST_F(CameraDialog, StepButtonsTurnByTheChosenStep)

@@ -543,6 +543,61 @@ TEST_F(door_dialogs, reentered_heights_set_system_and_frame_height_and_keep_the_
     }
 }
 
+// In a room of 2500 mm each new height takes the frame's least 1000 mm up
+// to the room's 2500 mm: the line under the boxes names the range, a text
+// outside is marked as typed and left as it is (the heights beside it not
+// recomputed from a value the system cannot have), and OK refuses it with
+// the reason and stays open; mended, OK writes the heights.
+TEST_F(door_dialogs, a_reentered_height_outside_the_room_is_marked_and_ok_refuses_it_with_the_reason)
+{
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    zel::doors::system* s = room.add_system(0, 20000, 2);
+    room.space.set_height(25000);
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        const char* line;
+    } refused[] = {
+        {"eDevHeightL_new", "2600", "Height at the left: 2600 mm lies outside 1000 to 2500 mm."},
+        {"eDevHeightC_new", "999", "Height in the centre: 999 mm lies outside 1000 to 2500 mm."},
+        {"eDevHeightR_new", "-5", "Height at the right: A measure cannot be negative."},
+    };
+    for (const auto& r : refused) {
+        ui.answer_message(platform::ui::answer::ok, r.line);
+    }
+    in_dialog([&](QDialog& d) {
+        auto* dialog = static_cast<TfReenterSystemHeight*>(&d);
+        QLabel* line = dialog->range_label();
+        ASSERT_NE(line, nullptr);
+        for (const auto& r : refused) {
+            SCOPED_TRACE(r.field);
+            auto* field = child<QLineEdit>(&d, r.field);
+            type_into(field, "2400");
+            EXPECT_NE(line->text().toStdString().find(": 1000 to 2500 mm"), std::string::npos)
+                << line->text().toStdString();
+            type_into(field, r.typed);
+            EXPECT_TRUE(field->property("zel_refused").toBool()) << "marked as typed";
+            EXPECT_EQ(line->text().toStdString(), r.line);
+            QTest::keyClick(field, Qt::Key_Tab);
+            EXPECT_EQ(field->text().toStdString(), r.typed) << "left as typed";
+            click(child<QPushButton>(&d, "sbOK1"));
+            EXPECT_TRUE(d.isVisible()) << "OK refuses";
+            type_into(field, "2400");
+            QTest::keyClick(field, Qt::Key_Tab);
+        }
+        look_at(d, "reenter_system_height_range");
+        click(child<QPushButton>(&d, "sbOK1"));
+    });
+    EXPECT_TRUE(show_reenter_system_height_dialog(nullptr, *s));
+    EXPECT_EQ(ui.pending_answers(), 0u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(s->get_deviation().get_value(i), 24000) << "height " << i;
+    }
+    EXPECT_EQ(s->get_height(), 24000);
+}
+
 // ---- Blende height ----
 
 TEST_F(door_dialogs, a_frame_height_above_the_system_is_held_to_it_on_the_whole_chain)
@@ -804,6 +859,11 @@ TEST_F(door_dialogs, a_light_added_to_two_spaces_three_evenly_and_cancel_restore
 
 TEST_F(door_dialogs, a_light_typed_beyond_the_rail_keeps_its_place_and_the_arrow_marks_the_light_edited)
 {
+    platform::ui::scripted_user_interaction ui(platform::ui::gtest_failure_handler());
+    platform::ui::scoped_user_interaction use(ui);
+    // The rail of 2500 mm takes a light 0 to 2499 mm from its start.
+    const std::string refusal = "Light: 3000 mm lies outside 0 to 2499 mm.";
+    ui.answer_message(platform::ui::answer::ok, refusal);
     auto* rail = new light_rail(nullptr);
     room.space.add_object(rail);
     rail->set_size(vector3<int>(25000, 520, 640));
@@ -822,8 +882,11 @@ TEST_F(door_dialogs, a_light_typed_beyond_the_rail_keeps_its_place_and_the_arrow
         EXPECT_EQ(dialog.arrow().get_length(), 15000);
         list->select(0);
         type_into(list->get_edit(), "3000");
+        EXPECT_TRUE(list->get_edit()->property("zel_refused").toBool()) << "marked as typed";
+        EXPECT_EQ(dialog.range_label()->text().toStdString(), refusal);
         QTest::keyClick(list->get_edit(), Qt::Key_Return);
         EXPECT_EQ(rail->get_lights().front().xpos, 5000);
+        EXPECT_EQ(ui.calls().size(), 1u) << "told why";
         list->select(1);
         type_into(list->get_edit(), "200");
         QTest::keyClick(list->get_edit(), Qt::Key_Return);

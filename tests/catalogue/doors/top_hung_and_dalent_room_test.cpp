@@ -161,6 +161,7 @@ struct top_hung_and_dalent_room : ::testing::Test
     void build(zel::object_space& space)
     {
         catalogue_rooms::add_room_walls(space);
+        catalogue_rooms::face_the_back_wall(space);
         tarvel_h::d_factory::instance().set_profile_kind(2);
         framed = rolling_system::add_system(space, "qrv_tarvel_hanging", nullptr, tarvel_h::d_factory::instance(),
                                             1000, 18000);

@@ -306,6 +306,23 @@ TEST_F(variable_drawers, grooves_holders_stay_only_on_hollin_and_high_gloss)
     EXPECT_TRUE(zel::find_descendants<zel::grooves_holder>(&d).empty());
 }
 
+// A drawer of another colour tells why it takes no grooves (the test
+// catalogue translates a key to itself); of a Hollin colour it takes them,
+// and a grip it takes has no reason.
+TEST_F(variable_drawers, a_drawer_tells_why_it_takes_no_grooves)
+{
+    variable_size_drawer d(nullptr);
+    d.set_front_height(2420);
+    d.set_size({6000, 0, 5620});
+    d.set_color(wood);
+    const zel::grooves_holder grooves(nullptr);
+    const zel::grip_knob knob(nullptr);
+    EXPECT_EQ(d.refusal_reason(grooves), "ERR_GROOVES_ONLY_HOLLIN_HIGH_GLOSS_FRONT");
+    EXPECT_EQ(d.refusal_reason(knob), "");
+    d.set_color(hollin);
+    EXPECT_EQ(d.refusal_reason(grooves), "");
+}
+
 TEST_F(variable_drawers, the_extra_text_names_the_grip_and_its_error)
 {
     variable_size_drawer d(nullptr);

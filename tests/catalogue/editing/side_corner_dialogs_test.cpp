@@ -6,6 +6,7 @@
 // left field to type in; OK keeps one undo step, Cancel returns to the last
 // one; the corner dialog's arrow follows the field with the focus and leaves
 // the design with the dialog.
+#include "../frames/catalogue_texts.h"
 #include "../interiors/interior_support.h"
 #include "../interiors/line_run.h"
 #include "../room_walls.h"
@@ -299,6 +300,50 @@ INSTANTIATE_TEST_SUITE_P(texts, a_refused_width,
                                            refused_text{"below_the_range", "200", "200"},
                                            refused_text{"negative", "-5", "ERR_NEGATIVEMEASURE"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Between two modules of 500 mm whose line takes 300 to 900 mm, each width
+// takes 300 to 700 mm (the other keeps its 300): the line under the fields
+// names the focused width's range, and a width outside it is marked and
+// said as it is typed.
+TEST_F(side_corner_dialogs, TheSideDialogNamesTheFocusedWidthsRangeAndMarksAWidthOutsideAsItIsTyped)
+{
+    const std::vector<std::string> twice = frametest::read_catalogue_translations(catalogue_translations);
+    ASSERT_TRUE(catalogue_translations.set_language("English"));
+    run = place_run({5000, 0, 0}, 3, 5000);
+    const struct
+    {
+        bool left;
+        const char* typed;
+        bool marked;
+        const char* line;
+    } cases[] = {
+        {true, "701", true, "Width on the left: 701 mm lies outside 300 to 700 mm."},
+        {true, "299", true, "Width on the left: 299 mm lies outside 300 to 700 mm."},
+        {true, "700", false, "Width on the left: 300 to 700 mm"},
+        {false, "300", false, "Width on the right: 300 to 700 mm"},
+        {false, "750", true, "Width on the right: 750 mm lies outside 300 to 700 mm."},
+    };
+    script_side([&](TFormEditModuleSidePos& d) {
+        d.activateWindow();
+        (void)QTest::qWaitForWindowActive(&d, 2000);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            QLineEdit* field = c.left ? d.leLeftWidth : d.leRightWidth;
+            field->setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }));
+            field->selectAll();
+            QTest::keyClicks(field, c.typed);
+            EXPECT_EQ(field->property("zel_refused").toBool(), c.marked) << "marked as typed";
+            EXPECT_EQ(d.lblRange->text().toStdString(), c.line);
+        }
+        d.sbCancel->click();
+    });
+    EXPECT_FALSE(zel::menus::show_module_side_pos_dialog(nullptr, *run->get_sides()[1]));
+    // Leaving the left field at 700 moved the side (the right module keeps
+    // 1000 - 700 mm); no width outside was taken.
+    EXPECT_EQ(widths_of(*run), (std::vector<int>{7000, 3000, 5000}));
+    catalogue_translations.clear();
+}
 
 // A side outside a walled interior has no position to edit.
 TEST_F(side_corner_dialogs, TheCommandsBeepForOtherObjects)

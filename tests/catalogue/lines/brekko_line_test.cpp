@@ -515,6 +515,21 @@ TEST_F(BrekkoLine, AFreeStandingDoublePanelEndReportsItsBlende)
     EXPECT_EQ(blende->get_error_msg_id(), "ERR_DOUBLE_BLENDE_NOT_CONNECTED");
 }
 
+// The double blende at a run's end takes only its LED strip: of anything
+// else it tells that it goes into a standard module (the test catalogue
+// translates a key to itself).
+TEST_F(BrekkoLine, ABlendeTellsThatItTakesNoPartsButItsLedStrip)
+{
+    brekko_interior* run = placed_run(0, 21740);
+    auto* left_end = dynamic_cast<brekko_module*>(run->get_module(0));
+    ASSERT_NE(left_end, nullptr);
+    const auto* blende = zel::find_descendants<zel::brekko_vertical_double_blende>(left_end).front();
+    const zel::lift lift(nullptr);
+    const zel::brekko_blende_led_strip strip(nullptr);
+    EXPECT_EQ(blende->refusal_reason(lift), "ERR_BREKKO_BLENDE_TAKES_NO_PARTS");
+    EXPECT_EQ(blende->refusal_reason(strip), "");
+}
+
 TEST_F(BrekkoLine, AThinSideAgainstTheWallIsConnectedTheFreeOneIsNot)
 {
     // The run's left end stands against the left wall, its right end free.

@@ -9,6 +9,11 @@
 
 #include "catalogue/data/col_repos.h"
 #include "catalogue/lines/dalent/dalent_racks.h"
+#include "catalogue/model/find_descendants.h"
+#include "catalogue/turning_doors/dalent_door.h"
+#include "../doors/design_text.h"
+#include "../room_walls.h"
+#include "../stored_designs.h"
 #include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/order/dr_document_builder.h"
@@ -17,15 +22,30 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/object_space.h"
+#include "modelbase/space/room_classes.h"
+#include "modelbase/version.h"
 #include "modelbase/xml/tag.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <initializer_list>
 #include <memory>
 #include <sstream>
 
 namespace qrvtest {
 namespace catalogue_dalent_racks_test {
+
+// The text of the design read from `saved`, checked and saved again.
+std::string read_back_text(const std::string& saved)
+{
+    xml::tag element;
+    element.parse(saved, xml::ignore_whitespace_between_elements);
+    zel::object_space read(&catalogue_translations);
+    read.read_from_xml(element, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    read.calc_env_dependencies();
+    return design_text::text_of(read);
+}
 
 struct dalent_racks : catalogue
 {
@@ -329,6 +349,105 @@ TEST_F(dalent_racks, the_servetto_parts_are_ordered_at_their_seed_prices)
         EXPECT_NE(row.find(r.price), std::string::npos) << row;
         EXPECT_EQ(text.find(std::string("|") + r.code + "|", at + 1), std::string::npos) << "one row: " << r.code;
     }
+}
+
+// The stored Gandor design (tests/fixtures/designs/gandor_room.xml) given
+// the three Dalent parts that hang under a shelf, each placed as the placing
+// tool places one (its position step, its size step against the module,
+// then place): in the first module (967 mm wide, 510 deep) the pull-out
+// wardrobe deluxe pointed at 150 mm and the narrow trouser rack at 600 mm
+// under its top shelf (at 2364 mm); in the second the wide trouser rack at
+// the middle under its shelf at 1193 mm. The wardrobe takes the large size
+// (the module is 510 deep: 50 x 170 x 500 mm, at the back), the racks their
+// fixed sizes; read back, the design writes the same text. Kept for the
+// program's design fixture (tests/fixtures/designs/dalent_racks_room.xml).
+TEST_F(dalent_racks, the_parts_hung_in_the_stored_gandor_design_read_back_as_saved)
+{
+    const std::string stored = stored_designs::object_space_text("gandor_room.xml");
+    ASSERT_FALSE(stored.empty()) << "the fixture";
+    // The room's walls are read by the program's room classes.
+    zel::register_room_object_classes(&catalogue_translations);
+    xml::tag parsed;
+    parsed.parse(stored, xml::ignore_whitespace_between_elements);
+    space->read_from_xml(parsed, zel::version("1.4.1.0"), zel::version("1.21.13.0"));
+    space->calc_env_dependencies();
+    for (const char* wall : {"W1", "W2", "W3", "W4"}) {
+        EXPECT_NE(space->get_wall(wall), nullptr) << "the room's wall " << wall;
+    }
+    auto* first = dynamic_cast<zel::gandor_module*>(space->find_object("gandor_module_18"));
+    auto* second = dynamic_cast<zel::gandor_module*>(space->find_object("gandor_module_21"));
+    ASSERT_TRUE(first && second);
+    const auto hang = [](zel::sized_object* part, zel::walled_module* m, vector3<int> at) {
+        vector3<int> size;
+        EXPECT_TRUE(part->adapt_placing_position(part, at, m)) << part->class_id();
+        EXPECT_TRUE(part->adapt_placing_size(part, size, m)) << part->class_id();
+        EXPECT_TRUE(m->add_object(part)) << part->class_id();
+        part->place(at, size);
+        return at;
+    };
+    auto* wardrobe = new zel::pullout_wardrobe_deluxe_dalent(&catalogue_translations);
+    auto* narrow = new zel::shelf_pants_rack_small_8451(&catalogue_translations);
+    auto* wide = new zel::shelf_pants_rack_wide_8450(&catalogue_translations);
+    EXPECT_EQ(hang(wardrobe, first, {1500, 22000, 2500}), vector3<int>(1250, 23640 - 1700, 100));
+    EXPECT_EQ(hang(narrow, first, {6000, 22000, 2500}), vector3<int>(6000 - 3510 / 2, 23640 - 6150, 5100 - 4550));
+    EXPECT_EQ(hang(wide, second, {4835, 11000, 2500}), vector3<int>(4835 - 6410 / 2, 11930 - 6150, 5100 - 4550));
+    space->calc_env_dependencies();
+    for (const zel::sized_object* part : std::initializer_list<const zel::sized_object*>{wardrobe, narrow, wide}) {
+        EXPECT_EQ(part->get_error_state(), 0) << part->class_id();
+        EXPECT_FALSE(part->is_marked_for_delete()) << part->class_id();
+    }
+    const std::string saved = design_text::text_of(*space);
+    std::ofstream(std::string(ZEL_BINARY_DIR) + "/dalent_racks_room_space.xml") << saved;
+    EXPECT_EQ(read_back_text(saved), saved);
+}
+
+// A Dalent 18 mm run of 500 mm at the back wall, 300 mm from the left wall
+// (one module 464 mm wide between its 18 mm sides), its module given a
+// Dalent turning door drawn as the placing tool draws one: its position
+// step 10 mm up at the opening's left, its size step pulled to 706 mm up,
+// then place. The door takes the opening's width with the line's side
+// overlaps (482 mm), stands 11 mm up and snaps to 704 mm, over the module's
+// two lowest compartments; nothing of the run is in error; read back, the
+// design writes the same text. Kept for the program's design fixture
+// (tests/fixtures/designs/dalent_turning_door_room.xml).
+TEST_F(dalent_racks, a_dalent_turning_door_drawn_on_a_dalent_module_reads_back_as_saved)
+{
+    zel::register_room_object_classes(&catalogue_translations);
+    catalogue_rooms::add_room_walls(*space);
+    catalogue_rooms::face_the_back_wall(*space);
+    auto* interior = new zel::interior_dalent_18mm(&catalogue_translations);
+    ASSERT_TRUE(space->add_object(interior));
+    // One module between the two sides, as the frame asks for it.
+    zel::module_info info = interior->get_module_info();
+    info.set_width(5000 - 2 * 180);
+    interior->set_module_info(info);
+    ASSERT_NE(interior->place(vector3<int>(3000, 0, 0), vector3<int>(5000, 23490, 6000)), nullptr);
+    space->calc_env_dependencies();
+    ASSERT_EQ(interior->get_modules().size(), 1u);
+    auto* m = dynamic_cast<zel::walled_module*>(interior->get_modules().front());
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->get_width(), 4640);
+    auto* door = new zel::turning_door_dalent(&catalogue_translations);
+    vector3<int> at(200, 100, m->get_depth());
+    door->set_placement_step(0);
+    EXPECT_TRUE(door->adapt_placing_position(door, at, m));
+    door->set_position(at);
+    door->set_placement_step(1);
+    vector3<int> size(m->get_width() - 400, 7060, 0);
+    EXPECT_TRUE(door->adapt_placing_size(door, size, m));
+    EXPECT_EQ(at.y, 110);
+    EXPECT_EQ(size.x, 4820);
+    EXPECT_EQ(size.y, 7040);
+    ASSERT_TRUE(m->add_object(door));
+    door->place(at, size);
+    space->calc_env_dependencies();
+    EXPECT_FALSE(door->is_marked_for_delete());
+    for (const zel::object* o : zel::find_descendants_const<zel::object>(interior)) {
+        EXPECT_EQ(o->get_error_state(), 0) << o->class_id() << " " << o->get_id();
+    }
+    const std::string saved = design_text::text_of(*space);
+    std::ofstream(std::string(ZEL_BINARY_DIR) + "/dalent_turning_door_room_space.xml") << saved;
+    EXPECT_EQ(read_back_text(saved), saved);
 }
 
 } // namespace catalogue_dalent_racks_test

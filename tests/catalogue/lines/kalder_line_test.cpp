@@ -5,6 +5,7 @@
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 #include "../room_walls.h"
+#include "../stored_designs.h"
 
 #include "catalogue/base/type_ids.h"
 #include "catalogue/lines/interior_19mm/interior19mm_info.h"
@@ -116,6 +117,38 @@ public:
         }
         run->relayout_modules();
         return run;
+    }
+
+    // The run's only module made that wide, its uprights standing where
+    // they connect; answers the uprights.
+    std::vector<Kalder_module_side*> widened_to(Kalder_interior* run, Kalder_module* m, int width)
+    {
+        m->set_size({width, m->get_height(), m->get_depth()});
+        run->relayout_modules();
+        auto uprights = all_of<Kalder_module_side>(run);
+        for (auto* u : uprights) {
+            vector3<int> p = u->get_position();
+            u->adapt_position(p, 0);
+            u->set_position(p);
+        }
+        return uprights;
+    }
+
+    // A Kalder lift placed in the module as the placing tool places one
+    // pointed at `at` (world): its position step, its size step, then place.
+    // Null when a step refuses it.
+    zel::Kalder_lift* lift_placed_in(Kalder_module* m, vector3<int> at)
+    {
+        auto* lift = new zel::Kalder_lift(nullptr);
+        lift->set_interior_info(k22);
+        vector3<int> size{0, 0, 0};
+        if (!lift->adapt_placing_position(lift, at, m) || !lift->adapt_placing_size(lift, size, m) ||
+            !m->add_object(lift)) {
+            delete lift;
+            return nullptr;
+        }
+        lift->place(at, size);
+        return lift;
     }
 
     // A sized object 300 x 300 x 300 standing at the position, turned by the rotation.
@@ -1608,25 +1641,12 @@ TEST_F(Kalder, AKalderLiftFitsItsWidthsAndTiesTheUprightsToTheWall)
         EXPECT_EQ(size, vector3<int>(std::clamp(width, 6000, 9440), -8600, 2000)) << width;
     }
     // 650 mm: narrower than the wardrobe lift (770 mm), a Kalder lift's width.
-    m->set_size({6500, m->get_height(), m->get_depth()});
-    run->relayout_modules();
-    auto uprights = all_of<Kalder_module_side>(run);
+    auto uprights = widened_to(run, m, 6500);
     ASSERT_EQ(uprights.size(), 2u);
-    for (auto* u : uprights) {
-        vector3<int> p = u->get_position();
-        u->adapt_position(p, 0);
-        u->set_position(p);
-    }
     // One upright already tied to the wall.
     uprights[0]->add_object(new Kalder_backwall_connector(nullptr));
-    auto* lift = new zel::Kalder_lift(nullptr);
-    lift->set_interior_info(k22);
-    vector3<int> at{0, 12000, 0};
-    vector3<int> size{0, 0, 0};
-    ASSERT_TRUE(lift->adapt_placing_position(lift, at, m));
-    ASSERT_TRUE(lift->adapt_placing_size(lift, size, m));
-    ASSERT_TRUE(m->add_object(lift));
-    lift->place(at, size);
+    auto* lift = lift_placed_in(m, {0, 12000, 0});
+    ASSERT_NE(lift, nullptr);
     EXPECT_EQ(lift->get_height(), 8600);
     EXPECT_EQ(lift->get_width(), 6500);
     EXPECT_FALSE(lift->is_marked_for_delete()) << "650 mm is a Kalder lift's width";
@@ -1817,14 +1837,8 @@ TEST_F(Kalder, RecolouringAnUprightRecoloursTheRunsUprightsAndTheirConnectorsOnl
 // writes the same objects again.
 TEST_F(Kalder, TheStoredKalderDesignReadsWithoutATellingLine)
 {
-    std::ifstream in(std::string(ZEL_TEST_FIXTURES_DIR) + "/designs/kalder_run_room.xml");
-    ASSERT_TRUE(in) << "the fixture";
-    const std::string document((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::size_t begin = document.find("<object_space>");
-    const std::size_t end = document.find("</object_space>");
-    ASSERT_NE(begin, std::string::npos);
-    ASSERT_NE(end, std::string::npos);
-    const std::string stored = document.substr(begin, end + std::string("</object_space>").size() - begin);
+    const std::string stored = stored_designs::object_space_text("kalder_run_room.xml");
+    ASSERT_FALSE(stored.empty()) << "the fixture";
     zeltest::log_capture log;
     auto read = read_text(stored);
     read->calc_env_dependencies();
@@ -2205,6 +2219,49 @@ TEST_F(Kalder, ATopPanelBeingPlacedIsSeeThroughOrAnOutline)
         EXPECT_EQ(panel->get_box().get_brush().get_color().get_alpha_component(), c.alpha) << c.flags;
         EXPECT_EQ(panel->get_box().edges_only(), c.edges) << c.flags;
     }
+}
+
+} // namespace kalder_line_test
+
+namespace kalder_line_test {
+
+// A Kalder run of one module 650 mm wide at the back wall, 300 mm from the
+// left wall, with a Kalder lift placed in it as the placing tool places one
+// (its position step, its size step, then place), and a trolley placed in
+// the room 800 mm before the back wall: the lift hangs 860 mm down and is 650 mm wide, and
+// both uprights are tied to the wall; read back, the design writes the
+// same text. Kept for the program's design fixture
+// (tests/fixtures/designs/kalder_trolley_and_lift_room.xml).
+TEST_F(Kalder, ARunWithALiftAndATrolleyInTheRoomReadsBackAsSaved)
+{
+    room();
+    catalogue_rooms::face_the_back_wall(*space);
+    auto* run = run_of(1, k22, 5050);
+    run->set_position({3000, 0, 0});
+    auto* m = dynamic_cast<Kalder_module*>(run->get_module(0));
+    ASSERT_NE(m, nullptr);
+    auto uprights = widened_to(run, m, 6500);
+    ASSERT_EQ(uprights.size(), 2u);
+    auto* lift = lift_placed_in(m, run->local_to_world(vector3<int>{3250, 12000, 2500}));
+    ASSERT_NE(lift, nullptr);
+    EXPECT_EQ(lift->get_height(), 8600);
+    EXPECT_EQ(lift->get_width(), 6500);
+    for (auto* u : uprights) {
+        EXPECT_EQ(all_of<Kalder_backwall_connector>(u).size(), 1u) << "tied to the wall by the lift";
+    }
+    auto* trolley = add(new zel::Kalder_trolley(nullptr));
+    vector3<int> spot{20000, 0, 8000};
+    ASSERT_TRUE(trolley->adapt_placing_position(trolley, spot, nullptr));
+    trolley->set_position(spot);
+    space->calc_env_dependencies();
+    EXPECT_FALSE(lift->is_marked_for_delete());
+    EXPECT_EQ(lift->get_error_state(), 0);
+    EXPECT_EQ(trolley->get_error_state(), 0);
+    const std::string saved = text_of(*space);
+    std::ofstream(std::string(ZEL_BINARY_DIR) + "/kalder_trolley_and_lift_room_space.xml") << saved;
+    auto read = read_text(saved);
+    read->calc_env_dependencies();
+    EXPECT_EQ(text_of(*read), saved);
 }
 
 } // namespace kalder_line_test

@@ -4,6 +4,8 @@
 // corner plateau's height, size, rotation, legs and text in a corner.
 #include "torva_test_support.h"
 
+#include "../stored_designs.h"
+
 #include "catalogue/base/type_ids.h"
 #include "catalogue/carcass/carcass_parts.h"
 #include "catalogue/interiors/module_side.h"
@@ -14,12 +16,14 @@
 #include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/menus/delete_commands.h"
 #include "catalogue/plugin/class_registry.h"
+#include "modelbase/colors/color_repository.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/room_classes.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -406,6 +410,54 @@ TEST_F(TorvaPlateauDesign, AStoredColumnCountOutOfRangeIsReportedAndIgnored)
     EXPECT_TRUE(log.contains("custom_leg_columns")) << log.text();
     EXPECT_EQ(copy->get_custom_leg_columns(), -1);
     EXPECT_EQ(copy->get_leg_columns(), 3) << "the default of 14000";
+}
+
+// The stored design of two Torva runs joined by a corner module
+// (tests/fixtures/designs/torva_corner_room.xml) with a corner plateau
+// placed in its corner module as the placing tool places one (its position
+// step, its size step against the module, then place): it stands on the
+// corner's floor, 10 mm up, and reaches the corner's profiles; read back,
+// the design writes the same text. Kept for the program's design fixture
+// (tests/fixtures/designs/torva_corner_plateau_room.xml).
+TEST_F(TorvaPlateauDesign, ACornerPlateauPlacedInTheStoredCornerReadsBackAsSaved)
+{
+    // The seed's colours of the design, and its rods' default.
+    const refcount_ptr<zel::object_color> seed_white = interior_test_support::make_color("COL_A003_WIT");
+    const refcount_ptr<zel::object_color> seed_alu = interior_test_support::make_color("COL_Z003_ALUMINIUM_NATUREL");
+    for (const refcount_ptr<zel::object_color>& c : {seed_white, seed_alu}) {
+        zel::get_color_repos().insert(c);
+    }
+    zel::remove_default_color("DEFAULT_RUNDVIK_INTERIOR");
+    zel::add_default_color("DEFAULT_RUNDVIK_INTERIOR", seed_white);
+    zel::add_default_color("qrv_rod", seed_alu);
+    const std::string stored = stored_designs::object_space_text("torva_corner_room.xml");
+    ASSERT_FALSE(stored.empty()) << "the fixture";
+    zeltest::log_capture log;
+    std::unique_ptr<zel::object_space> design = read_text(stored);
+    ASSERT_NE(design, nullptr);
+    design->calc_env_dependencies();
+    torva_corner_module* corner = nullptr;
+    for (const auto& [id, o] : design->get_objects()) {
+        corner = corner ? corner : dynamic_cast<torva_corner_module*>(o);
+    }
+    ASSERT_NE(corner, nullptr);
+    auto* cp = new torva_corner_plateau(nullptr);
+    vector3<int> at(0, 0, 0);
+    vector3<int> size(5000, 220, 5000);
+    cp->adapt_placing_position(cp, at, corner);
+    cp->adapt_placing_size(cp, size, corner);
+    EXPECT_EQ(at.y, 100) << "on the corner's floor";
+    ASSERT_TRUE(corner->add_object(cp));
+    cp->place(at, size);
+    design->calc_env_dependencies();
+    EXPECT_EQ(cp->get_error_state(), 0);
+    EXPECT_FALSE(cp->is_marked_for_delete());
+    EXPECT_EQ(log.text(), "");
+    const std::string saved = text_of(*design);
+    std::ofstream(std::string(ZEL_BINARY_DIR) + "/torva_corner_plateau_room_space.xml") << saved;
+    std::unique_ptr<zel::object_space> read = read_text(saved);
+    read->calc_env_dependencies();
+    EXPECT_EQ(text_of(*read), saved);
 }
 
 } // namespace

@@ -807,6 +807,7 @@ TEST_F(VintraVar, AVintraDesignWithTheSeedColoursReadsBackWithTheSameObjects)
     zel::add_default_color("STD_ALU", seed_alu);
     k22 = find_interior_info("kalder_22");
     catalogue_rooms::add_room_walls(*space);
+    catalogue_rooms::face_the_back_wall(*space);
     Kalder_module* m = nullptr;
     Kalder_interior* k = kalder_run(m);
     ASSERT_NE(m, nullptr);

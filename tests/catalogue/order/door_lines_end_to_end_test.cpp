@@ -290,6 +290,7 @@ TEST_F(door_lines_end_to_end, the_unoffered_lines_design_file_reads_validates_an
     if (std::getenv("ZEL_WRITE_GOLDEN")) {
         zel::object_space space(&catalogue_translations);
         catalogue_rooms::add_room_walls(space, 80000, 40000);
+        catalogue_rooms::face_the_back_wall(space, 80000, 40000);
         host.space = &space;
         std::map<std::string, doors::door_factory*> style_of_line;
         for (doors::door_factory* factory : door_style_factories()) {

@@ -282,12 +282,15 @@ TEST_F(interiors_order, the_banding_of_a_dalent_board_is_charged_once_on_its_fir
     dr_document_builder builder;
     printer::add_board_lines(builder, &floor, tree);
     ASSERT_EQ(tree->get_root()->get_child_count(), 4);
-    const util::price plain = tree->get_root()->get_child(1)->get_price();
-    ASSERT_FALSE(plain.is_on_request()) << tree->get_root()->get_child(1)->get_article_code();
-    // Two long sides of 16.00 and two short ones of 9.00.
-    EXPECT_EQ(tree->get_root()->get_child(0)->get_price(), util::price(plain.amount() + util::decimal(50)));
+    // Each piece is the seed's Dalent 18 mm floor panel of the deepest
+    // depth class (FLD18-102, 95.00); the first carries the banding: two
+    // long sides of 16.00 and two short ones of 9.00, 50.00 more.
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(tree->get_root()->get_child(i)->get_article_code(), "FLD18-102") << i;
+    }
+    EXPECT_EQ(tree->get_root()->get_child(0)->get_price().to_string(), "145");
     for (int i = 1; i < 4; ++i) {
-        EXPECT_EQ(tree->get_root()->get_child(i)->get_price(), plain) << i;
+        EXPECT_EQ(tree->get_root()->get_child(i)->get_price().to_string(), "95") << i;
         EXPECT_EQ(tree->get_root()->get_child(i)->get_child_count(), 0)
             << "no band lines for master-board banding";
     }

@@ -276,6 +276,79 @@ TEST_F(edit_distance_form_test, shows_the_distance_that_holds_when_the_object_re
     EXPECT_EQ(edit(*form)->text().toStdString(), "300");
 }
 
+// In a room of 4000 x 3000 mm the cabinet 300 mm from the front wall (560 mm
+// deep) can go 3000 - 300 - 560 = 2140 mm farther: the distance takes 0 to
+// 2440 mm. The line under the field names the range, a text outside is
+// marked as typed, Enter and OK refuse it with the reason (the cabinet
+// stays, the dialog stays open); the farthest distance is taken.
+TEST_F(edit_distance_form_test, a_distance_that_would_put_the_object_through_a_wall_is_refused_with_the_reason)
+{
+    for (auto [key, english] :
+         {std::pair{"UIMSF_RANGE", "%1 to %2 mm"}, std::pair{"ERR_MEASURE_OUTSIDE", "%1: %2 mm lies outside %3 to %4 mm."},
+          std::pair{"UIEDF_RANGE_NOTE", "Farther, the object would reach through a wall."}}) {
+        repository.add_dict_entry(new zel::dict_entry(key, "", english, "", "", "", ""));
+    }
+    const int corners[][2] = {{40000, 0}, {40000, 30000}, {0, 30000}, {0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        auto* w = new zel::wall(corners[i][0], corners[i][1], corners[i + 1][0], corners[i + 1][1], 25000,
+                                &repository);
+        w->set_id("W" + std::to_string(i + 2));
+        space.add_object(w);
+    }
+    const std::string refusal = "Distance to the wall (mm): 2441 mm lies outside 0 to 2440 mm. Farther, the object "
+                                "would reach through a wall.";
+    const struct
+    {
+        const char* typed;
+        bool ok_button; // else Enter
+        bool taken;
+        int z; // the cabinet's afterwards
+    } cases[] = {
+        {"2441", false, false, 3000},
+        {"2441", true, false, 3000},
+        {"2440", false, true, 24400},
+        {"2440", true, true, 24400},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.ok_button ? " OK" : " Enter"));
+        main->set_position({5000, 0, 3000});
+        refcount_ptr<TFormEditDistance> form = create_edit_distance_form(nullptr, &repository);
+        form->set_main_object(main);
+        form->set_target_wall(wall);
+        QLabel* line = form->findChild<QLabel*>("lblRange");
+        ASSERT_NE(line, nullptr);
+        std::string shown, typed_line;
+        bool marked = false, open_after = false;
+        if (!c.taken) {
+            ui.answer_message(answer::ok, refusal);
+        }
+        const int result = run_modal(*form, [&] {
+            shown = line->text().toStdString();
+            type(*form, c.typed);
+            typed_line = line->text().toStdString();
+            marked = edit(*form)->property("zel_refused").toBool();
+            if (c.ok_button) {
+                QTest::mouseClick(button(*form, "sbOK"), Qt::LeftButton);
+            } else {
+                QTest::keyClick(edit(*form), Qt::Key_Return);
+            }
+            open_after = form->isVisible();
+            if (open_after) {
+                // Enter keeps the dialog open in any case; OK only when refused.
+                EXPECT_EQ(zeltest::text(main->get_position()), "5000,0," + std::to_string(c.z));
+                form->done(TFormEditDistance::result_ok);
+            }
+        });
+        EXPECT_EQ(result, TFormEditDistance::result_ok);
+        EXPECT_EQ(shown, "Distance to the wall (mm): 0 to 2440 mm");
+        EXPECT_EQ(marked, !c.taken) << "marked as typed";
+        EXPECT_EQ(typed_line, c.taken ? "Distance to the wall (mm): 0 to 2440 mm" : refusal);
+        EXPECT_EQ(open_after, !c.ok_button || !c.taken) << "OK refuses and stays";
+        EXPECT_EQ(zeltest::text(main->get_position()), "5000,0," + std::to_string(c.z));
+        EXPECT_EQ(ui.pending_answers(), 0u);
+    }
+}
+
 TEST_F(edit_distance_form_test, an_object_measured_to_itself_cannot_be_moved)
 {
     refcount_ptr<TFormEditDistance> form = create_edit_distance_form(nullptr, &repository);
