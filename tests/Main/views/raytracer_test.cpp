@@ -536,12 +536,15 @@ TEST(RaytracerRender, OnThreadsProgressGrowsRowByRowToOneHundred)
         std::vector<double> progress;
         std::vector<int> rows;
         s.tracer.set_progress_handler([&] { progress.push_back(s.tracer.get_progress()); });
+        // Copies of the bindings for the handler (clang 14 captures no structured binding).
+        const int width = w;
+        const int height = h;
         s.tracer.set_row_handler([&] {
             EXPECT_EQ(std::this_thread::get_id(), caller);
             const int done = s.tracer.get_finished_rows();
             rows.push_back(done);
-            // Its scan line (h - done) holds its pixels: the fourth byte 0, not 0x11.
-            EXPECT_EQ(s.image.scan_line(h - done)[4 * (w - 1) + 3], 0) << "row " << done;
+            // Its scan line (height - done) holds its pixels: the fourth byte 0, not 0x11.
+            EXPECT_EQ(s.image.scan_line(height - done)[4 * (width - 1) + 3], 0) << "row " << done;
         });
         ASSERT_EQ(s.render(), raytracer::result::finished);
         ASSERT_EQ(rows.size(), std::size_t(h)) << w << " x " << h;
