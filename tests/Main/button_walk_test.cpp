@@ -284,16 +284,22 @@ walk_row refusing(std::string page, std::string button, std::string item, std::v
             std::move(reason), std::move(before)};
 }
 
-// Why a long handle goes not onto a drawer's front: the D-handle's length
-// and the front width it needs (68 mm more than its length); the long
-// Krellin and Munsel handles and the Munsel handle 500 go onto doors only.
-std::string grip_too_long(const std::string& grip)
+// Why a long handle goes not onto a drawer's front: a handle's length and
+// the front width it needs (68 mm more than its length); the long Krellin
+// and Munsel handles and the Munsel handle 500 go onto doors only, but for
+// the 19 mm drawers, which take the long handles where their front is wide
+// enough.
+std::string grip_too_long(const std::string& grip, bool long_handles_taken = false)
 {
     const std::string door = "this grip goes onto a door, not onto a drawer front.";
     const std::map<std::string, std::string> reasons = {
         {"sbGripDHandle1104", "the grip is 1104 mm long and needs a front at least 1172 mm wide; this front is "},
-        {"sbKrellinHandle1040", door},
-        {"sbGripMunsel1150", door},
+        {"sbKrellinHandle1040", long_handles_taken
+                                    ? "the grip is 1040 mm long and needs a front at least 1108 mm wide; this front is "
+                                    : door},
+        {"sbGripMunsel1150", long_handles_taken
+                                 ? "the grip is 1150 mm long and needs a front at least 1218 mm wide; this front is "
+                                 : door},
         {"sbGripMunsel500", door},
     };
     return "does not fit at this place of …: " + reasons.at(grip);
@@ -478,7 +484,8 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
         if (grip == "sbGrooves") {
             rows.push_back(refusing("Grips", grip, "", {drawer_front}, options.grooves_refused, "", drawer));
         } else if (too_long.count(grip)) {
-            rows.push_back(refusing("Grips", grip, "", {drawer_front}, grip_too_long(grip), "", drawer));
+            rows.push_back(
+                refusing("Grips", grip, "", {drawer_front}, grip_too_long(grip, board == "mi19mm"), "", drawer));
         } else if (grip == "sbGripInlaying") {
             rows.push_back(placing("Grips", grip, "", {drawer_front}, "qrv_grip_internal", "",
                                    drawer + "; " + placed_first(frame, "Grips", "sbGripKnob", "", {drawer_front})));
