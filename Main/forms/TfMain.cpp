@@ -590,6 +590,12 @@ void TfMain::build_tab_pages(QWidget* parent)
 
 TfMain::~TfMain()
 {
+    // The window's own widgets call it no more while it goes: the field with
+    // the focus (a wall's length) loses it as the base class closes the
+    // window, and its handler would run on a window already destroyed.
+    for (QObject* child : findChildren<QObject*>()) {
+        QObject::disconnect(child, nullptr, this, nullptr);
+    }
     // FormDestroy: no tool, the catalogue pages are forgotten and the shared meshes freed.
     set_mouse_handler(nullptr);
     m_room_tools.reset();
