@@ -437,6 +437,32 @@ std::string variable_size_drawer::refusal_reason(const object& product) const
         !const_cast<variable_size_drawer*>(this)->accept_object(const_cast<object*>(&product))) {
         return object_text(*this, "ERR_GROOVES_ONLY_HOLLIN_HIGH_GLOSS_FRONT");
     }
+    // A door's grip (the Munsel handle 500 among them) goes onto a door; a
+    // grip the front takes of its kind but not of its length: how long it
+    // is, how wide a front it needs and how wide this one is.
+    const auto* grip = dynamic_cast<const interior_grip*>(&product);
+    if (grip && !hides_front() && !accepts_grip(grip) &&
+        (grip->is_door_only() || dynamic_cast<const grip_munsel_handle_500*>(grip))) {
+        return object_text(*this, "ERR_GRIP_ONLY_ON_DOORS");
+    }
+    if (grip && !hides_front() && accepts_grip(grip)) {
+        const int front_width = get_front_overlap(0) + get_width() + get_front_overlap(1);
+        if (front_width < grip->get_min_front_width()) {
+            std::string text = object_text(*this, "ERR_GRIP_LONGER_THAN_FRONT");
+            // Whole millimetres, halves up.
+            const auto mm = [](int tenths) { return std::to_string((tenths + 5) / 10); };
+            const std::string values[] = {mm(grip->get_model_width()), mm(grip->get_min_front_width()),
+                                          mm(front_width)};
+            for (int i = 2; i >= 0; --i) {
+                const std::string mark = "%" + std::to_string(i + 1);
+                for (std::size_t at = text.find(mark); at != std::string::npos;
+                     at = text.find(mark, at + values[i].size())) {
+                    text.replace(at, mark.size(), values[i]);
+                }
+            }
+            return text;
+        }
+    }
     return drawer::refusal_reason(product);
 }
 

@@ -535,8 +535,13 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
                     : reason.empty() ? catalogue_text_with("ERR_PLACE_CANNOT_STAND", {product})
                                      : catalogue_text_with("ERR_PLACE_CANNOT_STAND_HINT", {product, reason});
     } else {
-        m_refusal =
-            catalogue_text_with("ERR_PLACE_REFUSED", {product, m_place_box->get_reference()->get_display_name()});
+        // The reference that takes not the product at this place says why, where it can.
+        const zel::object* reference = m_place_box->get_reference();
+        const auto* part = dynamic_cast<const zel::interior_object*>(reference);
+        const std::string reason = part ? part->refusal_reason(*m_ghost) : std::string();
+        m_refusal = reason.empty()
+                        ? catalogue_text_with("ERR_PLACE_REFUSED", {product, reference->get_display_name()})
+                        : catalogue_text_with("ERR_PLACE_REFUSED_HINT", {product, reference->get_display_name(), reason});
     }
     return m_refusal;
 }

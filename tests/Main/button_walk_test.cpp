@@ -284,6 +284,27 @@ walk_row refusing(std::string page, std::string button, std::string item, std::v
             std::move(reason), std::move(before)};
 }
 
+// Why a long handle goes not onto a drawer's front: a handle's length and
+// the front width it needs (68 mm more than its length); the long Krellin
+// and Munsel handles and the Munsel handle 500 go onto doors only, but for
+// the 19 mm drawers, which take the long handles where their front is wide
+// enough.
+std::string grip_too_long(const std::string& grip, bool long_handles_taken = false)
+{
+    const std::string door = "this grip goes onto a door, not onto a drawer front.";
+    const std::map<std::string, std::string> reasons = {
+        {"sbGripDHandle1104", "the grip is 1104 mm long and needs a front at least 1172 mm wide; this front is "},
+        {"sbKrellinHandle1040", long_handles_taken
+                                    ? "the grip is 1040 mm long and needs a front at least 1108 mm wide; this front is "
+                                    : door},
+        {"sbGripMunsel1150", long_handles_taken
+                                 ? "the grip is 1150 mm long and needs a front at least 1218 mm wide; this front is "
+                                 : door},
+        {"sbGripMunsel500", door},
+    };
+    return "does not fit at this place of …: " + reasons.at(grip);
+}
+
 // The steps of a placing that a row needs beforehand (a drawer for the
 // drawer inserts, a rod for the hangers ...): the button, its item, the clicks.
 std::string placed_first(const std::string& frame, const std::string& page, const std::string& button,
@@ -463,7 +484,8 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
         if (grip == "sbGrooves") {
             rows.push_back(refusing("Grips", grip, "", {drawer_front}, options.grooves_refused, "", drawer));
         } else if (too_long.count(grip)) {
-            rows.push_back(refusing("Grips", grip, "", {drawer_front}, "does not fit at this place", "", drawer));
+            rows.push_back(
+                refusing("Grips", grip, "", {drawer_front}, grip_too_long(grip, board == "mi19mm"), "", drawer));
         } else if (grip == "sbGripInlaying") {
             rows.push_back(placing("Grips", grip, "", {drawer_front}, "qrv_grip_internal", "",
                                    drawer + "; " + placed_first(frame, "Grips", "sbGripKnob", "", {drawer_front})));
@@ -908,7 +930,7 @@ std::vector<walk_frame> walk_frames()
             if (grip == "sbGrooves") {
                 rows.push_back(refusing("tab:tsOptions", grip, "", {drawer_front}, grooves_refused));
             } else if (too_long.count(grip)) {
-                rows.push_back(refusing("tab:tsOptions", grip, "", {drawer_front}, "does not fit at this place"));
+                rows.push_back(refusing("tab:tsOptions", grip, "", {drawer_front}, grip_too_long(grip)));
             } else if (grip == "sbGripInlaying") {
                 rows.push_back(placing("tab:tsOptions", grip, "", {drawer_front}, "qrv_grip_internal", "",
                                        placed_first(f, "tab:tsOptions", "sbGripKnob", "", {drawer_front})));
@@ -986,6 +1008,14 @@ std::vector<walk_frame> walk_frames()
                                      "the run between its modules and takes no parts: place it into a standard module.";
         rows.push_back(refusing("Wardrobe", "sbPantsRackExtensible", "", {blende}, "Pull-out trouser holder" + no_parts));
         rows.push_back(refusing("Wardrobe", "sbLift", "", {blende}, "Wardrobe lift" + no_parts));
+        // A lift hangs 890 mm down from its rail, which hangs under the
+        // module's top: clicked at a standard module's bottom or top, it says
+        // how high its rail may hang and where to click.
+        const std::string lift_range = "Wardrobe lift does not fit at this place of brekko cabinet module…: the lift "
+                                       "hangs 890 mm down from its rail, which hangs … mm up in the module: click the "
+                                       "module … mm up.";
+        rows.push_back(refusing("Wardrobe", "sbLift", "", {at(c.module, 1, 0.5, 0.03, 0.9)}, lift_range));
+        rows.push_back(refusing("Wardrobe", "sbLift", "", {at(c.module, 1, 0.5, 0.97, 0.9)}, lift_range));
         frames.push_back(walk_of(f, run_steps(f, "sbInteriorBackwallPrecise", "miOtherTrurningDoors", 2500),
                                  vardun_form_pages(f, {"Shelves", "Drawers", "Wardrobe", "Grips", "Lighting"}), rows,
                                  c.run));
@@ -1175,7 +1205,7 @@ std::vector<walk_frame> walk_frames()
             if (grip == "sbGrooves") {
                 rows.push_back(refusing("", grip, "", {drawer_front}, grooves_refused, "", drawer_first));
             } else if (too_long.count(grip)) {
-                rows.push_back(refusing("", grip, "", {drawer_front}, "does not fit at this place", "", drawer_first));
+                rows.push_back(refusing("", grip, "", {drawer_front}, grip_too_long(grip), "", drawer_first));
             } else if (grip == "sbGripInlaying") {
                 rows.push_back(placing("", grip, "", {drawer_front}, "qrv_grip_internal", "",
                                        drawer_first + "; " + placed_first(f, "", "sbGripKnob", "", {drawer_front})));
@@ -1234,7 +1264,7 @@ std::vector<walk_frame> walk_frames()
             if (grip == "sbGrooves") {
                 rows.push_back(refusing("", grip, "", {drawer_front}, grooves_refused, "", drawer_first));
             } else if (too_long.count(grip)) {
-                rows.push_back(refusing("", grip, "", {drawer_front}, "does not fit at this place", "", drawer_first));
+                rows.push_back(refusing("", grip, "", {drawer_front}, grip_too_long(grip), "", drawer_first));
             } else if (grip == "sbGripZubor") {
                 rows.push_back(placing("", grip, "", {drawer_front}, "qrv_grip_zubor", "",
                                        drawer_first + "; " + placed_first(f, "", "sbGripKnob", "", {drawer_front})));

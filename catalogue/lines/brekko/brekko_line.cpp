@@ -732,6 +732,60 @@ brekko_module::brekko_module(translation_repository* repository) : Rundvik_modul
 
 brekko_module::~brekko_module() = default;
 
+namespace {
+
+// The key's text with %1, %2 … replaced by the values.
+std::string brekko_text_with(const object& o, const std::string& key, const std::vector<int>& values)
+{
+    std::string text = object_text(o, key);
+    for (std::size_t i = values.size(); i-- > 0;) {
+        const std::string mark = "%" + std::to_string(i + 1);
+        const std::string value = std::to_string(values[i]);
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
+            text.replace(at, mark.size(), value);
+        }
+    }
+    return text;
+}
+
+// Tenths of a millimetre as whole millimetres, halves away from zero.
+int whole_mm(int tenths)
+{
+    return tenths >= 0 ? (tenths + 5) / 10 : -((-tenths + 5) / 10);
+}
+
+} // namespace
+
+std::string brekko_module::refusal_reason(const object& product) const
+{
+    const interior_info* policy = get_interior_info();
+    if (!dynamic_cast<const lift*>(&product) || !policy) {
+        return Rundvik_module::refusal_reason(product);
+    }
+    const int width = get_width();
+    if (width < lift_min_width || width > lift_max_width) {
+        return brekko_text_with(*this, "ERR_LIFT_MODULE_WIDTH",
+                                {whole_mm(lift_min_width), whole_mm(lift_max_width), whole_mm(width)});
+    }
+    if (get_depth() < lift_min_module_depth) {
+        return brekko_text_with(*this, "ERR_LIFT_MODULE_DEPTH", {whole_mm(lift_min_module_depth), whole_mm(get_depth())});
+    }
+    // The rail hangs at most one board under the module's top, and so high
+    // that the lift's lower end stays above the floor; the click lies 590 mm
+    // under the rail's raster level (one board above the rail).
+    const int t = policy->get_default_thickness(nullptr, nullptr);
+    const int floor = local_to_world(vector3<int>(0, 0, 0)).y;
+    const int rail_low = std::max(lift_height - floor, 0);
+    const int rail_high = get_height() - t;
+    if (rail_low > rail_high) {
+        return brekko_text_with(*this, "ERR_LIFT_MODULE_TOO_LOW", {whole_mm(lift_height), whole_mm(get_height())});
+    }
+    const int click_offset = lift_height - 3000 - t;
+    return brekko_text_with(*this, "ERR_LIFT_RAIL_RANGE",
+                            {whole_mm(lift_height), whole_mm(rail_low), whole_mm(rail_high),
+                             whole_mm(std::max(rail_low - click_offset, 0)), whole_mm(rail_high - click_offset)});
+}
+
 object* brekko_module::do_clone() const
 {
     return new brekko_module(*this);

@@ -144,6 +144,9 @@ public:
     int get_max_height(int room_height) const override;
     // Keeps the blendes and the connector shelves.
     void clear_filling() override;
+    // Where a wardrobe lift goes in the module: the width and depth it
+    // needs, or how high its rail may hang and where to click for it.
+    std::string refusal_reason(const object& product) const override;
     // The walled fronts, then the module's vertical blendes.
     std::vector<front_height_range> get_fronts_over_side(int side) const override;
     int get_total_height() const override;

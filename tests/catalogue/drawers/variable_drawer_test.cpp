@@ -10,6 +10,7 @@
 #include "catalogue/drawers/drawer_sub_module.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/turning_doors/grooves_holder.h"
+#include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
 
@@ -321,6 +322,48 @@ TEST_F(variable_drawers, a_drawer_tells_why_it_takes_no_grooves)
     EXPECT_EQ(d.refusal_reason(knob), "");
     d.set_color(hollin);
     EXPECT_EQ(d.refusal_reason(grooves), "");
+}
+
+// A grip longer than the drawer's front tells its length, the front width
+// it needs (its length and 68 mm) and the front's width; a door's grip says
+// where it goes; a grip that fits has no reason.
+TEST_F(variable_drawers, a_drawer_tells_why_a_grip_does_not_fit_its_front)
+{
+    zel::translation_repository texts;
+    texts.add_dict_entry(new zel::dict_entry("ERR_GRIP_LONGER_THAN_FRONT", "", "long %1, needs %2, front %3", "", "",
+                                             "", ""));
+    texts.add_dict_entry(new zel::dict_entry("ERR_GRIP_ONLY_ON_DOORS", "", "onto a door", "", "", "", ""));
+    ASSERT_TRUE(texts.set_language("English"));
+    const zel::grip_d_1104 d_handle(nullptr);
+    const zel::grip_krellin_handle_1040 krellin(nullptr);
+    const zel::grip_munsel_handle_1150 munsel_long(nullptr);
+    const zel::grip_munsel_handle_500 munsel_medium(nullptr);
+    const zel::grip_knob knob(nullptr);
+    struct row
+    {
+        int width;
+        const zel::interior_grip* grip;
+        std::string reason;
+    };
+    const row rows[] = {
+        {6000, &d_handle, "long 1104, needs 1172, front 600"},
+        // The long Krellin and Munsel handles are doors' grips, and so is
+        // the Munsel handle 500, whatever the front's width.
+        {6000, &krellin, "onto a door"},
+        {6000, &munsel_long, "onto a door"},
+        {6000, &munsel_medium, "onto a door"},
+        {12000, &munsel_long, "onto a door"},
+        {6000, &knob, ""},
+        // 1172 mm is enough for the D-handle, 1 mm less is not.
+        {11710, &d_handle, "long 1104, needs 1172, front 1171"},
+        {11720, &d_handle, ""},
+    };
+    for (const row& r : rows) {
+        variable_size_drawer d(&texts);
+        d.set_front_height(2420);
+        d.set_size({r.width, 0, 5620});
+        EXPECT_EQ(d.refusal_reason(*r.grip), r.reason) << r.grip->class_id() << " on a front " << r.width;
+    }
 }
 
 TEST_F(variable_drawers, the_extra_text_names_the_grip_and_its_error)

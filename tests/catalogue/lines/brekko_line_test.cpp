@@ -21,6 +21,7 @@
 #include "catalogue/policies/rundvik_info.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/room_classes.h"
+#include "modelbase/translation_repository.h"
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,46 @@ struct layout_case
     std::vector<int> types;
     std::vector<int> widths;
 };
+
+// A standard module tells a wardrobe lift what it needs: a width of 770 to
+// 1200 mm, a depth of 320 mm, room for its 890 mm under a rail that hangs
+// one 22 mm board under the module's top; and where to click, 590 mm under
+// the rail's raster level (one board above the rail). Other parts get no
+// reason of the module.
+TEST_F(BrekkoLine, AModuleTellsWhereAWardrobeLiftGoes)
+{
+    zel::translation_repository texts;
+    for (const char* key : {"ERR_LIFT_MODULE_WIDTH", "ERR_LIFT_MODULE_DEPTH", "ERR_LIFT_MODULE_TOO_LOW",
+                            "ERR_LIFT_RAIL_RANGE"}) {
+        texts.add_dict_entry(new zel::dict_entry(key, "", std::string(key) + " %1 %2 %3 %4 %5", "", "", "", ""));
+    }
+    ASSERT_TRUE(texts.set_language("English"));
+    const zel::lift lift(nullptr);
+    const zel::shelf shelf(nullptr);
+    struct row
+    {
+        vector3<int> size;
+        std::string reason;
+    };
+    const row rows[] = {
+        // 2349 mm high: the rail from 890 mm (the lift's lower end on the
+        // floor) to 2349 - 22 = 2327 mm; clicks 590 - 22 = 568 mm lower.
+        {{9490, 23490, 4740}, "ERR_LIFT_RAIL_RANGE 890 890 2327 322 1759"},
+        {{7700, 23490, 3200}, "ERR_LIFT_RAIL_RANGE 890 890 2327 322 1759"},
+        {{7600, 23490, 4740}, "ERR_LIFT_MODULE_WIDTH 770 1200 760 %4 %5"},
+        {{12500, 23490, 4740}, "ERR_LIFT_MODULE_WIDTH 770 1200 1250 %4 %5"},
+        {{9490, 23490, 3100}, "ERR_LIFT_MODULE_DEPTH 320 310 %3 %4 %5"},
+        // 800 mm high: the rail would hang at 778 mm, under the lift's 890.
+        {{9490, 8000, 4740}, "ERR_LIFT_MODULE_TOO_LOW 890 800 %3 %4 %5"},
+    };
+    for (const row& r : rows) {
+        brekko_module module(&texts);
+        module.set_color(white);
+        module.set_size(r.size);
+        EXPECT_EQ(module.refusal_reason(lift), r.reason) << r.size.x << " x " << r.size.y << " x " << r.size.z;
+        EXPECT_EQ(module.refusal_reason(shelf), "");
+    }
+}
 
 TEST_F(BrekkoLine, PlacingLaysStandardAndBlendeModulesByEndType)
 {
