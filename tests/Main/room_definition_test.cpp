@@ -22,6 +22,7 @@
 #include "modelbase/space/wall.h"
 #include "modelbase/space/wall_object.h"
 #include "platform/ui/qt/tab_control.h"
+#include "support/window_focus.h"
 #include "window_support.h"
 
 #include <QAction>
@@ -245,20 +246,7 @@ TEST_F(room_definition, AWallLengthOutsideItsRangeIsMarkedAsTypedAndRefusedWithT
     QLabel* line = window->wall_range_label();
     ASSERT_NE(line, nullptr);
     const std::string note = " The wall after the next one takes up the difference and keeps at least 1 mm.";
-    // Other tests' windows share the display and may take its focus: the
-    // window is asked again for it until the edit has it.
-    const auto focus_edit = [&] {
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            window->activateWindow();
-            window->raise();
-            (void)QTest::qWaitForWindowActive(window.get(), 500);
-            edit->setFocus();
-            if (QTest::qWaitFor([&] { return edit->hasFocus(); }, 500)) {
-                return true;
-            }
-        }
-        return false;
-    };
+    const auto focus_edit = [&] { return zeltest::give_focus(*window, *edit); };
 
     const struct
     {

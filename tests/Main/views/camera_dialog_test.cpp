@@ -13,6 +13,7 @@
 #include "platform/ui/scripted_user_interaction.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
 #include "support/temp_dir.h"
+#include "support/window_focus.h"
 
 #include <gtest/gtest.h>
 
@@ -170,17 +171,7 @@ TEST(CameraDialogRanges, TheAngleFieldsShowTheirRangeMarkATextOutsideAndRefuseIt
         form.vertical_angle = 12;
         form.projector.set_hfov(fov);
         form.apply_camera();
-        // Other tests' windows share the display and may take its focus:
-        // the dialog is asked again for it until it has it.
-        bool focused = false;
-        for (int attempt = 0; attempt < 10 && !focused; ++attempt) {
-            dialog->activateWindow();
-            dialog->raise();
-            (void)QTest::qWaitForWindowActive(dialog, 500);
-            c.edit->setFocus();
-            focused = QTest::qWaitFor([&] { return c.edit->hasFocus(); }, 500);
-        }
-        ASSERT_TRUE(focused);
+        ASSERT_TRUE(zeltest::give_focus(*dialog, *c.edit));
         c.edit->selectAll();
         QTest::keyClicks(c.edit, QString::fromUtf8(c.typed));
         EXPECT_EQ(c.edit->property("zel_refused").toBool(), c.marked) << "marked as typed";

@@ -11,6 +11,8 @@
 #include "../interiors/line_run.h"
 #include "../room_walls.h"
 
+#include "support/window_focus.h"
+
 #include "catalogue/data/col_repos.h"
 #include "catalogue/dialogs/side_corner_forms.h"
 #include "catalogue/interiors/corner_module.h"
@@ -421,15 +423,7 @@ TEST_F(side_corner_dialogs, TheCornerDialogNamesTheFocusedRangeAndMarksAValueOut
         for (const auto& c : cases) {
             SCOPED_TRACE(c.typed);
             QLineEdit* field = fields[c.field];
-            // Other tests' windows may hold the display's focus: asked again.
-            bool focused = false;
-            for (int attempt = 0; attempt < 10 && !focused; ++attempt) {
-                f.activateWindow();
-                (void)QTest::qWaitForWindowActive(&f, 500);
-                field->setFocus();
-                focused = QTest::qWaitFor([&] { return field->hasFocus(); }, 500);
-            }
-            ASSERT_TRUE(focused);
+            ASSERT_TRUE(zeltest::give_focus(f, *field));
             field->selectAll();
             QTest::keyClicks(field, c.typed);
             EXPECT_EQ(fields[c.field]->property("zel_refused").toBool(), c.marked) << "marked as typed";
