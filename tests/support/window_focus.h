@@ -1,9 +1,8 @@
-// The keyboard focus for a field of a test's window. The window tests of a
-// run share one X display, where another test's window may hold (and take
-// back) the display's focus: the window is asked for it, and where the
-// display does not give it within a moment, the application makes the window
-// its active one itself, so that the field's own focus handling runs as it
-// does for a user.
+// The keyboard focus for a field of a test's window. In a loaded whole run a
+// window asked once for the focus was seen not to get it in time: the window
+// is asked again, and where it is not the active one within a moment, the
+// application makes it its active window itself, so that the field's own
+// focus handling runs as it does for a user.
 #pragma once
 
 #include <QApplication>
