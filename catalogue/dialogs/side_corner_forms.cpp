@@ -37,6 +37,27 @@ QString text(const char* key)
     return QString::fromStdString(catalogue_translations.get_string(key));
 }
 
+// The line that says why OK is off, hidden until there is a reason.
+QLabel* conflict_label(QDialog& form)
+{
+    auto* label = new QLabel(&form);
+    label->setObjectName("lblConflict");
+    label->setWordWrap(true);
+    label->hide();
+    return label;
+}
+
+// The line under the fields for the focused field's range (two lines high).
+QLabel* range_label(QDialog& form)
+{
+    auto* label = new QLabel(&form);
+    label->setObjectName("lblRange");
+    label->setMinimumHeight(label->fontMetrics().lineSpacing() * 2 + 4);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
 QPushButton* flat_button(QDialog& form, QStyle::StandardPixmap icon, const char* name)
 {
     auto* b = new QPushButton(form.style()->standardIcon(icon), "", &form);
@@ -140,14 +161,8 @@ TFormEditModuleSidePos::TFormEditModuleSidePos(QWidget* owner, zel::module_side*
     lblInteriorWidthLabel->setObjectName("lblInteriorWidthLabel");
     lblInteriorWidthValue = new QLabel(this);
     lblInteriorWidthValue->setObjectName("lblInteriorWidthValue");
-    lblConflict = new QLabel(this);
-    lblConflict->setObjectName("lblConflict");
-    lblConflict->setWordWrap(true);
-    lblConflict->hide();
-    lblRange = new QLabel(this);
-    lblRange->setObjectName("lblRange");
-    lblRange->setMinimumHeight(lblRange->fontMetrics().lineSpacing() * 2 + 4);
-    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblConflict = side_corner_forms::conflict_label(*this);
+    lblRange = side_corner_forms::range_label(*this);
     m_range_line = new zel::ui::range_line(lblRange, &catalogue_translations);
     sbOK = side_corner_forms::flat_button(*this, QStyle::SP_DialogOkButton, "sbOK");
     sbCancel = side_corner_forms::flat_button(*this, QStyle::SP_DialogCancelButton, "sbCancel");
@@ -365,15 +380,8 @@ TFormEditCornerModule::TFormEditCornerModule(QWidget* owner, zel::corner_module*
     buttons->addStretch(1);
     buttons->addWidget(sbOk);
     buttons->addWidget(sbCancel);
-    lblConflict = new QLabel(this);
-    lblConflict->setObjectName("lblConflict");
-    lblConflict->setWordWrap(true);
-    lblConflict->hide();
-    lblRange = new QLabel(this);
-    lblRange->setObjectName("lblRange");
-    lblRange->setMinimumHeight(lblRange->fontMetrics().lineSpacing() * 2 + 4);
-    lblRange->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblRange->setWordWrap(true);
+    lblConflict = side_corner_forms::conflict_label(*this);
+    lblRange = side_corner_forms::range_label(*this);
     m_range_line = new zel::ui::range_line(lblRange, &catalogue_translations);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);

@@ -1617,6 +1617,35 @@ TEST_F(quorvane_program, AnExtendedRoofMeasuredFromItsMenuMovesToTheTypedDistanc
 }
 
 
+// The text of the range line ("lblRange") in a texts file of the run.
+std::string range_line_in(const std::string& name)
+{
+    for (const std::string& line : artifact_lines(name)) {
+        if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
+            return line.substr(line.find('\t') + 1);
+        }
+    }
+    return "no range line";
+}
+
+// A measuring dialog's run logged no error line and no step that found
+// nothing, its dialog fitted the screen, and its texts files hold no raw key.
+void expect_a_clean_dialog_run(const std::vector<std::string>& log, const std::vector<std::string>& texts_files)
+{
+    bool fits = false;
+    for (const std::string& line : log) {
+        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
+        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
+        fits = fits || (line.find("Test hook: window") != std::string::npos && line.find(" fits") != std::string::npos);
+    }
+    EXPECT_TRUE(fits) << "the dialog fits the screen";
+    for (const std::string& file : texts_files) {
+        for (const std::string& line : artifact_lines(file)) {
+            EXPECT_EQ(raw_keys(line.substr(line.find('\t') + 1)), std::vector<std::string>{}) << line;
+        }
+    }
+}
+
 // The extended roof's exact-position dialog through the window: the focused
 // width names its range on the line above the buttons (the free length along
 // the roof, at least the roof's 1000 mm and its 500 mm to the left wall); a
@@ -1640,20 +1669,12 @@ TEST_F(quorvane_program, TheRoofsMeasuringDialogNamesTheWidthsRangeAndOkRefusesA
              "design; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("'" + design.string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
-    const auto range_line = [](const char* file) {
-        for (const std::string& line : artifact_lines(file)) {
-            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
-                return line.substr(line.find('\t') + 1);
-            }
-        }
-        return std::string("no range line");
-    };
-    const std::string shown = range_line("roof_range.txt");
+    const std::string shown = range_line_in("roof_range.txt");
     const std::string prefix = "Width: 0 to ";
     ASSERT_EQ(shown.rfind(prefix, 0), 0u) << shown;
     const std::string high = shown.substr(prefix.size(), shown.find(" mm") - prefix.size());
     EXPECT_GE(std::stoi(high), 1500) << shown;
-    EXPECT_EQ(range_line("roof_refused.txt"), "Width: 99999 mm lies outside 0 to " + high + " mm.");
+    EXPECT_EQ(range_line_in("roof_refused.txt"), "Width: 99999 mm lies outside 0 to " + high + " mm.");
     const std::string roof = "Test hook: design: qrv_extended_roof colour COL_A003_WIT article RF22-070 rotation 0.000000 ";
     const std::string as_it_was = roof + "at 5000,0 size 10000,220,5800";
     EXPECT_EQ(zeltest::missing_in_order(
@@ -1662,18 +1683,7 @@ TEST_F(quorvane_program, TheRoofsMeasuringDialogNamesTheWidthsRangeAndOkRefusesA
                               high + " mm.",
                           "Test hook: await FormMeasureRoof", "Test hook: click FormMeasureRoof/sbCancel", as_it_was}),
               "");
-    bool fits = false;
-    for (const std::string& line : r.log) {
-        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
-        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
-        fits = fits || (line.find("Test hook: window") != std::string::npos && line.find(" fits") != std::string::npos);
-    }
-    EXPECT_TRUE(fits) << "the dialog fits the screen";
-    for (const char* file : {"roof_range.txt", "roof_refused.txt"}) {
-        for (const std::string& line : artifact_lines(file)) {
-            EXPECT_EQ(raw_keys(line.substr(line.find('\t') + 1)), std::vector<std::string>{}) << line;
-        }
-    }
+    expect_a_clean_dialog_run(r.log, {"roof_range.txt", "roof_refused.txt"});
 }
 
 // The Torva corner module's sizes dialog from its menu: the focused height
@@ -1699,15 +1709,7 @@ TEST_F(quorvane_program, TheCornerModulesDialogNamesTheHeightsRangeAndRefusesAHe
              "wait 500; design; trigger aExit; await none";
     const run_result r = run("'" + design.string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
-    const auto range_line = [](const char* file) {
-        for (const std::string& line : artifact_lines(file)) {
-            if (line.rfind("lblRange", 0) == 0 && line.find('\t') != std::string::npos) {
-                return line.substr(line.find('\t') + 1);
-            }
-        }
-        return std::string("no range line");
-    };
-    const std::string shown = range_line("corner_range.txt");
+    const std::string shown = range_line_in("corner_range.txt");
     const std::string prefix = "Height: ";
     ASSERT_EQ(shown.rfind(prefix, 0), 0u) << shown;
     const std::size_t to = shown.find(" to ");
@@ -1716,7 +1718,7 @@ TEST_F(quorvane_program, TheCornerModulesDialogNamesTheHeightsRangeAndRefusesAHe
     const int high = std::stoi(shown.substr(to + 4));
     EXPECT_LE(low, 2390) << shown;
     EXPECT_GE(high, 2390) << shown;
-    EXPECT_EQ(range_line("corner_refused.txt"), "Height: 99999 mm lies outside " + std::to_string(low) + " to " +
+    EXPECT_EQ(range_line_in("corner_refused.txt"), "Height: 99999 mm lies outside " + std::to_string(low) + " to " +
                                                     std::to_string(high) + " mm.");
     const std::string as_it_was = "Test hook: design: qrv_torva_corner_module colour COL_A003_WIT article TV-CRN "
                                   "rotation 0.000000 at 0,0 size 12390,23900,12390";
@@ -1724,18 +1726,7 @@ TEST_F(quorvane_program, TheCornerModulesDialogNamesTheHeightsRangeAndRefusesAHe
                                                 "Test hook: dialog QMessageBox", "Test hook: await FormEditCornerModule",
                                                 "Test hook: click FormEditCornerModule/sbCancel", as_it_was}),
               "");
-    bool fits = false;
-    for (const std::string& line : r.log) {
-        EXPECT_EQ(line.find("[1]"), std::string::npos) << line;
-        EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
-        fits = fits || (line.find("Test hook: window") != std::string::npos && line.find(" fits") != std::string::npos);
-    }
-    EXPECT_TRUE(fits) << "the dialog fits the screen";
-    for (const char* file : {"corner_range.txt", "corner_refused.txt"}) {
-        for (const std::string& line : artifact_lines(file)) {
-            EXPECT_EQ(raw_keys(line.substr(line.find('\t') + 1)), std::vector<std::string>{}) << line;
-        }
-    }
+    expect_a_clean_dialog_run(r.log, {"corner_range.txt", "corner_refused.txt"});
 }
 
 // Tools > Extra articles as a user meets it: a loose shelf added opens the
