@@ -1016,6 +1016,14 @@ std::vector<walk_frame> walk_frames()
                                        "module … mm up.";
         rows.push_back(refusing("Wardrobe", "sbLift", "", {at(c.module, 1, 0.5, 0.03, 0.9)}, lift_range));
         rows.push_back(refusing("Wardrobe", "sbLift", "", {at(c.module, 1, 0.5, 0.97, 0.9)}, lift_range));
+        // A pull-out trouser holder clicked high in a standard module would
+        // reach with its top over the module's top blende, which stands in
+        // the room it is pulled out through: refused before the click, with
+        // the height its top must stay under.
+        rows.push_back(refusing("Wardrobe", "sbPantsRackExtensible", "", {at(c.module, 1, 0.5, 0.8, 0.9)},
+                                "Pull-out trouser holder does not fit here: 22mm horizontal blende…is in the way of "
+                                "the 400 mm in front of it that it is pulled out by. Its top must stay under … mm: "
+                                "place it with its lower edge at most … mm up."));
         frames.push_back(walk_of(f, run_steps(f, "sbInteriorBackwallPrecise", "miOtherTrurningDoors", 2500),
                                  vardun_form_pages(f, {"Shelves", "Drawers", "Wardrobe", "Grips", "Lighting"}), rows,
                                  c.run));
