@@ -165,6 +165,20 @@ std::string page_label(const std::string& page)
 
 // ---- Reading the log ----
 
+// The first line after the log's mark ("Test hook: note <mark>") that holds
+// `what`; empty when none does.
+std::string line_after_note(const std::vector<std::string>& log, const std::string& mark, const std::string& what)
+{
+    bool seen = false;
+    for (const std::string& l : log) {
+        seen = seen || l.find("Test hook: note " + mark) != std::string::npos;
+        if (seen && l.find(what) != std::string::npos) {
+            return l;
+        }
+    }
+    return std::string();
+}
+
 std::map<std::string, int> counts_of(const std::string& line)
 {
     std::map<std::string, int> counts;
@@ -2321,16 +2335,7 @@ TEST_F(placing_program, OkWithoutAWidthKeepsTheMeasuringDialogOpenAndSaysWhy)
                   "note refused; count " + c.run + "; click fInteriorMeasure/eWidth; key SelectAll; type 2000; key Tab; "
                   "click fInteriorMeasure/sbOK; await none; wait 800; note placed; count " + c.run + "; " + end_steps;
         const std::vector<std::string> log = run(script, "no_width_" + c.frame + ".log");
-        const auto after = [&](const std::string& mark, const std::string& what) {
-            bool seen = false;
-            for (const std::string& l : log) {
-                seen = seen || l.find("Test hook: note " + mark) != std::string::npos;
-                if (seen && l.find(what) != std::string::npos) {
-                    return l;
-                }
-            }
-            return std::string();
-        };
+        const auto after = [&](const std::string& mark, const std::string& what) { return line_after_note(log, mark, what); };
         const auto has = [&](const std::string& what) {
             return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; });
         };
@@ -2395,16 +2400,7 @@ TEST_F(placing_program, ATrouserHolderClickedOverABrekkoModulesTopBlendeIsRefuse
         (fs::path(ZEL_BINARY_DIR) / "artifacts" / "brekko_trouser_holder.png").string() + "; " +
         catalogueruns::print_order_steps(pdf) + end_steps;
     const std::vector<std::string> log = run(script, "brekko_trouser_holder.log");
-    const auto after = [&](const std::string& mark, const std::string& what) {
-        bool seen = false;
-        for (const std::string& l : log) {
-            seen = seen || l.find("Test hook: note " + mark) != std::string::npos;
-            if (seen && l.find(what) != std::string::npos) {
-                return l;
-            }
-        }
-        return std::string();
-    };
+    const auto after = [&](const std::string& mark, const std::string& what) { return line_after_note(log, mark, what); };
     const std::string refused = after("high", "Test hook: status: ");
     EXPECT_TRUE(says_in_order(refused, "Pull-out trouser holder does not fit here: 22mm horizontal blende…is in the way "
                                        "of the 400 mm in front of it that it is pulled out by. Its top must stay under"))
