@@ -1795,15 +1795,19 @@ private:
         return form;
     }
 
-    // Whether the start's splash window is shown.
-    static bool splash_shown()
+    // Whether the start's splash window is shown. Once found, the splash is
+    // asked itself: a picture step waiting for it to go asks at every settled
+    // round, and looking through the top-level widgets walks every widget.
+    bool splash_shown()
     {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String("fSplash") && top->isVisible()) {
-                return true;
+        if (!m_splash) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QLatin1String("fSplash")) {
+                    m_splash = top;
+                }
             }
         }
-        return false;
+        return m_splash && m_splash->isVisible();
     }
 
     bool awaited(const std::string& class_name) const
@@ -1853,6 +1857,7 @@ private:
     int m_sheet_tries = 0; // times the tabs around a frame's page were clicked before the frame was made
     std::function<void()> m_follow_up; // the rest of the step before, played once the program has settled
     settle_watch m_settle;
+    QPointer<QWidget> m_splash;
     QElapsedTimer m_clock; // since the player was made
     std::ofstream m_times; // ZEL2_TEST_SCRIPT_TIMES
 };
