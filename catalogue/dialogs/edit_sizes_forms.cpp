@@ -94,7 +94,7 @@ void TFormEditDoors::done(int result)
 }
 
 TFormEditSegments::TFormEditSegments(QWidget* owner, segmented_filling* filling, bool side_by_side)
-    : QDialog(owner), m_filling(filling)
+    : QDialog(owner)
 {
     setObjectName(side_by_side ? "FormEditSegmentsHorizontal" : "FormEditSegments");
     if (side_by_side) {

@@ -58,7 +58,6 @@ public:
     zel::edit_sizes& model() const { return *m_model; }
 
 private:
-    zel::doors::segmented_filling* m_filling;
     std::unique_ptr<zel::edit_sizes> m_model;
     TfrEditSizes* TfrEditSizes1;
     QPushButton* SpeedButton1;

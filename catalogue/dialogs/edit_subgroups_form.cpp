@@ -72,7 +72,7 @@ QIcon kind_icon(int kind)
 } // namespace
 
 TFormEditSubgroups::TFormEditSubgroups(QWidget* owner, zel::doors::system* system)
-    : QDialog(owner), m_system(system),
+    : QDialog(owner),
       m_layout(system ? system->get_width() : 0, std::vector<subgroup>{{0, system ? system->get_width() : 0}})
 {
     setObjectName("FormEditSubgroups");

@@ -53,7 +53,6 @@ private:
     void show_widths();
     QLineEdit* edit_of(int stretch) const;
 
-    zel::doors::system* m_system;
     zel::doors::subgroup_layout m_layout;
     int m_overlap = 0;
     int m_height = 0;

@@ -55,7 +55,7 @@ std::string translated(const zel::translation_repository* repository, const char
 // ---- eoo_property_line ----
 
 eoo_property_line::eoo_property_line(QWidget* parent, zel::eoo_property* property)
-    : m_property(property), m_parent(parent), m_label(new QLabel(parent))
+    : m_property(property), m_label(new QLabel(parent))
 {
     m_label->setObjectName("lblProperty");
     if (m_property) {

@@ -58,7 +58,6 @@ private:
 
     zel::eoo_property* m_property;
     std::unique_ptr<zel::eoo_property_editor> m_editor;
-    QWidget* m_parent;
     int m_left = 0;
     int m_top = 0;
     int m_label_width = 0;

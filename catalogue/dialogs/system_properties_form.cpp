@@ -56,7 +56,7 @@ TfSystemProperties::TfSystemProperties(QWidget* owner) : QDialog(owner)
 {
     setObjectName("fSystemProperties");
     zel::ui::use_main_background(*this);
-    auto box = [this](const char* name, QWidget* parent) {
+    auto box = [](const char* name, QWidget* parent) {
         auto* b = new QCheckBox(parent);
         b->setObjectName(name);
         return b;

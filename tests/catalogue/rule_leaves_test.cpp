@@ -245,7 +245,8 @@ TEST_F(rule_leaves, every_property_name_makes_its_class_with_its_answer_for_othe
         EXPECT_EQ(rule_parameters()[i].first, c.name) << "registration order";
         refcount_ptr<booltree_leaf> leaf = make_leaf(c.name, "1", equal, false);
         ASSERT_TRUE(leaf);
-        EXPECT_EQ(typeid(*leaf), c.type);
+        const booltree_leaf& made = *leaf;
+        EXPECT_EQ(typeid(made), c.type);
         EXPECT_EQ(leaf->evaluate(object), c.kind == one_compared);
         EXPECT_EQ(make_leaf(c.name, "1", equal, true)->evaluate(object),
                   c.kind == negate_flag || c.kind == other_compared);
@@ -262,12 +263,16 @@ TEST(rule_parameters, the_object_colour_leaf_replaces_the_one_before_and_is_put_
     const booltree_leaf_creator own = factory.find_creator("PT_OBJECT_COLOR");
     ASSERT_TRUE(own) << "modelbase's leaf";
     refcount_ptr<booltree_leaf> before(factory.create("PT_OBJECT_COLOR"));
-    EXPECT_EQ(typeid(*before), typeid(object_color_leaf));
+    ASSERT_TRUE(before);
+    const booltree_leaf& before_leaf = *before;
+    EXPECT_EQ(typeid(before_leaf), typeid(object_color_leaf));
 
     register_rule_parameters();
     register_rule_parameters();
     refcount_ptr<booltree_leaf> replaced(factory.create("PT_OBJECT_COLOR"));
-    EXPECT_EQ(typeid(*replaced), typeid(eval_quorvane_object_color));
+    ASSERT_TRUE(replaced);
+    const booltree_leaf& replaced_leaf = *replaced;
+    EXPECT_EQ(typeid(replaced_leaf), typeid(eval_quorvane_object_color));
     unregister_rule_parameters();
     EXPECT_EQ(factory.find_creator("PT_OBJECT_COLOR"), own) << "registering twice keeps the leaf from before";
     for (const auto& [name, creator] : rule_parameters()) {

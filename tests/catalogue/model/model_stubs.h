@@ -95,6 +95,8 @@ public:
     bool snap_part_height(int&, int) const override { return false; }
     int get_max_height(int) const override { return 0; }
     void on_heights_changed() override {}
+    // The stubbed modules' own overloads of the height handler stay visible.
+    using Base::on_height_changed;
     void on_height_changed() override {}
     std::pair<bool, int> get_top_level() const override { return {}; }
     std::pair<bool, int> get_bottom_level() const override { return {}; }

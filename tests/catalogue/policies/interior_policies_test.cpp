@@ -264,7 +264,9 @@ TEST(interior_policy_table, builds_each_row_with_its_class_and_identity_in_row_o
     for (std::size_t i = 0; i < line_count; ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1) + " \"" + line_rows[i].id + '"');
         const std::unique_ptr<interior_info> line = table[i]();
-        EXPECT_EQ(typeid(*line), *row_classes[i]) << typeid(*line).name();
+        ASSERT_TRUE(line);
+        const interior_info& made = *line;
+        EXPECT_EQ(typeid(made), *row_classes[i]) << typeid(made).name();
         EXPECT_EQ(line->get_id(), line_rows[i].id);
         EXPECT_EQ(line->get_display_name(), line_rows[i].name);
         EXPECT_EQ(line->get_line_thickness(), line_rows[i].thickness);
@@ -308,8 +310,11 @@ TEST(interior_policy_table, every_id_word_finds_its_line_and_the_ten_lines_are_o
         EXPECT_EQ(typeid(*found), *row_classes[i]);
     }
     EXPECT_TRUE(dynamic_cast<const kalder_info*>(find_interior_info("kalder")));
-    EXPECT_EQ(typeid(*find_interior_info("kalder")), typeid(kalder_info)) << "the plain Kalder policy";
-    EXPECT_EQ(typeid(*find_interior_info("kalder_22")), typeid(kalder22_info));
+    ASSERT_TRUE(find_interior_info("kalder") && find_interior_info("kalder_22"));
+    const interior_info& kalder = *find_interior_info("kalder");
+    const interior_info& kalder22 = *find_interior_info("kalder_22");
+    EXPECT_EQ(typeid(kalder), typeid(kalder_info)) << "the plain Kalder policy";
+    EXPECT_EQ(typeid(kalder22), typeid(kalder22_info));
     for (const char* bed : {"tovan", "kestrin", "ulmora", "fenn", "mirel"}) {
         EXPECT_TRUE(dynamic_cast<const bed_info*>(find_interior_info(bed))) << bed;
     }
