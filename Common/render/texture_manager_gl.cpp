@@ -58,7 +58,7 @@ GLint filter_mode(int mode)
 
 gl_texture_manager::~gl_texture_manager() = default;
 
-unsigned gl_texture_manager::create_texture(const graphics::bitmap& image)
+unsigned gl_texture_manager::new_texture_name()
 {
     if (!ensure_current_context()) {
         get_debug().log(DEBUG_ERROR, "gl_texture_manager::create_texture: no OpenGL context");
@@ -67,31 +67,31 @@ unsigned gl_texture_manager::create_texture(const graphics::bitmap& image)
     ++m_changes;
     GLuint id = 0;
     glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    upload_with_mipmaps(image);
-    m_ids.push_back(id);
+    if (id != 0) {
+        m_ids.push_back(id);
+    }
+    return id;
+}
+
+unsigned gl_texture_manager::create_texture(const graphics::bitmap& image)
+{
+    const unsigned id = new_texture_name();
+    if (id != 0) {
+        glBindTexture(GL_TEXTURE_2D, id);
+        upload_with_mipmaps(image);
+    }
     return id;
 }
 
 unsigned gl_texture_manager::create_texture_from_tga(const std::string& path)
 {
     graphics::check_tga(path.c_str());
-    if (!ensure_current_context()) {
-        get_debug().log(DEBUG_ERROR, "gl_texture_manager::create_texture: no OpenGL context");
-        return 0;
-    }
-    ++m_changes;
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    if (id == 0) {
-        return 0;
-    }
-    {
+    const unsigned id = new_texture_name();
+    if (id != 0) {
         const std::lock_guard<std::mutex> lock(m_unread_mutex);
         m_unread[id] = path;
         m_unread_count.store(m_unread.size(), std::memory_order_relaxed);
     }
-    m_ids.push_back(id);
     return id;
 }
 

@@ -58,6 +58,9 @@ public:
     void forget_all();
 
 private:
+    // A new texture name, listed and counted as a change; 0 without a context.
+    unsigned new_texture_name();
+
     std::vector<unsigned> m_ids;
     // Id -> file of the textures still to be read.
     std::unordered_map<unsigned, std::string> m_unread;
