@@ -75,8 +75,19 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
         const int attachments = m_use_framebuffer ? 2 : 1;
         if (!m_target || m_target->width() != width || m_target->height() != height ||
             m_target_attachments != attachments) {
-            m_target.reset();
-            m_target = std::make_unique<glutil::framebuffer>(width, height, attachments);
+            if (m_target_attachments != attachments) {
+                m_spare_targets.clear();
+            }
+            spare_target();
+            const auto spare = std::find_if(m_spare_targets.begin(), m_spare_targets.end(), [&](const auto& t) {
+                return t->width() == width && t->height() == height;
+            });
+            if (spare != m_spare_targets.end()) {
+                m_target = std::move(*spare);
+                m_spare_targets.erase(spare);
+            } else {
+                m_target = std::make_unique<glutil::framebuffer>(width, height, attachments);
+            }
             m_target_attachments = attachments;
         }
         m_target->bind();
@@ -165,12 +176,12 @@ bool canvas_drawing_painter_base::write_pixels(QImage& image, int x, int y, int 
 
 void canvas_drawing_painter_base::release()
 {
-    if (!m_target) {
+    if (!m_target && m_spare_targets.empty()) {
         m_bound = false;
         return;
     }
     const bool current = glutil::make_background_context_current();
-    if (current && m_bound) {
+    if (current && m_bound && m_target) {
         glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(m_former_framebuffer));
         glViewport(m_former_viewport[0], m_former_viewport[1], m_former_viewport[2], m_former_viewport[3]);
     }
@@ -178,13 +189,35 @@ void canvas_drawing_painter_base::release()
     // Without its context the target cannot be bound again: it goes.
     if (!m_keep_target || !current) {
         m_target.reset();
+        m_spare_targets.clear();
+    }
+}
+
+void canvas_drawing_painter_base::spare_target()
+{
+    if (!m_target) {
+        return;
+    }
+    if (!m_keep_target) {
+        m_target.reset();
+        return;
+    }
+    m_spare_targets.push_back(std::move(m_target));
+    const auto pixels = [](const glutil::framebuffer& t) { return static_cast<long long>(t.width()) * t.height(); };
+    long long held = 0;
+    for (const auto& t : m_spare_targets) {
+        held += pixels(*t);
+    }
+    while (!m_spare_targets.empty() && held > kept_target_pixels) {
+        held -= pixels(*m_spare_targets.front());
+        m_spare_targets.erase(m_spare_targets.begin());
     }
 }
 
 void canvas_drawing_painter_base::keep_target(bool on)
 {
     m_keep_target = on;
-    if (!on && !m_bound && m_target) {
+    if (!on && !m_bound && (m_target || !m_spare_targets.empty())) {
         // The caller's context stays current.
         const glutil::context_keeper kept;
         release();

@@ -83,8 +83,11 @@ public:
     void release();
     // Whether release keeps the target for the next set-up of its size (a
     // job that paints many drawings makes it once); turned off, a target
-    // that is not set up is freed.
+    // that is not set up is freed. While kept, the targets of the last few
+    // other sizes wait beside it (drawings of a job come in a handful of
+    // tile sizes, in no order), up to kept_target_pixels pixels in all.
     void keep_target(bool on);
+    static constexpr long long kept_target_pixels = 4LL * 1010 * 1010;
 
 private:
     // The copy straight into the image's rows; false (nothing written) where
@@ -92,6 +95,9 @@ private:
     bool write_tile(QImage& image, int x, int y, int width, int height, int x_offset, int y_offset) const;
 
     std::unique_ptr<glutil::framebuffer> m_target;
+    // Kept targets of other sizes, the least recently used first.
+    std::vector<std::unique_ptr<glutil::framebuffer>> m_spare_targets;
+    void spare_target();
     int m_target_attachments = 0;
     bool m_bound = false;
     bool m_keep_target = false;

@@ -2,6 +2,7 @@
 #include "Main/forms/menu_walk.h"
 
 #include "Main/forms/TfMain.h"
+#include "Main/forms/test_hooks.h"
 #include "modelbase/debug.h"
 
 #include <QAction>
@@ -344,7 +345,7 @@ void menu_walk::picture(const QString& what)
     }
     const QString file =
         QString::fromStdString((m_folder / file_name_of(++m_pictures, what).toStdString()).string());
-    if (!screen->grabWindow(0).save(file, "PNG")) {
+    if (!screen->grabWindow(0).save(file, "PNG", test_picture_png_quality)) {
         fail(QStringLiteral("picture not saved: ") + file);
     }
 }

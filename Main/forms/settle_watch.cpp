@@ -34,6 +34,12 @@ void round_trip_with_x_server()
 
 settle_watch::settle_watch(QObject* parent) : QObject(parent)
 {
+    // The menus open already; later ones are noted as they are shown.
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* menu = qobject_cast<QMenu*>(top); menu && menu->isVisible()) {
+            note_menu(menu, true);
+        }
+    }
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -66,11 +72,24 @@ void settle_watch::stop_ticks()
     }
 }
 
+void settle_watch::note_menu(QMenu* menu, bool shown)
+{
+    std::erase_if(m_shown_menus, [menu](const QPointer<QMenu>& m) { return !m || m == menu; });
+    if (shown) {
+        m_shown_menus.emplace_back(menu);
+    }
+}
+
 bool settle_watch::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != this) {
         m_last_events[m_delivered % m_last_events.size()] = {watched->metaObject()->className(), event->type()};
         ++m_delivered;
+        if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+            if (auto* menu = qobject_cast<QMenu*>(watched); menu && menu->isWindow()) {
+                note_menu(menu, event->type() == QEvent::Show);
+            }
+        }
     }
     return QObject::eventFilter(watched, event);
 }
@@ -95,9 +114,8 @@ bool settle_watch::held_by_timers() const
         return false;
     }
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->isVisible() && qobject_cast<QMenu*>(top) && dispatcher &&
-            !dispatcher->registeredTimers(top).isEmpty()) {
+    for (const QPointer<QMenu>& menu : m_shown_menus) {
+        if (menu && menu->isVisible() && dispatcher && !dispatcher->registeredTimers(menu).isEmpty()) {
             return true;
         }
     }

@@ -20,10 +20,14 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QObject>
+#include <QPointer>
 
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
+
+class QMenu;
 
 class settle_watch : public QObject
 {
@@ -51,6 +55,9 @@ protected:
 private:
     void stop_ticks();
     bool held_by_timers() const;
+    // Keeps the list of shown menus as their show and hide events pass the
+    // filter (the ticks look at those, not at every window of the program).
+    void note_menu(QMenu* menu, bool shown);
     // The receivers' classes and the types of the last events delivered, for the log.
     std::string last_events() const;
 
@@ -60,6 +67,8 @@ private:
         QEvent::Type type = QEvent::None;
     };
     std::array<delivered_event, 8> m_last_events{};
+    // The menus shown (a menu destroyed while shown leaves a null pointer).
+    std::vector<QPointer<QMenu>> m_shown_menus;
 
     std::function<void()> m_then;
     std::string m_command;

@@ -155,7 +155,7 @@ QObject* find_named(const std::string& path)
                 }
             }
             // An item a plug-in put into a menu belongs to the plug-in, not to the menu.
-            for (QWidget* top : QApplication::topLevelWidgets()) {
+            for (QWidget* top : next ? QWidgetList() : QApplication::topLevelWidgets()) {
                 for (const QMenu* menu : top->findChildren<QMenu*>()) {
                     for (QAction* action : menu->actions()) {
                         if (!next && action->objectName() == wanted) {
@@ -1216,7 +1216,8 @@ private:
             in >> path >> file;
             // "modal": the modal window shown (a message box has no name).
             auto* widget = path == "modal" ? QApplication::activeModalWidget() : qobject_cast<QWidget*>(find_named(path));
-            const bool saved = widget && widget->grab().save(QString::fromStdString(file), "PNG");
+            const bool saved =
+                widget && widget->grab().save(QString::fromStdString(file), "PNG", test_picture_png_quality);
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file);
         } else if (step.verb == "pixel") {
             // "<path> <x> <y>": the colour of a pixel of the widget as drawn now.
@@ -1517,7 +1518,10 @@ private:
         } else if (step.verb == "shot") {
             QWidget* shown = QApplication::activeModalWidget();
             const std::filesystem::path file = artifact_file(step.argument + ".png");
-            const bool saved = (shown ? shown : &m_window)->grab().save(QString::fromStdString(file.string()), "PNG");
+            const bool saved =
+                (shown ? shown : &m_window)
+                    ->grab()
+                    .save(QString::fromStdString(file.string()), "PNG", test_picture_png_quality);
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
         } else if (step.verb == "screen") {
             // What the X server shows of the main window (a grab of the window
@@ -1525,8 +1529,9 @@ private:
             const QRect area(m_window.mapToGlobal(QPoint(0, 0)), m_window.size());
             QScreen* screen = m_window.screen();
             const std::filesystem::path file = artifact_file(step.argument + ".png");
-            const bool saved = screen && screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                                             .save(QString::fromStdString(file.string()), "PNG");
+            const bool saved =
+                screen && screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                              .save(QString::fromStdString(file.string()), "PNG", test_picture_png_quality);
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
         } else if (step.verb == "fits") {
             // "<path>": the named widget's window, its frame included, against the screen's free area.
@@ -1561,9 +1566,10 @@ private:
             QScreen* screen = shown ? shown->screen() : nullptr;
             const QRect area = shown ? shown->frameGeometry() : QRect();
             const std::filesystem::path file = artifact_file(name + ".png");
-            const bool saved = screen && shown->isVisible() &&
-                               screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                                   .save(QString::fromStdString(file.string()), "PNG");
+            const bool saved =
+                screen && shown->isVisible() &&
+                screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+                    .save(QString::fromStdString(file.string()), "PNG", test_picture_png_quality);
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
         } else if (step.verb == "native") {
             trace_hook("native windows in the main window: " + native_children(m_window));
@@ -1605,7 +1611,8 @@ private:
                 trace_hook("no widget " + step.argument);
             }
         } else if (step.verb == "screenshot") {
-            const bool saved = m_window.grab().save(QString::fromStdString(step.argument), "PNG");
+            const bool saved =
+                m_window.grab().save(QString::fromStdString(step.argument), "PNG", test_picture_png_quality);
             get_debug().log(saved ? DEBUG_TRACE : DEBUG_ERROR,
                             std::string(saved ? "Screenshot saved: " : "Screenshot not saved: ") + step.argument);
         } else if (step.verb == "dialog") {
@@ -1788,15 +1795,19 @@ private:
         return form;
     }
 
-    // Whether the start's splash window is shown.
-    static bool splash_shown()
+    // Whether the start's splash window is shown. Once found, the splash is
+    // asked itself: a picture step waiting for it to go asks at every settled
+    // round, and looking through the top-level widgets walks every widget.
+    bool splash_shown()
     {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() == QLatin1String("fSplash") && top->isVisible()) {
-                return true;
+        if (!m_splash) {
+            for (QWidget* top : QApplication::topLevelWidgets()) {
+                if (top->objectName() == QLatin1String("fSplash")) {
+                    m_splash = top;
+                }
             }
         }
-        return false;
+        return m_splash && m_splash->isVisible();
     }
 
     bool awaited(const std::string& class_name) const
@@ -1846,6 +1857,7 @@ private:
     int m_sheet_tries = 0; // times the tabs around a frame's page were clicked before the frame was made
     std::function<void()> m_follow_up; // the rest of the step before, played once the program has settled
     settle_watch m_settle;
+    QPointer<QWidget> m_splash;
     QElapsedTimer m_clock; // since the player was made
     std::ofstream m_times; // ZEL2_TEST_SCRIPT_TIMES
 };
@@ -1910,7 +1922,8 @@ void close_when_no_dialog(TfMain& window, int ms, int layout_waits)
             QCoreApplication::processEvents();
         }
         if (const char* shot = std::getenv("ZEL2_SCREENSHOT"); shot && *shot) {
-            const bool saved = window.grab().save(QString::fromLocal8Bit(shot), "PNG");
+            const bool saved =
+                window.grab().save(QString::fromLocal8Bit(shot), "PNG", test_picture_png_quality);
             get_debug().log(saved ? DEBUG_TRACE : DEBUG_ERROR,
                             std::string(saved ? "Screenshot saved: " : "Screenshot not saved: ") + shot);
         }
@@ -1974,8 +1987,9 @@ void install_first_frame_stamp(TfMain& window)
                 gl->glPixelStorei(GL_PACK_ALIGNMENT, 4);
                 gl->glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
                 view->doneCurrent();
-                const bool saved = image.mirrored(false, true).save(
-                    QString::fromStdString(picture), "PNG");
+                const bool saved =
+                    image.mirrored(false, true)
+                        .save(QString::fromStdString(picture), "PNG", test_picture_png_quality);
                 trace_hook(std::string(saved ? "first frame saved: " : "first frame not saved: ") + picture);
             }
         });

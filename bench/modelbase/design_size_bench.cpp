@@ -212,6 +212,47 @@ void load(benchmark::State& state, family kind)
     state.SetComplexityN(n);
 }
 
+// The control of the deletion's growth: n objects as n / 1000 designs of
+// 1 000 obstacles, read into as many spaces held at once (the same objects
+// and the same memory in all as one design of n, but each space's own
+// tables, its object map among them, of the size of 1 000) and then deleted
+// one after another. A time per object that grows with n here as it does
+// for one design of n is the memory's, not the space's tables'.
+void load_in_thousands(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    const int each = 1000;
+    const int spaces = n / each;
+    const std::string& text = design_of(objects, each);
+    using clock = std::chrono::steady_clock;
+    clock::duration read{}, deleted{};
+    std::vector<xml::tag> elements(static_cast<std::size_t>(spaces));
+    for (xml::tag& element : elements) {
+        element.parse(text, xml::ignore_whitespace_between_elements);
+    }
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<zel::object_space>> held;
+        held.reserve(static_cast<std::size_t>(spaces));
+        const clock::time_point start = clock::now();
+        for (const xml::tag& element : elements) {
+            held.push_back(std::make_unique<zel::object_space>(nullptr));
+            held.back()->read_from_xml(element, size_bench_version(), size_bench_version());
+            benchmark::DoNotOptimize(held.back()->get_objects().size());
+        }
+        const clock::time_point read_end = clock::now();
+        held.clear();
+        deleted += clock::now() - read_end;
+        read += read_end - start;
+    }
+    const auto per_object_us = [&](clock::duration d) {
+        return std::chrono::duration<double, std::micro>(d).count() / (double(state.iterations()) * n);
+    };
+    state.counters["read_us"] = per_object_us(read);
+    state.counters["delete_us"] = per_object_us(deleted);
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
+    state.SetComplexityN(n);
+}
+
 void parse_only(benchmark::State& state, family kind)
 {
     const int n = static_cast<int>(state.range(0));
@@ -243,6 +284,10 @@ void BM_LoadDesignOfObjects(benchmark::State& state)
 {
     load(state, objects);
 }
+void BM_LoadDesignsOfThousandObjects(benchmark::State& state)
+{
+    load_in_thousands(state);
+}
 void BM_LoadDesignWithGuides(benchmark::State& state)
 {
     load(state, guides);
@@ -270,6 +315,7 @@ void mixed_sizes(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_ParseDesignTextOfObjects)->Apply(thousand_to_hundred_thousand);
 BENCHMARK(BM_LoadDesignOfObjects)->Apply(thousand_to_hundred_thousand);
+BENCHMARK(BM_LoadDesignsOfThousandObjects)->Apply(thousand_to_hundred_thousand);
 BENCHMARK(BM_LoadDesignWithGuides)->Apply(thousand_to_hundred_thousand);
 BENCHMARK(BM_LoadDesignWithStyles)->Apply(thousand_to_hundred_thousand);
 BENCHMARK(BM_ParseDesignTextOfMixedKinds)->Apply(mixed_sizes);

@@ -5,6 +5,8 @@
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/drawer_parts.h"
 #include "catalogue/drawers/drawer_sub_module.h"
+#include "catalogue/base/object_text.h"
+#include "catalogue/grips/grip_models.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/module.h"
@@ -312,6 +314,14 @@ bool drawer::stands_in_holder() const
 }
 
 // ---- The checks shared by the drawers ----
+
+std::string drawer::door_grip_reason(const object& product) const
+{
+    const auto* grip = dynamic_cast<const interior_grip*>(&product);
+    return grip && (grip->is_door_only() || dynamic_cast<const grip_munsel_handle_500*>(grip))
+               ? object_text(*this, "ERR_GRIP_ONLY_ON_DOORS")
+               : std::string();
+}
 
 object* drawer::check_front_blocked(int left_widening, int right_widening)
 {

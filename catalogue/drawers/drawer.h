@@ -133,6 +133,9 @@ protected:
     std::string translate(const std::string& key) const;
     // The blocking check over the drawer's depth, widened on the left and right.
     object* check_front_blocked(int left_widening, int right_widening);
+    // Why a door's grip (a long door handle, the Munsel handle 500) goes not
+    // onto the drawer's front; empty for any other product.
+    std::string door_grip_reason(const object& product) const;
     // The grips' blocked checks: a blocked grip puts a drawer without error
     // into state 2 with the grip's message.
     void check_grips_blocked();

@@ -100,6 +100,8 @@ public:
     virtual bool snap_width(int& width) const;
     // False for custom grips and the long Munsel handle.
     virtual bool accepts_grip(const interior_grip* grip) const;
+    // A door's grip says it goes onto a door.
+    std::string refusal_reason(const object& product) const override;
     // Two grips, one on each front: internal ones in a melamine colour, else knobs.
     virtual void ensure_grips();
     virtual void reposition_grips();

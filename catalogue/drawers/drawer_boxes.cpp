@@ -734,7 +734,18 @@ bool drawer_box_variable::snap_width(int& width) const
 
 bool drawer_box_variable::accepts_grip(const interior_grip* grip) const
 {
-    return grip && !dynamic_cast<const grip_custom*>(grip) && !dynamic_cast<const grip_munsel_handle_500*>(grip);
+    // The long door handles go onto doors, as on every drawer.
+    return grip && !dynamic_cast<const grip_custom*>(grip) && !dynamic_cast<const grip_munsel_handle_500*>(grip) &&
+           !grip->is_door_only();
+}
+
+std::string drawer_box_variable::refusal_reason(const object& product) const
+{
+    const auto* grip = dynamic_cast<const interior_grip*>(&product);
+    if (std::string reason = grip && !accepts_grip(grip) ? door_grip_reason(*grip) : std::string(); !reason.empty()) {
+        return reason;
+    }
+    return shaped_drawer::refusal_reason(product);
 }
 
 void drawer_box_variable::do_read_from_xml(const xml::tag& element, const version& application,

@@ -441,9 +441,10 @@ std::string variable_size_drawer::refusal_reason(const object& product) const
     // grip the front takes of its kind but not of its length: how long it
     // is, how wide a front it needs and how wide this one is.
     const auto* grip = dynamic_cast<const interior_grip*>(&product);
-    if (grip && !hides_front() && !accepts_grip(grip) &&
-        (grip->is_door_only() || dynamic_cast<const grip_munsel_handle_500*>(grip))) {
-        return object_text(*this, "ERR_GRIP_ONLY_ON_DOORS");
+    if (grip && !hides_front() && !accepts_grip(grip)) {
+        if (std::string reason = door_grip_reason(*grip); !reason.empty()) {
+            return reason;
+        }
     }
     if (grip && !hides_front() && accepts_grip(grip)) {
         const int front_width = get_front_overlap(0) + get_width() + get_front_overlap(1);

@@ -511,6 +511,8 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
         m_refusal = feedback.get_text();
     } else if (id == "ERR_SLIDING_DOORS_IN_THE_WAY" && !m_doors_advice.empty()) {
         m_refusal = m_doors_advice;
+    } else if (id == "ERR_PULL_OUT_ROOM_BLOCKED" && !m_pull_out_advice.empty()) {
+        m_refusal = m_pull_out_advice;
     } else if (!id.empty()) {
         m_refusal = catalogue_translations.get_string(id);
     } else if (!m_place_box->get_reference() && !m_ghost->is_toplevel_objecttype()) {
@@ -633,6 +635,41 @@ void mouse_std_add::check_conflicts()
         m_place_box->set_error_state(1);
         m_doors_advice = sliding_doors_advice(*pulled);
     }
+    // Whatever else stands in the room it is pulled out through, as its own
+    // check after placing would find it: refused before the click.
+    m_pull_out_advice.clear();
+    if (pulled && m_reference && m_object_space && m_place_box->get_error_state() == 0) {
+        if (const zel::object* blocker = zel::pull_out_room_blocker(*m_place_box, *pulled, *m_object_space)) {
+            m_place_box->set_error_msg_id("ERR_PULL_OUT_ROOM_BLOCKED");
+            m_place_box->set_error_state(1);
+            m_pull_out_advice = pull_out_advice(*pulled, *blocker);
+        }
+    }
+}
+
+std::string mouse_std_add::pull_out_advice(const zel::interior_object& pulled, const zel::object& blocker) const
+{
+    const auto mm = [](int tenths) { return std::to_string(tenths / 10); };
+    std::string text = catalogue_text_with("ERR_PULL_OUT_ROOM_BLOCKED", {refusal_subject(m_ghost), blocker.get_display_name(),
+                                                                        mm(pulled.get_pull_out_reach())});
+    // Where the part stays clear of it: under it or above it, in the
+    // reference's heights (the box stands in the reference's frame).
+    const auto* block = dynamic_cast<const zel::sized_object*>(&blocker);
+    if (!block || !m_reference || m_place_box->get_reference() != m_reference) {
+        return text;
+    }
+    const double a = zel::transform_coords(vector3<double>(0.0, 0.0, 0.0), block, m_reference).y;
+    const double b = zel::transform_coords(vector3<double>(block->get_size()), block, m_reference).y;
+    const int bottom = static_cast<int>(std::floor(std::min(a, b)));
+    const int top = static_cast<int>(std::ceil(std::max(a, b)));
+    const int height = std::abs(m_place_box->get_size().y);
+    const int middle = m_place_box->get_position().y + height / 2;
+    if (bottom >= middle && bottom - height >= 0) {
+        text += " " + catalogue_text_with("ERR_PULL_OUT_FITS_BELOW", {mm(bottom), mm(bottom - height)});
+    } else if (top <= middle) {
+        text += " " + catalogue_text_with("ERR_PULL_OUT_FITS_ABOVE", {mm(top + 9)});
+    }
+    return text;
 }
 
 std::string mouse_std_add::sliding_doors_advice(const zel::interior_object& pulled) const

@@ -164,6 +164,10 @@ private:
     // another place or rail count when no width does.
     std::string m_doors_advice;
     std::string sliding_doors_advice(const zel::interior_object& pulled) const;
+    // What stands in the room the part is pulled out through, when another
+    // object does, and where in its reference the part stays clear of it.
+    std::string m_pull_out_advice;
+    std::string pull_out_advice(const zel::interior_object& pulled, const zel::object& blocker) const;
     std::string m_refusal;
     // The status line shows the refusal this tool told.
     bool m_refusal_told = false;

@@ -297,7 +297,7 @@ bool extendable_clothes_hanger::accept_object(object* o)
 
 void extendable_clothes_hanger::calc_env_dependencies()
 {
-    check_blocked_at(get_size().z - 300, 0, 0);
+    check_blocked_at(get_pull_out_reach(), 0, 0);
 }
 
 bool extendable_clothes_hanger::adapt_size(vector3<int>& size)

@@ -614,11 +614,17 @@ void small_servetto_extendable::do_publish(unsigned flags)
     }
 }
 
-void small_servetto_extendable::calc_env_dependencies()
+std::pair<int, int> small_servetto_extendable::get_pull_out_insets() const
 {
     const int t = get_thickener_width();
     const bool plate_left = m_plate.get_position().x < m_rail.get_position().x;
-    check_blocked_at(get_size().z, plate_left ? t : 0, plate_left ? 0 : t);
+    return {plate_left ? t : 0, plate_left ? 0 : t};
+}
+
+void small_servetto_extendable::calc_env_dependencies()
+{
+    const auto [left, right] = get_pull_out_insets();
+    check_blocked_at(get_pull_out_reach(), left, right);
     interior_object::calc_env_dependencies();
 }
 

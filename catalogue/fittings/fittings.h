@@ -61,6 +61,8 @@ public:
     bool accept_object(object* o) override;
     // "ERR_OBJECT_BLOCKED" when the room in front as deep as the holder is not free.
     void calc_env_dependencies() override;
+    // Pulled out by its own depth, as its blocking check tests.
+    int get_pull_out_reach() const override { return get_size().z; }
     // 4680 high, 5150 deep, the width snapped within the parent's.
     bool adapt_size(vector3<int>& size) override;
     // Narrower than 4000 it is marked for deletion.
@@ -634,6 +636,8 @@ public:
     bool accept_object(object* o) override;
     // The room it is pulled out into must be free.
     void calc_env_dependencies() override;
+    // Pulled out by its depth less the 30 mm its bracket keeps behind.
+    int get_pull_out_reach() const override { return get_size().z - 300; }
     // 40 mm high in a line.
     bool adapt_size(vector3<int>& size) override;
     object* place(const vector3<int>& position, const vector3<int>& size) override;
@@ -1211,6 +1215,8 @@ public:
     object* get_collision_parent(object* placed) override;
     bool supports_placebox_collision_parent() const override;
     void calc_env_dependencies() override;
+    // The rack on rails (type 1) is pulled out by its depth; the plain one stays.
+    int get_pull_out_reach() const override { return m_type == 1 ? get_size().z : 0; }
     bool adapt_size(vector3<int>& size) override;
     // Separations where its edges are open; on a pull shelf placed as it is.
     object* place(const vector3<int>& position, const vector3<int>& size) override;
@@ -1280,6 +1286,8 @@ public:
     // The line's name and "ODN_SHOE_RACK_SHELF".
     std::string get_display_name() const override;
     void calc_env_dependencies() override;
+    // Pulled out by its own depth, as its blocking check tests.
+    int get_pull_out_reach() const override { return get_size().z; }
     bool adapt_size(vector3<int>& size) override;
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     bool adapt_placing_position(sized_object* placed, vector3<int>& position, object* reference) override;
@@ -1356,6 +1364,8 @@ public:
     std::string class_id() const override;
     std::string get_display_name() const override;
     void calc_env_dependencies() override;
+    // Pulled out by its own depth, as its blocking check tests.
+    int get_pull_out_reach() const override { return get_size().z; }
     // "I005"; empty when its line lists no article codes.
     std::string get_qtx_group_code() const override;
     vector3<int> get_fixed_size() const override;
@@ -1392,6 +1402,8 @@ public:
     // Clothes hangers.
     bool accept_object(object* o) override;
     void calc_env_dependencies() override;
+    // Pulled out by its own depth, as its blocking check tests.
+    int get_pull_out_reach() const override { return get_size().z; }
     // "I005".
     std::string get_qtx_group_code() const override;
     // 1060 x 500 x 1060.
@@ -1431,6 +1443,8 @@ public:
     // Clothes hangers.
     bool accept_object(object* o) override;
     void calc_env_dependencies() override;
+    // Pulled out by its own depth, as its blocking check tests.
+    int get_pull_out_reach() const override { return get_size().z; }
     // Any size.
     bool adapt_size(vector3<int>& size) override;
     object* place(const vector3<int>& position, const vector3<int>& size) override;
@@ -1476,6 +1490,8 @@ public:
     // The line's name, a blank and "ODN_PANTS_CAROUSSEL".
     std::string get_display_name() const override;
     void calc_env_dependencies() override;
+    // Pulled out by its own depth, as its blocking check tests.
+    int get_pull_out_reach() const override { return get_size().z; }
     bool adapt_size(vector3<int>& size) override;
     object* place(const vector3<int>& position, const vector3<int>& size) override;
     // Under the shelf above the pointer, inside the inner range, at the
@@ -1684,6 +1700,9 @@ public:
     // "ERR_OBJECT_BLOCKED" when the room in front as deep as the part, less
     // the thickener on its mounting side, is not free.
     void calc_env_dependencies() override;
+    // Pulled out by its depth; a thickener on its mounting side narrows the room.
+    int get_pull_out_reach() const override { return get_size().z; }
+    std::pair<int, int> get_pull_out_insets() const override;
     // The default size widened by the thickener.
     bool adapt_size(vector3<int>& size) override;
     object* place(const vector3<int>& position, const vector3<int>& size) override;

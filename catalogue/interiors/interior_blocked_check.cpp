@@ -45,8 +45,7 @@ bool tree_related(const object* a, const object* b)
 // The candidates that can block the part: physical objects that are neither
 // above nor below the part in the tree, nor above or below a door among the
 // candidates (a door's own grips and the cabinet carrying it never block).
-std::vector<sized_object*> blocking_candidates(const interior_object& part,
-                                               const std::vector<sized_object*>& found)
+std::vector<sized_object*> blocking_candidates(const object& part, const std::vector<sized_object*>& found)
 {
     std::vector<const object*> doors;
     for (const sized_object* c : found) {
@@ -81,7 +80,7 @@ bool door_group_clears(const sized_object& part, const doors::door_group& group,
 
 // Whether a sliding-door group blocks the tested space (origin and extent
 // in the part's coordinates).
-bool door_group_blocks(const interior_object& part, const doors::door_group& group,
+bool door_group_blocks(const sized_object& part, const doors::door_group& group,
                        const vector3<double>& origin, const vector3<double>& extent)
 {
     if (rounded_rotation_between(group, part) % 180 != 0) {
@@ -101,8 +100,8 @@ bool door_group_blocks(const interior_object& part, const doors::door_group& gro
 // Whether a turning door blocks the tested space: not when the space lies
 // clear of the door's swing on the grip side, and, within one module, only
 // for a variable drawer box.
-bool turning_door_blocks(const interior_object& part, const turning_door& door, const vector3<double>& origin,
-                         const vector3<double>& extent)
+bool turning_door_blocks(const sized_object& part, const object* parent, bool variable_drawer_box,
+                         const turning_door& door, const vector3<double>& origin, const vector3<double>& extent)
 {
     bool blocks = true;
     if (rounded_rotation_between(door, part) == 0) {
@@ -116,10 +115,61 @@ bool turning_door_blocks(const interior_object& part, const turning_door& door, 
             blocks = false;
         }
     }
-    if (door.get_parent() == part.get_parent()) {
-        blocks = dynamic_cast<const drawer_box_variable*>(&part) != nullptr;
+    if (door.get_parent() == parent) {
+        blocks = variable_drawer_box;
     }
     return blocks;
+}
+
+// What stands in a part's tested space (origin and extent in the frame of
+// `geometry`: the part itself or a place box standing for it, whose
+// ancestors begin at `parent`), judged as the part's blocking check judges
+// it; `kind` is the part whose class the rules ask. Each object that blocks
+// is handed to `blocked_by`, the closing posts beside the space last.
+void judge_tested_space(const sized_object& geometry, const object* parent, const interior_object& kind,
+                        vector3<double> origin, vector3<double> extent, const object_space& space,
+                        const std::function<void(object*)>& blocked_by)
+{
+    // The part's ancestors: its parent and the parent's ancestors.
+    const auto above = [&geometry, parent](const object* c) {
+        return c == parent || has_ancestor(&geometry, c) || (parent && has_ancestor(parent, c));
+    };
+    const std::vector<sized_object*> found =
+        find_conflicting_objects(collision_box(&geometry, origin, extent), space, false);
+    if (!found.empty() && (found.size() > 1 || found.front() != &geometry)) {
+        const auto* own_corner = dynamic_cast<const corner_module*>(parent);
+        const bool variable_drawer_box = dynamic_cast<const drawer_box_variable*>(&kind) != nullptr;
+        for (sized_object* c : blocking_candidates(geometry, found)) {
+            if (c == &geometry || c == &kind || above(c) || dynamic_cast<placebox*>(c)) {
+                continue;
+            }
+            if (const auto* group = dynamic_cast<const doors::door_group*>(c)) {
+                if (door_group_blocks(geometry, *group, origin, extent)) {
+                    blocked_by(c);
+                }
+            } else if (const auto* door = dynamic_cast<const turning_door*>(c)) {
+                if (turning_door_blocks(geometry, parent, variable_drawer_box, *door, origin, extent)) {
+                    blocked_by(c);
+                }
+            } else if (dynamic_cast<const turning_door*>(&kind)) {
+                // A corner module's doors are not blocked by the module's own contents.
+                if (!(own_corner && has_ancestor(c, own_corner))) {
+                    blocked_by(c);
+                }
+            } else {
+                blocked_by(c);
+            }
+        }
+    }
+
+    // A closing post beside the space blocks it, whatever stands in it.
+    origin.x -= closing_post_margin;
+    extent.x += 2.0 * closing_post_margin;
+    for (sized_object* c : find_conflicting_objects(collision_box(&geometry, origin, extent), space, false)) {
+        if (dynamic_cast<doors::closing_post*>(c)) {
+            blocked_by(c);
+        }
+    }
 }
 
 } // namespace
@@ -195,55 +245,44 @@ object* check_blocked_passing(interior_object& part, int reach, const vector3<in
         return nullptr;
     }
     const vector3<int> size = part.get_size();
-    vector3<double> origin(lo.x, lo.y, size.z);
-    vector3<double> extent(size.x - lo.x - hi.x, size.y - lo.y - hi.y, reach - lo.z - hi.z);
+    const vector3<double> origin(lo.x, lo.y, size.z);
+    const vector3<double> extent(size.x - lo.x - hi.x, size.y - lo.y - hi.y, reach - lo.z - hi.z);
     part.set_error_box_geometry(vector3<int>(lo.x, lo.y, size.z), vector3<int>(extent));
 
     object* answer = nullptr;
-    auto blocked_by = [&part, &answer, &passes](object* o) {
+    judge_tested_space(part, part.get_parent(), part, origin, extent, *space, [&part, &answer, &passes](object* o) {
         if (passes && passes(o)) {
             return;
         }
         part.set_error_msg_id(ERR_OBJECT_BLOCKED);
         part.set_error_state(1);
         answer = o;
-    };
+    });
+    return answer;
+}
 
-    const std::vector<sized_object*> found =
-        find_conflicting_objects(collision_box(&part, origin, extent), *space, false);
-    if (!found.empty() && (found.size() > 1 || found.front() != &part)) {
-        const auto* own_corner = dynamic_cast<const corner_module*>(part.get_parent());
-        for (sized_object* c : blocking_candidates(part, found)) {
-            if (c == &part || has_ancestor(&part, c) || dynamic_cast<placebox*>(c)) {
-                continue;
-            }
-            if (const auto* group = dynamic_cast<const doors::door_group*>(c)) {
-                if (door_group_blocks(part, *group, origin, extent)) {
-                    blocked_by(c);
-                }
-            } else if (const auto* door = dynamic_cast<const turning_door*>(c)) {
-                if (turning_door_blocks(part, *door, origin, extent)) {
-                    blocked_by(c);
-                }
-            } else if (dynamic_cast<const turning_door*>(&part)) {
-                // A corner module's doors are not blocked by the module's own contents.
-                if (!(own_corner && has_ancestor(c, own_corner))) {
-                    blocked_by(c);
-                }
-            } else {
-                blocked_by(c);
-            }
-        }
+const object* pull_out_room_blocker(const sized_object& box, const interior_object& pulled, const object_space& space)
+{
+    const int reach = pulled.get_pull_out_reach();
+    if (reach <= 0) {
+        return nullptr;
     }
-
-    // A closing post beside the space blocks it, whatever stands in it.
-    origin.x = lo.x - closing_post_margin;
-    extent.x += 2.0 * closing_post_margin;
-    for (sized_object* c : find_conflicting_objects(collision_box(&part, origin, extent), *space, false)) {
-        if (dynamic_cast<doors::closing_post*>(c)) {
-            blocked_by(c);
+    const auto* standing = dynamic_cast<const placebox*>(&box);
+    const object* parent = standing && standing->get_reference() ? standing->get_reference() : box.get_parent();
+    const auto [left, right] = pulled.get_pull_out_insets();
+    const vector3<int> size = box.get_size();
+    const vector3<double> origin(left, 0.0, size.z);
+    const vector3<double> extent(size.x - left - right, size.y, reach);
+    // What the box itself meets the conflict test has judged: it may stay
+    // beside the part or makes room for it once the part is placed.
+    const std::vector<sized_object*> met =
+        find_conflicting_objects(collision_box(&box, vector3<double>(0.0, 0.0, 0.0), vector3<double>(size)), space, false);
+    const object* answer = nullptr;
+    judge_tested_space(box, parent, pulled, origin, extent, space, [&](object* o) {
+        if (!answer && std::find(met.begin(), met.end(), o) == met.end() && !pulled.pull_out_lets_through(*o, parent)) {
+            answer = o;
         }
-    }
+    });
     return answer;
 }
 

@@ -89,6 +89,16 @@ public:
     // pulled out through leaves out (its blocking test's side offsets); 0, 0
     // for most parts.
     virtual std::pair<int, int> get_pull_out_insets() const { return {0, 0}; }
+    // Whether the object, standing in the room the part is pulled out
+    // through, lets the part through there, as the part's blocking check
+    // lets it through once the part stands in `place` (the part's parent, or
+    // the module it would be placed into); false here: everything blocks.
+    virtual bool pull_out_lets_through(const object& in_the_way, const object* place) const
+    {
+        (void)in_the_way;
+        (void)place;
+        return false;
+    }
     // The part as a back panel (backpanel_base), or null (here): the module
     // base links its back panel through it.
     virtual backpanel_base* as_back_panel() { return nullptr; }
@@ -200,6 +210,13 @@ const object* sliding_doors_in_the_way(const sized_object& box, int reach, const
 // clear even a span `narrowest` wide.
 int widest_span_doors_clear(const sized_object& box, int reach, const object_space& space,
                             std::pair<int, int> insets, int narrowest);
+
+// The first object that would block the room a part placed as the box (its
+// place box, in its reference's frame) needs to be pulled out (its
+// get_pull_out_reach, narrowed by its get_pull_out_insets), judged as the
+// part's blocking check judges it once placed; null when the room is free or
+// the part is not pulled out.
+const object* pull_out_room_blocker(const sized_object& box, const interior_object& pulled, const object_space& space);
 
 // interior_object::check_blocked, in which no object that `passes` answers
 // true for blocks the part (an empty `passes` lets none through). Every

@@ -130,25 +130,60 @@ std::string object_space::object_entering(object& o)
         announce(o, MSG_ID_OBJECT_ADD);
         return id;
     }
-    // One search of the object map finds whether the id is free and where it goes.
+    // One search of the object map (none beside the entry put in last) finds
+    // whether the id is free and where it goes.
     const std::string& wanted = o.get_id();
-    auto at = m_objects.lower_bound(wanted);
-    const bool here = at != m_objects.end() && at->first == wanted;
     std::string id;
-    if (wanted.empty() || (here && at->second != &o) || m_walls.count(wanted) != 0) {
-        id = unique_id(o, wanted);
-        m_objects[id] = &o;
-    } else {
+    bool taken = false;
+    if (wanted.empty() || m_walls.count(wanted) != 0) {
+        taken = true;
+    } else if (const auto at = place_object_entry(wanted, o, taken); !taken) {
+        m_last_entered = at;
         id = wanted;
-        if (!here) {
-            m_objects.emplace_hint(at, id, &o);
-        }
+    }
+    if (taken) {
+        id = unique_id(o, wanted);
+        forget_object_entries();
+        m_objects[id] = &o;
     }
     if (dynamic_cast<const wall_obstacle*>(&o)) {
         m_wall_obstacles.insert(&o);
     }
     announce(o, MSG_ID_OBJECT_ADD);
     return id;
+}
+
+object_space::object_map::iterator object_space::place_object_entry(const std::string& id, object& o, bool& taken)
+{
+    // Right after the entry put in last, where the id lies between it and the next one.
+    if (m_last_entered != m_objects.end() && m_last_entered->first < id) {
+        const auto next = std::next(m_last_entered);
+        if (next == m_objects.end() || id < next->first) {
+            taken = false;
+            return m_objects.emplace_hint(next, id, &o);
+        }
+    }
+    const auto at = m_objects.lower_bound(id);
+    if (at != m_objects.end() && at->first == id) {
+        taken = at->second != &o;
+        return at;
+    }
+    taken = false;
+    return m_objects.emplace_hint(at, id, &o);
+}
+
+void object_space::erase_object_entry(object_map::iterator it)
+{
+    if (it == m_last_entered) {
+        m_last_entered = m_objects.end();
+    }
+    m_after_left = m_objects.erase(it);
+}
+
+void object_space::forget_object_entries()
+{
+    m_last_entered = m_objects.end();
+    m_after_left = m_objects.end();
 }
 
 void object_space::object_destroying(object&)
@@ -186,14 +221,17 @@ void object_space::object_leaving(object& o)
     }
     bool was_wall = false;
     m_wall_obstacles.erase(&o);
-    auto it = m_objects.find(o.get_id());
+    // The entry after the one taken out last is mostly the next to go.
+    auto it = m_after_left != m_objects.end() && m_after_left->second == &o ? m_after_left
+                                                                             : m_objects.find(o.get_id());
     if (it != m_objects.end() && it->second == &o) {
-        m_objects.erase(it);
+        erase_object_entry(it);
     } else if (auto w = m_walls.find(o.get_id()); w != m_walls.end() && w->second == &o) {
         m_walls.erase(w);
         was_wall = true;
     } else {
         // The id changed without notice: find the object by its address.
+        forget_object_entries();
         std::erase_if(m_objects, [&](const auto& entry) { return entry.second == &o; });
         const std::size_t before = m_walls.size();
         std::erase_if(m_walls, [&](const auto& entry) { return static_cast<object*>(entry.second) == &o; });
@@ -253,12 +291,13 @@ std::string object_space::object_renamed(object& o, const std::string& old_id)
             m_walls.erase(it);
         }
     } else if (auto it = m_objects.find(old_id); it != m_objects.end() && it->second == &o) {
-        m_objects.erase(it);
+        erase_object_entry(it);
     }
     const std::string id = unique_id(o, o.get_id());
     if (w) {
         m_walls[id] = w;
     } else {
+        forget_object_entries();
         m_objects[id] = &o;
     }
     return id;

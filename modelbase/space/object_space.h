@@ -60,6 +60,9 @@ public:
     using color_extension_map = std::map<std::string, color_extension>;
 
     explicit object_space(translation_repository* repository);
+    // Not copied nor moved: the object map's kept places point into its own map.
+    object_space(const object_space&) = delete;
+    object_space& operator=(const object_space&) = delete;
     // Deletes the objects, walls and extra orderable objects it owns; helper
     // objects still listed leave the space and stay their owners'.
     ~object_space() override;
@@ -354,6 +357,15 @@ private:
     void check_references() const;
 
     object_map m_objects;
+    // Where the object map was last changed: the entry last put in, and the
+    // one after the entry last taken out. A design's objects enter and leave
+    // mostly in the order of their ids, so that the next one is found beside
+    // it without a search; every other change of the map forgets them.
+    object_map::iterator m_last_entered = m_objects.end();
+    object_map::iterator m_after_left = m_objects.end();
+    object_map::iterator place_object_entry(const std::string& id, object& o, bool& taken);
+    void erase_object_entry(object_map::iterator it);
+    void forget_object_entries();
     // The wall obstacles among the objects (kept as objects: one that goes is only its address then).
     std::unordered_set<const object*> m_wall_obstacles;
     // Top-level objects the space owns (walls included) and helper objects it only lists.

@@ -165,6 +165,20 @@ std::string page_label(const std::string& page)
 
 // ---- Reading the log ----
 
+// The first line after the log's mark ("Test hook: note <mark>") that holds
+// `what`; empty when none does.
+std::string line_after_note(const std::vector<std::string>& log, const std::string& mark, const std::string& what)
+{
+    bool seen = false;
+    for (const std::string& l : log) {
+        seen = seen || l.find("Test hook: note " + mark) != std::string::npos;
+        if (seen && l.find(what) != std::string::npos) {
+            return l;
+        }
+    }
+    return std::string();
+}
+
 std::map<std::string, int> counts_of(const std::string& line)
 {
     std::map<std::string, int> counts;
@@ -286,20 +300,15 @@ walk_row refusing(std::string page, std::string button, std::string item, std::v
 
 // Why a long handle goes not onto a drawer's front: a handle's length and
 // the front width it needs (68 mm more than its length); the long Krellin
-// and Munsel handles and the Munsel handle 500 go onto doors only, but for
-// the 19 mm drawers, which take the long handles where their front is wide
-// enough.
-std::string grip_too_long(const std::string& grip, bool long_handles_taken = false)
+// and Munsel handles and the Munsel handle 500 go onto doors only, on every
+// drawer (the 19 mm drawers too).
+std::string grip_too_long(const std::string& grip)
 {
     const std::string door = "this grip goes onto a door, not onto a drawer front.";
     const std::map<std::string, std::string> reasons = {
         {"sbGripDHandle1104", "the grip is 1104 mm long and needs a front at least 1172 mm wide; this front is "},
-        {"sbKrellinHandle1040", long_handles_taken
-                                    ? "the grip is 1040 mm long and needs a front at least 1108 mm wide; this front is "
-                                    : door},
-        {"sbGripMunsel1150", long_handles_taken
-                                 ? "the grip is 1150 mm long and needs a front at least 1218 mm wide; this front is "
-                                 : door},
+        {"sbKrellinHandle1040", door},
+        {"sbGripMunsel1150", door},
         {"sbGripMunsel500", door},
     };
     return "does not fit at this place of …: " + reasons.at(grip);
@@ -485,7 +494,7 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
             rows.push_back(refusing("Grips", grip, "", {drawer_front}, options.grooves_refused, "", drawer));
         } else if (too_long.count(grip)) {
             rows.push_back(
-                refusing("Grips", grip, "", {drawer_front}, grip_too_long(grip, board == "mi19mm"), "", drawer));
+                refusing("Grips", grip, "", {drawer_front}, grip_too_long(grip), "", drawer));
         } else if (grip == "sbGripInlaying") {
             rows.push_back(placing("Grips", grip, "", {drawer_front}, "qrv_grip_internal", "",
                                    drawer + "; " + placed_first(frame, "Grips", "sbGripKnob", "", {drawer_front})));
@@ -1016,6 +1025,14 @@ std::vector<walk_frame> walk_frames()
                                        "module … mm up.";
         rows.push_back(refusing("Wardrobe", "sbLift", "", {at(c.module, 1, 0.5, 0.03, 0.9)}, lift_range));
         rows.push_back(refusing("Wardrobe", "sbLift", "", {at(c.module, 1, 0.5, 0.97, 0.9)}, lift_range));
+        // A pull-out trouser holder clicked high in a standard module would
+        // reach with its top over the module's top blende, which stands in
+        // the room it is pulled out through: refused before the click, with
+        // the height its top must stay under.
+        rows.push_back(refusing("Wardrobe", "sbPantsRackExtensible", "", {at(c.module, 1, 0.5, 0.8, 0.9)},
+                                "Pull-out trouser holder does not fit here: 22mm horizontal blende…is in the way of "
+                                "the 400 mm in front of it that it is pulled out by. Its top must stay under … mm: "
+                                "place it with its lower edge at most … mm up."));
         frames.push_back(walk_of(f, run_steps(f, "sbInteriorBackwallPrecise", "miOtherTrurningDoors", 2500),
                                  vardun_form_pages(f, {"Shelves", "Drawers", "Wardrobe", "Grips", "Lighting"}), rows,
                                  c.run));
@@ -2318,16 +2335,7 @@ TEST_F(placing_program, OkWithoutAWidthKeepsTheMeasuringDialogOpenAndSaysWhy)
                   "note refused; count " + c.run + "; click fInteriorMeasure/eWidth; key SelectAll; type 2000; key Tab; "
                   "click fInteriorMeasure/sbOK; await none; wait 800; note placed; count " + c.run + "; " + end_steps;
         const std::vector<std::string> log = run(script, "no_width_" + c.frame + ".log");
-        const auto after = [&](const std::string& mark, const std::string& what) {
-            bool seen = false;
-            for (const std::string& l : log) {
-                seen = seen || l.find("Test hook: note " + mark) != std::string::npos;
-                if (seen && l.find(what) != std::string::npos) {
-                    return l;
-                }
-            }
-            return std::string();
-        };
+        const auto after = [&](const std::string& mark, const std::string& what) { return line_after_note(log, mark, what); };
         const auto has = [&](const std::string& what) {
             return std::any_of(log.begin(), log.end(), [&](const std::string& l) { return l.find(what) != std::string::npos; });
         };
@@ -2370,6 +2378,51 @@ TEST_F(placing_program, TheBrekkoFrameShowsItsInteriorAndLedSetButtonsAndPlacesA
     EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const std::string& l) {
         return l.find("Test hook: count qrv_brekko_interior: 1") != std::string::npos;
     })) << "one Brekko run placed";
+}
+
+// A pull-out trouser holder clicked at 0.8 of a standard Brekko module's
+// height would reach with its top over the module's top blende, which stands
+// in the 400 mm in front of the module it is pulled out through: the click is
+// refused with that reason and nothing is placed. Clicked lower, under the
+// height the refusal names, it is placed, and the printed order holds it,
+// priced, with no error line but the run's own (its right end stands free).
+TEST_F(placing_program, ATrouserHolderClickedOverABrekkoModulesTopBlendeIsRefusedAndPlacedUnderItIsOrderedWhole)
+{
+    const std::string f = "frCatBrekko1";
+    const std::string module = "qrv_brekko_module";
+    const fs::path pdf = dir.path() / "holder_order.pdf";
+    const std::string holder = "click " + f + "/sbPantsRackExtensible; closemenu; ";
+    const std::string script =
+        start_steps + run_steps(f, "sbInteriorBackwallPrecise", "miOtherTrurningDoors", 2500) + page_steps(f, "Wardrobe") +
+        "note high; clearstatus; " + holder + click_steps(at(module, 1, 0.5, 0.8, 0.9)) +
+        "status; count qrv_pants_rack_2; trigger aNeutralMode; note low; clearstatus; " + holder +
+        click_steps(at(module, 1, 0.5, 0.45, 0.9)) + "status; count qrv_pants_rack_2; trigger aNeutralMode; screenshot " +
+        (fs::path(ZEL_BINARY_DIR) / "artifacts" / "brekko_trouser_holder.png").string() + "; " +
+        catalogueruns::print_order_steps(pdf) + end_steps;
+    const std::vector<std::string> log = run(script, "brekko_trouser_holder.log");
+    const auto after = [&](const std::string& mark, const std::string& what) { return line_after_note(log, mark, what); };
+    const std::string refused = after("high", "Test hook: status: ");
+    EXPECT_TRUE(says_in_order(refused, "Pull-out trouser holder does not fit here: 22mm horizontal blende…is in the way "
+                                       "of the 400 mm in front of it that it is pulled out by. Its top must stay under"))
+        << refused;
+    EXPECT_NE(after("high", "Test hook: count qrv_pants_rack_2: 0"), "") << "nothing placed at 0.8";
+    EXPECT_NE(after("low", "Test hook: count qrv_pants_rack_2: 1"), "") << "placed under the blende";
+    const std::string placed = after("low", "Test hook: status: ");
+    EXPECT_EQ(placed.find("***"), std::string::npos) << placed;
+    EXPECT_EQ(placed.find("taken by another object"), std::string::npos) << placed;
+
+    ASSERT_TRUE(fs::exists(pdf)) << "the order was not printed";
+    const std::string text = zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
+    EXPECT_EQ(catalogueruns::error_lines_in(text), std::vector<std::string>{"The double blende does not stand against"})
+        << text;
+    EXPECT_EQ(text.find("***"), text.find("*** The double blende does not stand against")) << text;
+    EXPECT_EQ(catalogueruns::raw_keys(text), std::vector<std::string>{}) << text;
+    const std::vector<catalogueruns::printed_line> priced = catalogueruns::priced_lines(text);
+    const auto line = std::find_if(priced.begin(), priced.end(), [](const catalogueruns::printed_line& l) {
+        return l.text.find("Pull-out trouser holder") != std::string::npos;
+    });
+    ASSERT_NE(line, priced.end()) << text;
+    EXPECT_NE(catalogueruns::seed_price(line->code), "") << line->text;
 }
 
 // A Brekko run of 2500 mm with double blendes at both ends, and the side LED

@@ -138,4 +138,44 @@ TEST(SettleWatch, ASubmenuDueAfterTheClickOnItsItemIsOpenBeforeTheNextStep)
     menu.close();
 }
 
+// The watch notes the menus shown as their show and hide events pass; a menu
+// open before the watch was made, and one shown after another was closed,
+// hold it too while the delay of a submenu under the mouse runs.
+TEST(SettleWatch, ASubmenuDueIsWaitedForInAMenuOpenBeforeTheWatchAndInOneReopened)
+{
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "the menu closed and opened again" : "the menu open before the watch");
+        QMenu menu;
+        QMenu* sub = menu.addMenu("More");
+        sub->addAction("Item");
+        std::unique_ptr<settle_watch> watch;
+        std::vector<std::string> seen;
+        if (reopened) {
+            watch = std::make_unique<settle_watch>(nullptr);
+            menu.popup(QPoint(100, 100));
+            ASSERT_TRUE(wait_settled(*watch, seen, "menu shown"));
+            menu.close();
+            ASSERT_TRUE(wait_settled(*watch, seen, "menu closed"));
+        }
+        menu.popup(QPoint(120, 120));
+        QElapsedTimer shown;
+        shown.start();
+        while (!menu.isVisible() && shown.elapsed() < 10000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        ASSERT_TRUE(menu.isVisible());
+        if (!watch) {
+            watch = std::make_unique<settle_watch>(nullptr);
+        }
+        ASSERT_TRUE(wait_settled(*watch, seen, "menu open"));
+        const QPointF at(menu.actionGeometry(sub->menuAction()).center());
+        // The mouse resting on the submenu's item opens it after the menu's delay.
+        QCoreApplication::postEvent(&menu, new QMouseEvent(QEvent::MouseMove, at, menu.mapToGlobal(at),
+                                                           Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+        ASSERT_TRUE(wait_settled(*watch, seen, "hovered"));
+        EXPECT_TRUE(sub->isVisible()) << "the next step finds the submenu open";
+        menu.close();
+    }
+}
+
 } // namespace Main_settle_watch_test

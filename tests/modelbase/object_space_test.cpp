@@ -12,6 +12,8 @@
 #include "modelbase/xml/tag.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace modelbase_object_space_test {
 
@@ -166,6 +168,93 @@ TEST_F(ObjectSpace, AnObjectEnteringWithoutAFreeIdGetsAFreshOne)
         EXPECT_EQ(space->find_object(own), o) << c.what;
     }
     EXPECT_EQ(space->get_objects().size(), std::size(cases));
+}
+
+// Objects enter and leave the map mostly in the order of their ids (a design
+// read, then deleted), which the map follows without searching; out of that
+// order, onto a taken id, renamed or deleted between, the map holds every
+// object under its id and nothing else.
+TEST_F(ObjectSpace, TheObjectMapStaysWholeWhereObjectsEnterAndLeaveInOrOutOfTheOrderOfTheirIds)
+{
+    enum step_kind
+    {
+        enter,
+        leave,
+        rename,
+        destroy,
+    };
+    const struct
+    {
+        step_kind kind;
+        std::string id;
+        std::string to; // rename: the new id; enter: the id it must get ("" for a fresh one)
+    } steps[] = {
+        {enter, "k1", "k1"},         {enter, "k2", "k2"},   {enter, "k3", "k3"},
+        {enter, "k5", "k5"},         {enter, "k4", "k4"},   // before the last one
+        {enter, "k5", ""},           // the id of the one after the last one: taken
+        {enter, "k6", "k6"},         {enter, "a", "a"},     {enter, "k7", "k7"},
+        {leave, "k1", ""},           {leave, "k2", ""},     // in order
+        {rename, "k3", "z3"},        // the one that would go next is renamed
+        {leave, "k4", ""},           {leave, "z3", ""},     {destroy, "k6", ""},
+        {leave, "a", ""},            {enter, "k2", "k2"},   // out of order, then back
+        {destroy, "k5", ""},         {leave, "k7", ""},     {leave, "k2", ""},
+    };
+    std::map<std::string, test_part*> live;
+    std::vector<std::unique_ptr<zel::object>> outside;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        const auto& s = steps[i];
+        const std::string what = "step " + std::to_string(i) + " (" + s.id + ")";
+        switch (s.kind) {
+        case enter: {
+            auto* o = new test_part();
+            o->set_exact_id_for_test(s.id);
+            space->add_object(o);
+            if (s.to.empty()) {
+                EXPECT_NE(o->get_id(), s.id) << what;
+            } else {
+                EXPECT_EQ(o->get_id(), s.to) << what;
+            }
+            EXPECT_TRUE(live.emplace(o->get_id(), o).second) << what;
+            break;
+        }
+        case leave: {
+            test_part* o = live.at(s.id);
+            EXPECT_EQ(space->remove_object(o), o) << what;
+            live.erase(s.id);
+            outside.emplace_back(o);
+            break;
+        }
+        case rename: {
+            test_part* o = live.at(s.id);
+            o->set_exact_id_for_test(s.to);
+            EXPECT_EQ(o->get_id(), s.to) << what;
+            live.erase(s.id);
+            live.emplace(s.to, o);
+            break;
+        }
+        case destroy:
+            delete live.at(s.id);
+            live.erase(s.id);
+            break;
+        }
+        const std::map<std::string, zel::object*> held(space->get_objects().begin(), space->get_objects().end());
+        const std::map<std::string, zel::object*> expected(live.begin(), live.end());
+        EXPECT_EQ(held, expected) << what;
+        for (const auto& [id, o] : live) {
+            EXPECT_EQ(space->find_object(id), o) << what << ": " << id;
+        }
+        for (const auto& o : outside) {
+            EXPECT_NE(space->find_object(o->get_id()), o.get()) << what << ": " << o->get_id();
+        }
+    }
+    // Some that entered in order, deleted with the space in the order they entered.
+    for (const char* id : {"m1", "m2", "m3", "m4"}) {
+        auto* o = new test_part();
+        o->set_exact_id_for_test(id);
+        space->add_object(o);
+    }
+    EXPECT_EQ(space->get_objects().size(), live.size() + 4);
+    space.reset();
 }
 
 TEST_F(ObjectSpace, ObjectsLeavingClearHoverMeasuredAndSelection)

@@ -50,6 +50,8 @@ public:
     std::string get_display_name() const override;
     // "ERR_OBJECT_BLOCKED" when the room of its depth is taken.
     void calc_env_dependencies() override;
+    // Pulled out by its own depth, as its blocking check tests.
+    int get_pull_out_reach() const override { return get_size().z; }
     // (500, 1700, 3190) below a depth of 5000, else (500, 1700, 5000).
     bool adapt_size(vector3<int>& size) override;
     // Under the shelf, at the module's back by its depth; false outside a
@@ -86,6 +88,8 @@ public:
         return accept_as<dalent_pants_rack, under_shelf_object>(*this, v, go_up);
     }
     void calc_env_dependencies() override;
+    // Pulled out by its own depth, as its blocking check tests.
+    int get_pull_out_reach() const override { return get_size().z; }
     std::string get_qtx_group_code() const override { return "I155"; }
 
     // The rods' z: i x (depth - 400) / 7 + 50.

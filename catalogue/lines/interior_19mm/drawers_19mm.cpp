@@ -231,7 +231,8 @@ int line_19mm_drawer::get_onlay_depth() const
 
 bool line_19mm_drawer::accepts_grip(const interior_grip* grip) const
 {
-    return grip && !dynamic_cast<const grip_munsel_handle_500*>(grip);
+    // The long door handles go onto doors, as on every drawer.
+    return grip && !dynamic_cast<const grip_munsel_handle_500*>(grip) && !grip->is_door_only();
 }
 
 int line_19mm_drawer::get_depth_reserve(const object*) const

@@ -997,6 +997,8 @@ public:
     virtual bool calc_grip_position(interior_grip* grip, vector3<int>& position, vector3<int>& size);
     // Every grip but the Munsel 500 handle.
     virtual bool accepts_grip(const interior_grip* grip) const;
+    // A door's grip says it goes onto a door.
+    std::string refusal_reason(const object& product) const override;
     // Two grips, one on each front: internal ones in a melamine colour, else knobs.
     virtual void create_default_grips();
     virtual void reposition_grips();

@@ -2571,7 +2571,17 @@ bool Kalder_variable_size_drawerblock::accept_object(object* o)
 
 bool Kalder_variable_size_drawerblock::accepts_grip(const interior_grip* grip) const
 {
-    return dynamic_cast<const grip_munsel_handle_500*>(grip) == nullptr;
+    // The long door handles go onto doors, as on every drawer.
+    return dynamic_cast<const grip_munsel_handle_500*>(grip) == nullptr && !(grip && grip->is_door_only());
+}
+
+std::string Kalder_variable_size_drawerblock::refusal_reason(const object& product) const
+{
+    const auto* grip = dynamic_cast<const interior_grip*>(&product);
+    if (std::string reason = grip && !accepts_grip(grip) ? door_grip_reason(*grip) : std::string(); !reason.empty()) {
+        return reason;
+    }
+    return drawer::refusal_reason(product);
 }
 
 bool Kalder_variable_size_drawerblock::adapt_size(vector3<int>& size)

@@ -138,15 +138,31 @@ bool vintra_var_drawer::accept_object(object* o)
     return variable_size_drawer::accept_object(o);
 }
 
+namespace {
+
+// The Kalder module a Vintra interior at or above `place` is linked into; null when none.
+const walled_module* linked_holder(const object* place)
+{
+    const Vintravar_interior* interior = nullptr;
+    for (const object* up = place; up && !interior; up = up->get_parent()) {
+        interior = dynamic_cast<const Vintravar_interior*>(up);
+    }
+    return interior ? interior->find_linked_module() : nullptr;
+}
+
+} // namespace
+
+bool vintra_var_drawer::pull_out_lets_through(const object& in_the_way, const object* place) const
+{
+    const walled_module* holder = linked_holder(place);
+    return holder && tree_related(&in_the_way, holder);
+}
+
 void vintra_var_drawer::calc_env_dependencies()
 {
     // In a Kalder module the drawers pull out of the module's run: the run
     // and its module (and what they hold) do not block them; anything else does.
-    const Vintravar_interior* interior = nullptr;
-    for (const object* up = get_parent(); up && !interior; up = up->get_parent()) {
-        interior = dynamic_cast<const Vintravar_interior*>(up);
-    }
-    const walled_module* holder = interior ? interior->find_linked_module() : nullptr;
+    const walled_module* holder = linked_holder(get_parent());
     // The verdict rests on the module: its move, resize or deletion is news for this check.
     if (object_space* space = holder ? get_object_space() : nullptr) {
         space->env_depends_on(*holder);

@@ -39,6 +39,8 @@ public:
     drag_handler* get_drag_handler(const vector3<double>&) override { return nullptr; }
     // The blocked pull-out space; the drawer takes its module's inner width.
     void calc_env_dependencies() override;
+    // The linked Kalder module and what it holds let it through.
+    bool pull_out_lets_through(const object& in_the_way, const object* place) const override;
     // 440 narrower than the drawer.
     vector3<int> get_catalog_size() const override;
     // The module's default colour, the variable drawer's placing, then the

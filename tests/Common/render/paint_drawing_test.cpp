@@ -553,6 +553,10 @@ TEST_F(PaintDrawing, APainterThatKeepsItsTargetPaintsDrawingAfterDrawingIntoOneF
               0);
     ASSERT_NE(painter.get_framebuffer(), nullptr);
     EXPECT_EQ(painter.get_framebuffer()->width(), 210);
+    // Drawings of a job come in a few tile sizes in no order: the target of
+    // the earlier size waited beside the other and serves again.
+    EXPECT_EQ(differences(gathered(painter, drawing.d, 800, 400, false, tiles), expected), 0);
+    EXPECT_EQ(painter.get_framebuffer(), kept) << "the target of 310 pixels was made anew";
     painter.keep_target(false);
     EXPECT_EQ(painter.get_framebuffer(), nullptr);
 

@@ -6,6 +6,8 @@
 #include "catalogue/drawers/drawer_box.h"
 #include "catalogue/drawers/drawer_constants.h"
 #include "catalogue/drawers/drawer_box_variable.h"
+#include "catalogue/grips/grip_models.h"
+#include "modelbase/translation_repository.h"
 #include "catalogue/lines/interior_19mm/interior19mm_info.h"
 #include "catalogue/model/find_descendants.h"
 #include "support/log_capture.h"
@@ -134,6 +136,29 @@ TEST_F(DrawerBoxes, ARefusedPlaceNamesItsReason)
             module->delete_child(bottom);
         }
     }
+}
+
+// The long Krellin and Munsel handles and the Munsel handle 500 are doors'
+// grips that drawers refuse, the variable drawer box too, saying they go
+// onto a door; a knob it takes.
+TEST_F(DrawerBoxes, TheVariableBoxRefusesTheDoorHandlesSayingTheyGoOntoADoor)
+{
+    zel::translation_repository texts;
+    texts.add_dict_entry(new zel::dict_entry("ERR_GRIP_ONLY_ON_DOORS", "", "onto a door", "", "", "", ""));
+    ASSERT_TRUE(texts.set_language("English"));
+    drawer_box_variable box(&texts);
+    const zel::grip_krellin_handle_1040 krellin(nullptr);
+    const zel::grip_munsel_handle_1150 munsel_long(nullptr);
+    const zel::grip_munsel_handle_500 munsel(nullptr);
+    const zel::grip_knob knob(nullptr);
+    for (const zel::interior_grip* grip : {static_cast<const zel::interior_grip*>(&krellin),
+                                           static_cast<const zel::interior_grip*>(&munsel_long),
+                                           static_cast<const zel::interior_grip*>(&munsel)}) {
+        EXPECT_FALSE(box.accepts_grip(grip)) << grip->class_id();
+        EXPECT_EQ(box.refusal_reason(*grip), "onto a door") << grip->class_id();
+    }
+    EXPECT_TRUE(box.accepts_grip(&knob));
+    EXPECT_EQ(box.refusal_reason(knob), "");
 }
 
 TEST_F(DrawerBoxes, TheVariableBoxKeepsItsWidthBetween4000And9000)

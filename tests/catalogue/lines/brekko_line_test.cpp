@@ -20,12 +20,14 @@
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/objects/placebox.h"
 #include "modelbase/space/room_classes.h"
 #include "modelbase/translation_repository.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -215,6 +217,75 @@ TEST_F(BrekkoLine, AModuleTellsWhereAWardrobeLiftGoes)
         module.set_size(r.size);
         EXPECT_EQ(module.refusal_reason(lift), r.reason) << r.size.x << " x " << r.size.y << " x " << r.size.z;
         EXPECT_EQ(module.refusal_reason(shelf), "");
+    }
+}
+
+// The side-mounted pull-outs stand with their fronts at the module's front
+// and are pulled out in front of it: the trouser holder (630 mm high) and
+// the tie rack (93 mm) by 400 mm, the Servetto tie rack (85 mm) and trouser
+// rack (215 mm) by their depth. The standard module's top horizontal blende
+// stands in front of the module from 147 mm under the module's top:
+// 2342 - 147 = 2195 mm up. A part whose top reaches over it cannot be pulled
+// out: the place box that stands for it before the click is blocked by the
+// blende exactly where the placed part's own check then finds it blocked,
+// and nowhere else.
+TEST_F(BrekkoLine, APullOutAgainstTheTopBlendeIsBlockedBeforeItIsPlaced)
+{
+    brekko_interior* run = placed_run(0, 21740, 9490);
+    auto* m = dynamic_cast<brekko_module*>(run->get_module(1));
+    ASSERT_TRUE(m && m->get_module_type() == 0);
+    ASSERT_EQ(m->get_height(), 23420);
+    const auto blendes = zel::find_descendants<zel::brekko_horizontal_blende>(m);
+    ASSERT_EQ(blendes.size(), 2u);
+    const zel::object* top_blende = blendes[1];
+    ASSERT_EQ(blendes[1]->get_position().y, 23420 - 1470);
+    const int blende_bottom = 21950;
+    struct product
+    {
+        const char* what;
+        std::function<zel::interior_object*()> make;
+        int height;
+    };
+    const product products[] = {
+        {"trouser holder", [] { return new zel::pants_rack_2(nullptr); }, 6300},
+        {"tie rack", [] { return new zel::tie_rack_2(nullptr); }, 930},
+        {"Servetto tie rack", [] { return new zel::tie_rack(nullptr); }, 850},
+        {"Servetto trouser rack", [] { return new zel::pants_rack(nullptr); }, 2150},
+    };
+    // The Servetto tie rack takes its catalogue default colour.
+    zel::add_default_color(zel::qrv_tie_rack, white);
+    for (const product& p : products) {
+        int blocked = 0;
+        int free = 0;
+        // 18736: 0.8 of the module's height.
+        for (const int click : {2000, 10000, 15000, 16000, 18736, 20800, 21000, 21500, 22500}) {
+            SCOPED_TRACE(std::string(p.what) + " at " + std::to_string(click));
+            std::unique_ptr<zel::interior_object> ghost(p.make());
+            zel::placebox box(nullptr);
+            box.set_master(ghost.get());
+            box.set_reference(m);
+            box.set_position({1000, click, 3000});
+            box.set_size({0, 0, 0});
+            if (box.get_error_state() != 0) {
+                continue; // no raster level of the module takes it there
+            }
+            ASSERT_EQ(box.get_size().y, p.height);
+            ASSERT_EQ(box.get_position().z + box.get_size().z, m->get_depth()) << "its front at the module's front";
+            const bool over_the_blende = box.get_position().y + p.height > blende_bottom;
+            const zel::object* before = zel::pull_out_room_blocker(box, *ghost, *space);
+            EXPECT_EQ(before, over_the_blende ? top_blende : nullptr);
+            ++(over_the_blende ? blocked : free);
+
+            // Placed there, its own check says the same.
+            zel::interior_object* placed = p.make();
+            m->add_object(placed);
+            placed->place(box.get_position(), box.get_size());
+            placed->calc_env_dependencies();
+            EXPECT_EQ(placed->get_error_msg_id(), over_the_blende ? zel::ERR_OBJECT_BLOCKED : "");
+            m->delete_child(placed);
+        }
+        EXPECT_GT(blocked, 0) << p.what;
+        EXPECT_GT(free, 0) << p.what;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/placebox.h"
+#include "modelbase/translation_repository.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -305,6 +306,31 @@ TEST_F(Drawers19mm, OnlyGripsOtherThanTheMunsel500Handle)
     EXPECT_TRUE(d.accepts_grip(&knob));
     EXPECT_TRUE(d.accept_object(&knob));
     EXPECT_FALSE(d.accept_object(&not_a_grip));
+}
+
+// The long Krellin and Munsel handles are door handles that drawers refuse,
+// the 19 mm drawers too, however wide their front: the drawer says they go
+// onto a door.
+TEST_F(Drawers19mm, TheLongDoorHandlesGoOntoDoorsNotOntoADrawer)
+{
+    zel::translation_repository texts;
+    texts.add_dict_entry(new zel::dict_entry("ERR_GRIP_ONLY_ON_DOORS", "", "onto a door", "", "", "", ""));
+    ASSERT_TRUE(texts.set_language("English"));
+    const zel::grip_krellin_handle_1040 krellin(nullptr);
+    const zel::grip_munsel_handle_1150 munsel(nullptr);
+    interior_19mm_variable_size_drawer vardun(&texts);
+    interior_new_19mm_variable_size_drawer pravik(&texts);
+    for (zel::variable_size_drawer* d : {static_cast<zel::variable_size_drawer*>(&vardun),
+                                         static_cast<zel::variable_size_drawer*>(&pravik)}) {
+        // 1300 mm: wider than either handle's 1040 or 1150 mm and 68 mm more.
+        d->set_size({13000, d->get_height(), d->get_depth()});
+        for (const zel::interior_grip* grip : {static_cast<const zel::interior_grip*>(&krellin),
+                                               static_cast<const zel::interior_grip*>(&munsel)}) {
+            SCOPED_TRACE(d->class_id() + " " + grip->class_id());
+            EXPECT_FALSE(d->accepts_grip(grip));
+            EXPECT_EQ(d->refusal_reason(*grip), "onto a door");
+        }
+    }
 }
 
 TEST_F(Drawers19mm, PravikRasterOffsetsAndTheSidesThatBoundItsWidth)

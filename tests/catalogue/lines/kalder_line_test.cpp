@@ -28,6 +28,7 @@
 #include "catalogue/grips/grip_models.h"
 
 #include "modelbase/objects/xml_values.h"
+#include "modelbase/translation_repository.h"
 
 #include <gtest/gtest.h>
 
@@ -1377,6 +1378,30 @@ TEST_F(Kalder, ADrawerBlockHasTwoEqualFrontsAndABodyOfBoards)
 // In a Kalder module the block takes the free width and the module's depth
 // held by the guider (6500 → 6000); below 4000 deep, narrower than 4000 or
 // outside a Kalder module it is not placeable; its top snaps to the raster.
+// The long Krellin and Munsel handles and the Munsel handle 500 are doors'
+// grips that drawers refuse, the drawer block too, saying they go onto a
+// door; a knob it takes.
+TEST_F(Kalder, ADrawerBlockRefusesTheDoorHandlesSayingTheyGoOntoADoor)
+{
+    zel::translation_repository texts;
+    texts.add_dict_entry(new zel::dict_entry("ERR_GRIP_ONLY_ON_DOORS", "", "onto a door", "", "", "", ""));
+    ASSERT_TRUE(texts.set_language("English"));
+    zel::Kalder_variable_size_drawerblock block(&texts);
+    block.set_size({13000, 2950, 5000});
+    const zel::grip_krellin_handle_1040 krellin(nullptr);
+    const zel::grip_munsel_handle_1150 munsel_long(nullptr);
+    const zel::grip_munsel_handle_500 munsel(nullptr);
+    const zel::grip_knob knob(nullptr);
+    for (const zel::interior_grip* grip : {static_cast<const zel::interior_grip*>(&krellin),
+                                           static_cast<const zel::interior_grip*>(&munsel_long),
+                                           static_cast<const zel::interior_grip*>(&munsel)}) {
+        EXPECT_FALSE(block.accepts_grip(grip)) << grip->class_id();
+        EXPECT_EQ(block.refusal_reason(*grip), "onto a door") << grip->class_id();
+    }
+    EXPECT_TRUE(block.accepts_grip(&knob));
+    EXPECT_EQ(block.refusal_reason(knob), "");
+}
+
 TEST_F(Kalder, ADrawerBlockTakesTheModulesWidthAndAGuiderDepth)
 {
     auto* run = run_of(1, k22, 5050);
