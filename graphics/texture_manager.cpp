@@ -1,6 +1,9 @@
 // The process-wide texture manager pointer, and the counting manager.
 #include "graphics/texture_manager.h"
 
+#include "graphics/bitmap.h"
+#include "graphics/tga.h"
+
 namespace graphics {
 
 namespace {
@@ -8,6 +11,13 @@ texture_manager* installed_manager = nullptr;
 }
 
 texture_manager::~texture_manager() = default;
+
+unsigned texture_manager::create_texture_from_tga(const std::string& path)
+{
+    bitmap image;
+    read_tga(path.c_str(), image);
+    return create_texture(image);
+}
 
 unsigned counting_texture_manager::create_texture(const bitmap&)
 {

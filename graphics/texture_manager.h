@@ -2,6 +2,8 @@
 // unsigned ids, never 0 (0 means "no texture").
 #pragma once
 
+#include <string>
+
 namespace graphics {
 
 class bitmap;
@@ -13,6 +15,10 @@ public:
 
     // A new texture of the bitmap, level 0 and all smaller levels; the bitmap is not kept.
     virtual unsigned create_texture(const bitmap& image) = 0;
+    // A texture of the TGA file (read_tga); throws tga_exception when the file
+    // cannot be read as one. This manager reads it at once; a manager may
+    // check the file now and read it when the texture is first used.
+    virtual unsigned create_texture_from_tga(const std::string& path);
     virtual void release_texture(unsigned id) = 0;
     // Makes the texture the current one for drawing.
     virtual void bind_texture(unsigned id) = 0;

@@ -94,32 +94,43 @@ void swap_red_blue(bitmap& image)
     }
 }
 
-} // namespace
+// The file opened and its header read and checked against the file's size:
+// every check of the reader but the reading of the pixels.
+struct checked_tga
+{
+    file_ptr file;
+    tga_header hdr{};
+    std::size_t bytes_per_pixel = 0;
+    std::size_t pixel_count = 0;
+    unsigned long long needed = 0;
+    std::string size_detail;
+};
 
-void read_tga(const char* file_name, bitmap& out)
+checked_tga open_checked(const char* file_name)
 {
     if (!file_name) {
         throw tga_exception("Unable to open TGA file", "", "no file name");
     }
-    file_ptr file(std::fopen(file_name, "rb"));
-    if (!file) {
+    checked_tga t;
+    t.file.reset(std::fopen(file_name, "rb"));
+    if (!t.file) {
         fail("Unable to open TGA file", file_name, std::strerror(errno));
     }
     struct stat info{};
-    if (fstat(fileno(file.get()), &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (fstat(fileno(t.file.get()), &info) != 0 || !S_ISREG(info.st_mode)) {
         fail("Unable to open TGA file", file_name, "not a regular file");
     }
     const unsigned long long file_size = static_cast<unsigned long long>(info.st_size);
 
     unsigned char raw[header_size];
-    if (std::fread(raw, 1, header_size, file.get()) != header_size) {
+    if (std::fread(raw, 1, header_size, t.file.get()) != header_size) {
         fail("Error reading TGA header", file_name,
              "the file holds " + num(file_size) + " bytes, the header needs " + num(header_size));
     }
     const tga_header hdr = parse_header(raw);
     if (hdr.idlength != 0) {
         unsigned char id[255];
-        if (std::fread(id, 1, hdr.idlength, file.get()) != hdr.idlength) {
+        if (std::fread(id, 1, hdr.idlength, t.file.get()) != hdr.idlength) {
             fail("Error reading id field", file_name,
                  "identification field of " + num(hdr.idlength) + " bytes, " + num(file_size - header_size) +
                      " bytes follow the header");
@@ -138,25 +149,45 @@ void read_tga(const char* file_name, bitmap& out)
              num(hdr.bitsperpixel) + " bits per pixel; only 24 and 32 are read");
     }
 
-    const std::size_t bytes_per_pixel = hdr.bitsperpixel / 8;
-    const std::size_t pixel_count = std::size_t(hdr.width) * hdr.height;
-    const unsigned long long needed = pixel_count * bytes_per_pixel;
+    t.hdr = hdr;
+    t.bytes_per_pixel = hdr.bitsperpixel / 8;
+    t.pixel_count = std::size_t(hdr.width) * hdr.height;
+    t.needed = t.pixel_count * t.bytes_per_pixel;
     const unsigned long long available = file_size - header_size - hdr.idlength;
-    const std::string size_detail = "the header claims " + num(hdr.width) + " x " + num(hdr.height) +
-                                    " pixels of " + num(hdr.bitsperpixel) + " bits (" + num(needed) +
-                                    " bytes); the file holds " + num(available) + " bytes of image data";
-    if (needed > available) {
-        fail("Error reading image data", file_name, size_detail);
+    t.size_detail = "the header claims " + num(hdr.width) + " x " + num(hdr.height) + " pixels of " +
+                    num(hdr.bitsperpixel) + " bits (" + num(t.needed) + " bytes); the file holds " +
+                    num(available) + " bytes of image data";
+    if (t.needed > available) {
+        fail("Error reading image data", file_name, t.size_detail);
     }
+    return t;
+}
+
+} // namespace
+
+void check_tga(const char* file_name)
+{
+    open_checked(file_name);
+}
+
+void read_tga(const char* file_name, bitmap& out)
+{
+    checked_tga t = open_checked(file_name);
+    const tga_header& hdr = t.hdr;
+    const std::size_t bytes_per_pixel = t.bytes_per_pixel;
+    const std::size_t pixel_count = t.pixel_count;
+    const unsigned long long needed = t.needed;
+    const std::string& size_detail = t.size_detail;
+    std::FILE* const file_handle = t.file.get();
 
     bitmap image(hdr.width, hdr.height);
     if (bytes_per_pixel == 4) {
-        if (std::fread(image.begin(), 1, needed, file.get()) != needed) {
+        if (std::fread(image.begin(), 1, needed, file_handle) != needed) {
             fail("Error reading image data", file_name, size_detail);
         }
     } else {
         std::vector<unsigned char> rgb(needed);
-        if (std::fread(rgb.data(), 1, needed, file.get()) != needed) {
+        if (std::fread(rgb.data(), 1, needed, file_handle) != needed) {
             fail("Error reading image data", file_name, size_detail);
         }
         unsigned char* dst = image.begin();

@@ -38,6 +38,10 @@ private:
 // Reads the file into out; throws tga_exception and leaves out unchanged on failure.
 // The image size of the header is checked against the file size before any allocation.
 void read_tga(const char* file_name, bitmap& out);
+// Every check of read_tga but the reading of the pixels (the file opens, is a
+// regular file, its header is of a kind read and the file holds the image
+// the header claims); throws the tga_exception read_tga would throw.
+void check_tga(const char* file_name);
 
 // Writes the bitmap as a 32-bit TGA (origin lower left). Returns false when the
 // file could not be opened or completely written.

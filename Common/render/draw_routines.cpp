@@ -5,6 +5,7 @@
 #include "Common/render/gl_headers.h"
 #include "Common/render/mesh_cache.h"
 #include "Common/render/shader_programs.h"
+#include "Common/render/texture_manager_gl.h"
 
 #include "graphics/camera.h"
 #include "graphics/indexedfaceset.h"
@@ -184,6 +185,8 @@ void draw_faces(const indexedfaceset& faceset, unsigned program)
             first = false;
             previous_style = batch.style;
             info = style_texture(faceset, batch.style);
+            glutil::ready_texture(info.texture_id);
+            glutil::ready_texture(info.norm_map_id);
             if (multitexture) {
                 glUniform1i(use_tex, info.texture_id != 0 ? 1 : 0);
                 glUniform1i(use_normal_map, info.norm_map_id != 0 ? 1 : 0);

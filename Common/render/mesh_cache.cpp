@@ -301,9 +301,9 @@ void mesh_cache::end_frame(std::uint64_t max_age)
                 delete_buffers(it->second);
                 m_entries.erase(it);
             }
-            const auto box = m_boxes.find(mesh);
-            if (box != m_boxes.end() && box->second.last_used == frame) {
-                m_boxes.erase(box);
+            const corner_box* box = m_boxes.find(mesh);
+            if (box && box->last_used == frame) {
+                m_boxes.erase(mesh);
             }
         }
         m_drawn.pop_front();

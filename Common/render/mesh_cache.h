@@ -4,6 +4,7 @@
 // mesh), and dropped when it has not been drawn for a while.
 #pragma once
 
+#include "Common/render/pointer_table.h"
 #include "graphics/color.h"
 
 #include <cstdint>
@@ -125,7 +126,7 @@ private:
         std::uint64_t stamp = 0;
         std::uint64_t last_used = 0;
     };
-    std::unordered_map<const indexedfaceset*, corner_box> m_boxes;
+    pointer_table<indexedfaceset, corner_box> m_boxes;
     // The face sets first drawn in each of the recent frames, oldest first: a
     // frame's end looks only at those of the frame that grew too old (a face
     // set drawn again since is listed with its later frame as well).

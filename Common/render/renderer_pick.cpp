@@ -89,31 +89,53 @@ void multiply(const double a[16], const double b[16], double out[16])
     }
 }
 
-// Whether the box from lo to hi, carried by the matrix into clip
-// coordinates, lies wholly beyond one side of the clip volume widened by the
-// reaches (along x, y and z, as parts of w; 0: that axis is not judged).
-bool box_beyond_clip_volume(const double m[16], const float lo[3], const float hi[3], const double reach[3])
+// Row r of the product a x b of column-major matrices.
+void product_row(const double a[16], const double b[16], int r, double out[4])
 {
-    bool out[6] = {true, true, true, true, true, true};
-    for (int i = 0; i < 8; ++i) {
-        const double x = (i & 1) ? hi[0] : lo[0];
-        const double y = (i & 2) ? hi[1] : lo[1];
-        const double z = (i & 4) ? hi[2] : lo[2];
-        const double clip[3] = {m[0] * x + m[4] * y + m[8] * z + m[12], m[1] * x + m[5] * y + m[9] * z + m[13],
-                                m[2] * x + m[6] * y + m[10] * z + m[14]};
-        const double cw = m[3] * x + m[7] * y + m[11] * z + m[15];
-        bool any = false;
-        for (int k = 0; k < 3; ++k) {
-            const double w = cw * reach[k];
-            out[2 * k] = out[2 * k] && reach[k] > 0.0 && clip[k] < -w;
-            out[2 * k + 1] = out[2 * k + 1] && reach[k] > 0.0 && clip[k] > w;
-            any = any || out[2 * k] || out[2 * k + 1];
+    for (int c = 0; c < 4; ++c) {
+        out[c] = a[r] * b[4 * c] + a[4 + r] * b[4 * c + 1] + a[8 + r] * b[4 * c + 2] + a[12 + r] * b[4 * c + 3];
+    }
+}
+
+// Whether the box from lo to hi, carried by the matrix projection x modelview
+// into clip coordinates, lies wholly beyond one side of the clip volume
+// widened by the reaches (along x, y and z, as parts of w; 0: that axis is not
+// judged). The box is beyond the side where clip[k] < -reach w when each of
+// its corners is, that is when the largest value over the box of the linear
+// form clip[k] + reach w (a plane in the box's own coordinates) is negative:
+// at the box's centre plus the half extents weighed by the form's magnitudes.
+// The rows of the product are made as the axes are judged, so that a box
+// beside the region along x (most of them) costs two rows.
+bool box_beyond_clip_volume(const double projection[16], const double modelview[16], const float lo[3],
+                            const float hi[3], const double reach[3])
+{
+    const double centre[3] = {0.5 * (double(lo[0]) + hi[0]), 0.5 * (double(lo[1]) + hi[1]),
+                              0.5 * (double(lo[2]) + hi[2])};
+    const double half[3] = {0.5 * (double(hi[0]) - lo[0]), 0.5 * (double(hi[1]) - lo[1]),
+                            0.5 * (double(hi[2]) - lo[2])};
+    double w_row[4];
+    product_row(projection, modelview, 3, w_row);
+    for (int k = 0; k < 3; ++k) {
+        if (!(reach[k] > 0.0)) {
+            continue;
         }
-        if (!any) {
-            return false;
+        double row[4];
+        product_row(projection, modelview, k, row);
+        for (const double side : {1.0, -1.0}) {
+            // Beyond the low side: clip[k] + reach w < 0; the high side: -clip[k] + reach w < 0.
+            double plane[4];
+            for (int c = 0; c < 4; ++c) {
+                plane[c] = side * row[c] + reach[k] * w_row[c];
+            }
+            const double largest = plane[0] * centre[0] + plane[1] * centre[1] + plane[2] * centre[2] + plane[3] +
+                                   std::abs(plane[0]) * half[0] + std::abs(plane[1]) * half[1] +
+                                   std::abs(plane[2]) * half[2];
+            if (largest < 0.0) {
+                return true;
+            }
         }
     }
-    return true;
+    return false;
 }
 
 // The largest select buffer tried after overflows (four entries per hit with one name).
@@ -143,14 +165,12 @@ bool opengl_renderer::outside_pick_region(const indexedfaceset& faceset) const
     }
     double modelview[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    double m[16];
-    multiply(m_pick_projection, modelview, m);
-    // The box's corners in clip coordinates; the box is outside when all of
-    // them lie beyond one plane of the clip volume. The region is widened by
+    // The box is outside when all of its corners lie beyond one plane of
+    // the clip volume. The region is widened by
     // a tenth of its size (a twentieth of a pixel) against the rounding of
     // OpenGL's own single-precision transform.
     constexpr double widen[3] = {1.1, 1.1, 1.1};
-    return box_beyond_clip_volume(m, lo, hi, widen);
+    return box_beyond_clip_volume(m_pick_projection, modelview, lo, hi, widen);
 }
 
 bool opengl_renderer::outside_view(const indexedfaceset& faceset) const
@@ -161,11 +181,9 @@ bool opengl_renderer::outside_view(const indexedfaceset& faceset) const
     }
     double modelview[16];
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview);
-    double m[16];
-    multiply(m_view_projection, modelview, m);
     // Beyond a side of the viewport by more than the reach; the depth is not judged.
     const double reach[3] = {m_view_reach[0], m_view_reach[1], 0.0};
-    return box_beyond_clip_volume(m, b.drawn_lo, b.drawn_hi, reach);
+    return box_beyond_clip_volume(m_view_projection, modelview, b.drawn_lo, b.drawn_hi, reach);
 }
 
 bool opengl_renderer::select_pick(scene_space& space, const camera& cam, const projector& proj, int x, int y,

@@ -5,6 +5,7 @@
 #include "Common/render/gl_headers.h"
 #include "Common/render/render_modes.h"
 #include "Common/render/shader_programs.h"
+#include "Common/render/texture_manager_gl.h"
 
 #include "graphics/camera.h"
 #include "graphics/indexedfaceset.h"
@@ -654,6 +655,8 @@ void scene_batches::draw_chunk(const chunk& c, unsigned program) const
                 set_cull(r.cull);
                 glUniform1i(inputs.use_tex, r.texture != 0 ? 1 : 0);
                 glUniform1i(inputs.use_normal_map, r.normal_map != 0 ? 1 : 0);
+                ready_texture(r.texture);
+                ready_texture(r.normal_map);
                 glActiveTexture(GL_TEXTURE0);
                 glBindTexture(GL_TEXTURE_2D, r.texture);
                 glActiveTexture(GL_TEXTURE1);
@@ -690,6 +693,7 @@ void scene_batches::draw_chunk(const chunk& c, unsigned program) const
             glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
             for (const chunk::run& r : c.fills) {
                 set_cull(r.cull);
+                ready_texture(r.texture);
                 glBindTexture(GL_TEXTURE_2D, r.texture);
                 glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT,
                                at_offset(static_cast<std::size_t>(r.first) * sizeof(std::uint32_t)));

@@ -4,6 +4,7 @@
 #include "Common/render/gl_context.h"
 #include "Common/render/gl_headers.h"
 #include "Common/render/opengl_renderer.h"
+#include "Common/render/texture_manager_gl.h"
 #include "Main/views/view_scene.h"
 
 namespace scene {
@@ -33,7 +34,11 @@ gl_texture_source::~gl_texture_source() = default;
 void gl_texture_source::read_texture(unsigned name, views::texture_data& out)
 {
     out = views::texture_data();
-    if (name == 0 || !glutil::make_background_context_current() || !glIsTexture(name)) {
+    if (name == 0 || !glutil::make_background_context_current()) {
+        return;
+    }
+    glutil::ready_texture(name);
+    if (!glIsTexture(name)) {
         return;
     }
     GLint former = 0;

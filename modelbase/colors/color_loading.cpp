@@ -1,7 +1,6 @@
 // The colour loaders' shared steps.
 #include "modelbase/colors/color_loading.h"
 
-#include "graphics/bitmap.h"
 #include "graphics/texture_manager.h"
 #include "graphics/tga.h"
 #include "modelbase/colors/color_repository.h"
@@ -72,9 +71,7 @@ unsigned texture_from_file(const std::string& path, graphics::texture_manager& m
             return cached->second;
         }
     }
-    graphics::bitmap image;
-    graphics::read_tga(path.c_str(), image);
-    const unsigned id = manager.create_texture(image);
+    const unsigned id = manager.create_texture_from_tga(path);
     if (cache) {
         cache->emplace(path, id);
     }

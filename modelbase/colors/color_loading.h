@@ -50,9 +50,10 @@ bool link_group_color(const std::string& group_id, const std::string& color_id, 
 bool link_subgroup(const std::string& group_id, const std::string& subgroup_id, unsigned sequence,
                    color_load_progress& at);
 
-// The texture of a TGA file: the cached id, or the file read and handed to the
-// manager once, then cached under its path (a null cache keeps nothing).
-// graphics::tga_exception passes when the file cannot be read.
+// The texture of a TGA file: the cached id, or the file handed to the
+// manager once (texture_manager::create_texture_from_tga), then cached under
+// its path (a null cache keeps nothing). graphics::tga_exception passes when
+// the file cannot be read.
 unsigned texture_from_file(const std::string& path, graphics::texture_manager& manager,
                            std::map<std::string, unsigned>* cache);
 

@@ -236,6 +236,50 @@ TEST_F(program_start, ThePlansFirstFrameIsTheSamePictureAtEveryStart)
     EXPECT_GE(colours.size(), 4u);
 }
 
+// The colours' textures are read when a view first draws them, not at the
+// start: the plan of the every-line design, whose wooden fronts have their
+// colours' wood textures, shows the grain of the wood (many shades of brown,
+// where a colour without its texture gives one), and the run logs no texture
+// it could not load.
+TEST_F(program_start, TheColoursTexturesReadWhenFirstDrawnShowInThePlan)
+{
+    with_test_plugin = false;
+    time_limit_s = 120;
+    const fs::path design = dir.path() / "every_line_room.xml";
+    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
+    const fs::path picture = dir.path() / "every_line_plan.png";
+    const fs::path runtime = dir.path() / "runtime";
+    fs::create_directories(runtime);
+    fs::permissions(runtime, fs::perms::owner_all);
+    environment = "XDG_RUNTIME_DIR='" + runtime.string() + "'";
+    run("", 0); // the first start: the shipped settings and databases
+    environment += " ZEL2_TEST_SCRIPT='await layout; wait 1000; picture render_panel " + picture.string() +
+                   "; trigger aExit'";
+    const run_result r = run("'" + design.string() + "'", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] Design loaded: " + design.string(),
+                                                  "[4] Test hook: picture saved: " + picture.string()}),
+              "");
+    EXPECT_FALSE(logged(r, "Failed to load texture"));
+    const QImage image = QImage(QString::fromStdString(picture.string())).convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(image.isNull());
+    // Wood: red well above blue, green between (the beige floor and the white
+    // fronts are far less saturated).
+    std::set<QRgb> wood;
+    int wood_pixels = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = image.pixel(x, y);
+            if (qRed(c) - qBlue(c) > 70 && qGreen(c) < qRed(c) - 15 && qGreen(c) > qBlue(c)) {
+                wood.insert(c);
+                ++wood_pixels;
+            }
+        }
+    }
+    EXPECT_GT(wood_pixels, 500);
+    EXPECT_GT(wood.size(), 20u) << "shades of the wooden fronts";
+}
+
 // The chosen collection's library is loaded on a worker thread while the
 // window is built: the activation takes it as loaded; a print run, which
 // shows no window, loads it when it activates the collection.

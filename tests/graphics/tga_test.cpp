@@ -143,6 +143,19 @@ TEST_F(Tga, ErrorsNameTheProblemAndLeaveTheBitmapUnchanged)
         }
         ASSERT_EQ(b.width(), 1);
         EXPECT_EQ(b.get_pixel(0, 0), color(7, 7, 7, 7));
+        // The check without the pixels finds the same fault, in the same words.
+        try {
+            graphics::check_tga(path.c_str());
+            ADD_FAILURE() << "the check found nothing";
+        } catch (const graphics::tga_exception& e) {
+            EXPECT_STREQ(e.what(), t.message);
+            EXPECT_EQ(e.file_name(), path);
+            EXPECT_NE(e.detail().find(t.detail_part), std::string::npos) << e.detail();
+        }
+    }
+    for (const std::string& good : {tga(2, 1, 32, bytes({1, 2, 3, 4, 5, 6, 7, 8})),
+                                    tga(1, 1, 24, bytes({1, 2, 3}), 2, 0, "id")}) {
+        EXPECT_NO_THROW(graphics::check_tga(file("good.tga", good).c_str()));
     }
 }
 
@@ -158,9 +171,17 @@ TEST_F(Tga, MissingFilesAndFoldersCannotBeOpened)
             EXPECT_STREQ(e.what(), "Unable to open TGA file");
             EXPECT_EQ(e.file_name(), path);
         }
+        try {
+            graphics::check_tga(path.c_str());
+            ADD_FAILURE() << "the check found nothing";
+        } catch (const graphics::tga_exception& e) {
+            EXPECT_STREQ(e.what(), "Unable to open TGA file");
+            EXPECT_EQ(e.file_name(), path);
+        }
     }
     bitmap b;
     EXPECT_THROW(graphics::read_tga(nullptr, b), graphics::tga_exception);
+    EXPECT_THROW(graphics::check_tga(nullptr), graphics::tga_exception);
 }
 
 TEST_F(Tga, ExceptionsOfTheStandardFamilyKeepTheFixedText)

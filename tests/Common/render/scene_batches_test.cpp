@@ -25,8 +25,10 @@
 #include "fixture_scene.h"
 #include "gl_test_context.h"
 #include "render_harness.h"
+#include "support/temp_dir.h"
 
 #include "graphics/bitmap.h"
+#include "graphics/tga.h"
 #include "graphics/indexedfaceset.h"
 #include "graphics/projector.h"
 #include "graphics/primitives/all.h"
@@ -37,6 +39,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <tuple>
 
 namespace Common_render_scene_batches_test {
 
@@ -216,8 +219,8 @@ protected:
         space.lights = {light, second};
     }
 
-    // A texture on one cabinet, and a texture mode the batches leave out on another.
-    void add_textures()
+    // The checkered picture of the textured cabinets.
+    static graphics::bitmap checkers()
     {
         graphics::bitmap image(8, 8);
         unsigned char* p = image.begin();
@@ -230,11 +233,21 @@ protected:
                 p[3] = 255;
             }
         }
-        texture = glutil::get_texture_manager().create_texture(image);
-        ASSERT_NE(texture, 0u);
-        textured->set_texture_id(texture);
+        return image;
+    }
+
+    // A texture on one cabinet, and a texture mode the batches leave out on another.
+    void add_textures()
+    {
+        texture = glutil::get_texture_manager().create_texture(checkers());
+        use_texture(texture);
+    }
+    void use_texture(unsigned id)
+    {
+        ASSERT_NE(id, 0u);
+        textured->set_texture_id(id);
         textured->set_texture_mode(graphics::texture_mode(1));
-        other_mode->set_texture_id(texture);
+        other_mode->set_texture_id(id);
         other_mode->set_texture_mode(graphics::texture_mode(2));
     }
 
@@ -388,6 +401,40 @@ TEST_F(SceneBatches, ShadowsKeepThePasses)
     // Each of the three passes may shade one step apart (as in the single
     // pass), their sum three.
     EXPECT_TRUE(same_picture(draw(r, eye, perspective, "batches_shadows"), expected, 3));
+}
+
+// A texture of a file is read at its first use, by whichever drawing uses it
+// first (the batches of the colour and the lit frames, or mesh by mesh): the
+// picture is the one its texture made at once from the same pixels gives.
+TEST_F(SceneBatches, ATextureReadFromItsFileWhenFirstDrawnGivesThePictureOfOneMadeAtOnce)
+{
+    zeltest::temp_dir dir("batches_texture");
+    const std::string file = (dir.path() / "checkers.tga").string();
+    ASSERT_TRUE(graphics::write_tga(file.c_str(), checkers()));
+    glutil::gl_texture_manager& manager = glutil::get_texture_manager();
+    for (const auto& [mode, batching, name] :
+         {std::tuple<render_mode*, bool, const char*>{&get_color_mode(), true, "colour"},
+          {&get_color_mode(), false, "colour_per_mesh"},
+          {&get_lighting_mode(), true, "lit"},
+          {&get_lighting_mode(), false, "lit_per_mesh"}}) {
+        SCOPED_TRACE(name);
+        opengl_renderer r;
+        r.set_render_mode(mode);
+        r.set_batching(batching);
+        add_textures();
+        const graphics::bitmap reference = draw(r, eye, perspective, std::string("texture_at_once_") + name);
+        manager.release_texture(texture);
+        texture = 0;
+
+        const std::size_t unread = manager.unread();
+        const unsigned from_file = manager.create_texture_from_tga(file);
+        EXPECT_EQ(manager.unread(), unread + 1) << "its file is read when it is drawn";
+        use_texture(from_file);
+        const graphics::bitmap picture = draw(r, eye, perspective, std::string("texture_from_file_") + name);
+        EXPECT_EQ(manager.unread(), unread);
+        EXPECT_TRUE(same_picture(picture, reference)) << name;
+        manager.release_texture(from_file);
+    }
 }
 
 } // namespace Common_render_scene_batches_test

@@ -6,11 +6,16 @@
 #include "gl_test_context.h"
 #include "support/log_capture.h"
 
+#include "support/temp_dir.h"
+
 #include "graphics/bitmap.h"
 #include "graphics/textures.h"
+#include "graphics/tga.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -215,6 +220,152 @@ TEST(GlTextureManager, WrapAndFilterModesFollowTheTables)
     EXPECT_EQ(t, GL_REPEAT);
     EXPECT_EQ(min, GL_NEAREST);
     EXPECT_EQ(mag, GL_LINEAR);
+}
+
+
+// A picture of distinct pixels, so that a level read back shows its order.
+graphics::bitmap gradient(unsigned short w, unsigned short h)
+{
+    graphics::bitmap b(w, h);
+    for (unsigned short y = 0; y < h; ++y) {
+        for (unsigned short x = 0; x < w; ++x) {
+            b.set_pixel(x, y, graphics::color(static_cast<unsigned char>(30 * x), static_cast<unsigned char>(50 * y),
+                                              static_cast<unsigned char>(7 * x + 3 * y), 255));
+        }
+    }
+    return b;
+}
+
+std::vector<unsigned char> level_pixels(unsigned id, int level)
+{
+    glBindTexture(GL_TEXTURE_2D, id);
+    GLint w = 0, h = 0;
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &h);
+    std::vector<unsigned char> pixels(std::size_t(4) * w * h);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    if (!pixels.empty()) {
+        glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    return pixels;
+}
+
+// A texture of a file: the file is checked when the id is issued and read
+// when the texture is first readied (a bind readies it), which then holds
+// what a texture made at once of the file's pixels holds, every level.
+TEST(GlTextureManager, ATextureOfAFileIsReadAtItsFirstUseAndHoldsWhatOneMadeAtOnceHolds)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::temp_dir dir("texture_file");
+    const std::string file = (dir.path() / "wood.tga").string();
+    ASSERT_TRUE(graphics::write_tga(file.c_str(), gradient(8, 4)));
+    glutil::gl_texture_manager manager;
+    const unsigned later = manager.create_texture_from_tga(file);
+    ASSERT_NE(later, 0u);
+    EXPECT_EQ(manager.unread(), 1u);
+    EXPECT_EQ(manager.get_texture_ids(), std::vector<unsigned>{later});
+    EXPECT_TRUE(level_sizes(later).empty()) << "nothing is read before the texture is used";
+
+    graphics::bitmap read;
+    graphics::read_tga(file.c_str(), read);
+    const unsigned at_once = manager.create_texture(read);
+    GLuint former = 0;
+    glGenTextures(1, &former);
+    glBindTexture(GL_TEXTURE_2D, former);
+    manager.bind_texture(later);
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<unsigned>(bound), later);
+    EXPECT_EQ(manager.unread(), 0u);
+    ASSERT_EQ(level_sizes(later), level_sizes(at_once));
+    EXPECT_EQ(level_sizes(later).size(), 4u);
+    for (int level = 0; level < 4; ++level) {
+        EXPECT_EQ(level_pixels(later, level), level_pixels(at_once, level)) << "level " << level;
+    }
+    GLint min = 0;
+    glBindTexture(GL_TEXTURE_2D, later);
+    glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, &min);
+    EXPECT_EQ(min, GL_LINEAR_MIPMAP_LINEAR);
+
+    // Readying keeps the binding of the active unit.
+    const unsigned second = manager.create_texture_from_tga(file);
+    glBindTexture(GL_TEXTURE_2D, former);
+    manager.ready(second);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    EXPECT_EQ(static_cast<unsigned>(bound), former);
+    EXPECT_EQ(level_pixels(second, 0), level_pixels(at_once, 0));
+    glDeleteTextures(1, &former);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// A file that cannot be read is told when its texture is asked for, as the
+// reading at once told it: no id is issued and nothing waits to be read.
+TEST(GlTextureManager, AFileThatCannotBeReadIsToldWhenItsTextureIsAskedFor)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::temp_dir dir("texture_file");
+    struct bad_file
+    {
+        const char* name;
+        std::string content; // none: the file is missing
+        const char* message;
+    };
+    std::string truncated(18, '\0');
+    truncated[2] = 2;
+    truncated[12] = 4;
+    truncated[14] = 4;
+    truncated[16] = 32;
+    std::string run_length = truncated + std::string(64, '\x10');
+    run_length[2] = 10;
+    const bad_file cases[] = {
+        {"missing.tga", "", "Unable to open TGA file"},
+        {"short.tga", truncated + "abc", "Error reading image data"},
+        {"rle.tga", run_length, "Condition \"tga_hdr.datatypecode == 2\" invalid"},
+    };
+    glutil::gl_texture_manager manager;
+    for (const bad_file& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = (dir.path() / c.name).string();
+        if (!c.content.empty()) {
+            std::ofstream(file, std::ios::binary) << c.content;
+        }
+        try {
+            manager.create_texture_from_tga(file);
+            ADD_FAILURE() << "no exception";
+        } catch (const graphics::tga_exception& e) {
+            EXPECT_STREQ(e.what(), c.message);
+            EXPECT_EQ(e.file_name(), file);
+        }
+    }
+    EXPECT_TRUE(manager.get_texture_ids().empty());
+    EXPECT_EQ(manager.unread(), 0u);
+}
+
+// A file damaged after its texture was asked for is logged at the first use;
+// the texture is one white texel (the material's colour shows through), and
+// a texture released before its use is never read.
+TEST(GlTextureManager, AFileDamagedBeforeItsFirstUseIsLoggedThenAndLeavesOneWhiteTexel)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::log_capture log;
+    zeltest::temp_dir dir("texture_file");
+    const std::string file = (dir.path() / "oak.tga").string();
+    ASSERT_TRUE(graphics::write_tga(file.c_str(), gradient(4, 4)));
+    glutil::gl_texture_manager manager;
+    const unsigned id = manager.create_texture_from_tga(file);
+    const unsigned released = manager.create_texture_from_tga(file);
+    ASSERT_NE(id, 0u);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << "damaged";
+    manager.release_texture(released);
+    EXPECT_EQ(manager.unread(), 1u);
+    manager.bind_texture(id);
+    EXPECT_TRUE(log.contains(1, "Failed to load texture " + file));
+    EXPECT_EQ(manager.unread(), 0u);
+    EXPECT_EQ(level_sizes(id), (std::vector<std::pair<int, int>>{{1, 1}}));
+    EXPECT_EQ(level_pixels(id, 0), (std::vector<unsigned char>{255, 255, 255, 255}));
+    manager.ready(released);
+    manager.ready(id);
+    EXPECT_EQ(log.count("Failed to load texture"), 1) << "each file is read once";
 }
 
 } // namespace
