@@ -1,6 +1,7 @@
 // The drawer boxes: the fixed box's one width and depth at the module
 // front, the variable box's width limits, its grips by colour, the turning
 // door that blocks it, the shelves it stands on and its design keys.
+#include "door_handle_refusals.h"
 #include "drawer_fixture.h"
 
 #include "catalogue/drawers/drawer_box.h"
@@ -143,22 +144,9 @@ TEST_F(DrawerBoxes, ARefusedPlaceNamesItsReason)
 // onto a door; a knob it takes.
 TEST_F(DrawerBoxes, TheVariableBoxRefusesTheDoorHandlesSayingTheyGoOntoADoor)
 {
-    zel::translation_repository texts;
-    texts.add_dict_entry(new zel::dict_entry("ERR_GRIP_ONLY_ON_DOORS", "", "onto a door", "", "", "", ""));
-    ASSERT_TRUE(texts.set_language("English"));
-    drawer_box_variable box(&texts);
-    const zel::grip_krellin_handle_1040 krellin(nullptr);
-    const zel::grip_munsel_handle_1150 munsel_long(nullptr);
-    const zel::grip_munsel_handle_500 munsel(nullptr);
-    const zel::grip_knob knob(nullptr);
-    for (const zel::interior_grip* grip : {static_cast<const zel::interior_grip*>(&krellin),
-                                           static_cast<const zel::interior_grip*>(&munsel_long),
-                                           static_cast<const zel::interior_grip*>(&munsel)}) {
-        EXPECT_FALSE(box.accepts_grip(grip)) << grip->class_id();
-        EXPECT_EQ(box.refusal_reason(*grip), "onto a door") << grip->class_id();
-    }
-    EXPECT_TRUE(box.accepts_grip(&knob));
-    EXPECT_EQ(box.refusal_reason(knob), "");
+    const auto texts = tests_catalogue_drawers_door_handle_refusals::door_grip_texts();
+    drawer_box_variable box(texts.get());
+    tests_catalogue_drawers_door_handle_refusals::expect_refuses_the_door_handles(box);
 }
 
 TEST_F(DrawerBoxes, TheVariableBoxKeepsItsWidthBetween4000And9000)

@@ -2,6 +2,7 @@
 // camera, the modules' fillings and limits, the uprights' connection
 // decision with their connectors, the boards and the top panel, the
 // connector, support foot and side panel, and a run read back from its file.
+#include "../drawers/door_handle_refusals.h"
 #include "../grouped_colour.h"
 #include "../interiors/interior_support.h"
 #include "../room_walls.h"
@@ -1383,23 +1384,10 @@ TEST_F(Kalder, ADrawerBlockHasTwoEqualFrontsAndABodyOfBoards)
 // door; a knob it takes.
 TEST_F(Kalder, ADrawerBlockRefusesTheDoorHandlesSayingTheyGoOntoADoor)
 {
-    zel::translation_repository texts;
-    texts.add_dict_entry(new zel::dict_entry("ERR_GRIP_ONLY_ON_DOORS", "", "onto a door", "", "", "", ""));
-    ASSERT_TRUE(texts.set_language("English"));
-    zel::Kalder_variable_size_drawerblock block(&texts);
+    const auto texts = tests_catalogue_drawers_door_handle_refusals::door_grip_texts();
+    zel::Kalder_variable_size_drawerblock block(texts.get());
     block.set_size({13000, 2950, 5000});
-    const zel::grip_krellin_handle_1040 krellin(nullptr);
-    const zel::grip_munsel_handle_1150 munsel_long(nullptr);
-    const zel::grip_munsel_handle_500 munsel(nullptr);
-    const zel::grip_knob knob(nullptr);
-    for (const zel::interior_grip* grip : {static_cast<const zel::interior_grip*>(&krellin),
-                                           static_cast<const zel::interior_grip*>(&munsel_long),
-                                           static_cast<const zel::interior_grip*>(&munsel)}) {
-        EXPECT_FALSE(block.accepts_grip(grip)) << grip->class_id();
-        EXPECT_EQ(block.refusal_reason(*grip), "onto a door") << grip->class_id();
-    }
-    EXPECT_TRUE(block.accepts_grip(&knob));
-    EXPECT_EQ(block.refusal_reason(knob), "");
+    tests_catalogue_drawers_door_handle_refusals::expect_refuses_the_door_handles(block);
 }
 
 TEST_F(Kalder, ADrawerBlockTakesTheModulesWidthAndAGuiderDepth)
