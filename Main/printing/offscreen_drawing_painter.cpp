@@ -23,7 +23,7 @@ namespace {
 
 // The tiles of one drawing as steps of the job's progress: each asks whether
 // the job goes on; the drawing is finished all the same.
-class tile_steps : public progress_indicator
+class tile_steps final : public progress_indicator
 {
 public:
     explicit tile_steps(job_progress& job) : m_job(job) {}

@@ -152,7 +152,8 @@ TEST(plugin_start_data, rule_leaves_and_models_while_loaded_and_nothing_of_the_r
     }
     refcount_ptr<booltree_leaf> color(factory.create("PT_OBJECT_COLOR"));
     ASSERT_TRUE(color);
-    EXPECT_EQ(typeid(*color), typeid(object_color_leaf)) << "modelbase's leaf is back";
+    const booltree_leaf& leaf = *color;
+    EXPECT_EQ(typeid(leaf), typeid(object_color_leaf)) << "modelbase's leaf is back";
     EXPECT_EQ(graphics::get_global_mesh_map().count("MODEL_WALL_SPOT"), 1u) << "the map keeps the program's meshes";
 }
 

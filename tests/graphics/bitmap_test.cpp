@@ -65,7 +65,8 @@ TEST(Bitmap, CopiesOwnTheirPixels)
     EXPECT_EQ(assigned.get_pixel(0, 0), color(0, 0, 0, 255));
     EXPECT_EQ(bytes(copy), bytes(gradient(4, 3)));
 
-    assigned = assigned;
+    const bitmap& itself = assigned;
+    assigned = itself;
     EXPECT_EQ(bytes(assigned), bytes(gradient(4, 3)));
     assigned = bitmap();
     EXPECT_EQ(assigned.width(), 0);

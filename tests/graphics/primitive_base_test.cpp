@@ -236,7 +236,8 @@ TEST(BasicObject, AssignmentLeavesTheHierarchyOnBothSides)
     EXPECT_EQ(c2.get_parent(), nullptr);
     EXPECT_TRUE(target.is_dirty());
 
-    target = target; // self-assignment changes nothing
+    const auto& itself = target;
+    target = itself; // self-assignment changes nothing
     EXPECT_EQ(target.get_name(), "source");
 }
 
