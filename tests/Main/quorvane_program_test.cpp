@@ -261,6 +261,12 @@ TEST_F(quorvane_program, ARunThatOnlyOpenedADoorSystemDesignAndWasKilledIsNotRec
     EXPECT_EQ(killed.status, 128 + 9) << killed.output;
     EXPECT_EQ(zeltest::missing_in_order(killed.log, {"Design loaded: " + design.string(), "Test hook: design:"}), "");
 
+    // What the killed run left, told with a failure below.
+    std::string left;
+    std::error_code listed;
+    for (fs::directory_iterator it(root / "Undo", listed), end; !listed && it != end; it.increment(listed)) {
+        left += "\n  " + it->path().filename().string();
+    }
     killed_at_timeout = false;
     program_timeout_s = 180;
     const fs::path other = dir.path() / "furnished_room.xml";
@@ -268,9 +274,14 @@ TEST_F(quorvane_program, ARunThatOnlyOpenedADoorSystemDesignAndWasKilledIsNotRec
     script = "await layout; wait 1500; dialog; trigger aExit; await none";
     const run_result next = run("'" + other.string() + "'", -1);
     EXPECT_EQ(next.status, 0) << next.output;
+    std::string next_log;
+    for (const std::string& line : next.log) {
+        next_log += "\n  " + line;
+    }
     EXPECT_EQ(zeltest::missing_in_order(next.log, {"belongs to a run that changed nothing", "Design loaded: " + other.string(),
                                                    "Test hook: no dialog"}),
-              "");
+              "")
+        << "the killed run left in the undo folder:" << left << "\nthe next run's log:" << next_log;
     for (const std::string& line : next.log) {
         EXPECT_EQ(line.find("Recovered the design"), std::string::npos) << line;
     }
