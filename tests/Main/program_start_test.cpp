@@ -41,6 +41,16 @@ protected:
         home = dir.path() / "home";
     }
 
+    // A runtime folder of the test's own, only its owner's (as the desktop
+    // gives it): the environment text that names it.
+    std::string own_runtime_folder() const
+    {
+        const fs::path runtime = dir.path() / "runtime";
+        fs::create_directories(runtime);
+        fs::permissions(runtime, fs::perms::owner_all);
+        return "XDG_RUNTIME_DIR='" + runtime.string() + "'";
+    }
+
     // Runs the program with the arguments; `quit_after_ms` < 0 runs it without the quit hook.
     run_result run(const std::string& arguments, int quit_after_ms = 400, const fs::path& screenshot = {})
     {
@@ -166,10 +176,7 @@ TEST_F(program_start, WithTheShaderOptionsOffTheStandardProgramIsBuiltWhenThe3DW
 {
     with_test_plugin = false;
     time_limit_s = 120;
-    const fs::path runtime = dir.path() / "runtime";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
-    environment = "XDG_RUNTIME_DIR='" + runtime.string() + "'";
+    environment = own_runtime_folder();
     run("", 0); // the first start: the shipped settings
     environment += " ZEL2_TEST_SCRIPT='await TfRoomHeight; key Return; await none; wait 300; menu miView; "
                    "item aPerspectiveView; await QDialog; wait 1000; enabled Form3D/cbShaders; checked "
@@ -195,11 +202,8 @@ TEST_F(program_start, ThePlansFirstFrameIsTheSamePictureAtEveryStart)
 {
     with_test_plugin = false;
     time_limit_s = 120;
-    const fs::path runtime = dir.path() / "runtime";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
-    const std::string settings = "XDG_RUNTIME_DIR='" + runtime.string() + "' ZEL2_FIRST_FRAME_STAMP='" +
-                                 (dir.path() / "stamp").string() + "'";
+    const std::string settings =
+        own_runtime_folder() + " ZEL2_FIRST_FRAME_STAMP='" + (dir.path() / "stamp").string() + "'";
     environment = settings;
     run("", 0); // the first start: the shipped settings and databases
     std::vector<QImage> pictures;
@@ -248,10 +252,7 @@ TEST_F(program_start, TheColoursTexturesReadWhenFirstDrawnShowInThePlan)
     const fs::path design = dir.path() / "every_line_room.xml";
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
     const fs::path picture = dir.path() / "every_line_plan.png";
-    const fs::path runtime = dir.path() / "runtime";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
-    environment = "XDG_RUNTIME_DIR='" + runtime.string() + "'";
+    environment = own_runtime_folder();
     run("", 0); // the first start: the shipped settings and databases
     environment += " ZEL2_TEST_SCRIPT='await layout; wait 1000; picture render_panel " + picture.string() +
                    "; trigger aExit'";
@@ -373,10 +374,7 @@ TEST_F(program_start, TheMenuWalkClicksEveryItemWithoutAnErrorOrWarning)
     time_limit_s = 300; // every window opens and settles once, slowly on a busy machine
     const fs::path walk = fs::path(ZEL_BINARY_DIR) / "artifacts" / "menu_walk";
     fs::remove_all(walk);
-    const fs::path runtime = dir.path() / "runtime";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
-    environment = "XDG_RUNTIME_DIR='" + runtime.string() + "'";
+    environment = own_runtime_folder();
     run("", 0); // the first start: the shipped settings
     platform::ini_file(home / "ZEL2.ini").write_bool("Debug", "ShowSubmenu", true);
     environment += " ZEL2_MENU_WALK='" + walk.string() + "'";
@@ -445,10 +443,7 @@ TEST_F(program_start, EveryViewAndToolSwitchesThroughTheMenuAndTheKeyboard)
         }
     }
     script += "; menu miFile; item aExit";
-    const fs::path runtime = dir.path() / "runtime";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
-    environment = "XDG_RUNTIME_DIR='" + runtime.string() + "'";
+    environment = own_runtime_folder();
     run("", 0); // the first start: the shipped settings
     environment += " ZEL2_TEST_SCRIPT='" + script + "'";
     const run_result r = run("", -1);
@@ -487,10 +482,7 @@ TEST_F(program_start, TheViewButtonAndTheQuickSavePanelAnswerTheMouse)
                                shot.string() +
                                "; click tbAdjustView; wait 300; state; click sbHideQuicksaves; wait 300; "
                                "geometry pnlQuickSaves; menu miFile; item aExit";
-    const fs::path runtime = dir.path() / "runtime";
-    fs::create_directories(runtime);
-    fs::permissions(runtime, fs::perms::owner_all);
-    environment = "XDG_RUNTIME_DIR='" + runtime.string() + "'";
+    environment = own_runtime_folder();
     run("", 0); // the first start: the shipped settings
     environment += " ZEL2_TEST_SCRIPT='" + script + "'";
     const run_result r = run("", -1);

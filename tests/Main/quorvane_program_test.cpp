@@ -32,6 +32,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <regex>
@@ -135,6 +136,25 @@ protected:
         std::ifstream in(output);
         result.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         return result;
+    }
+
+    // The scripts' shots and texts go to the build's artifacts folder, the
+    // named ones of an earlier run removed first.
+    void fresh_artifacts(std::initializer_list<const char*> names)
+    {
+        artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
+        fs::create_directories(artifacts);
+        for (const char* name : names) {
+            fs::remove(artifacts / name);
+        }
+    }
+
+    // A copy of the fixture design of that name in the test's folder.
+    fs::path fixture_design(const std::string& name) const
+    {
+        const fs::path copy = dir.path() / name;
+        fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / name, copy);
+        return copy;
     }
 
     // ZEL2_TEST_SCRIPT of the next run; none when empty.
@@ -252,8 +272,7 @@ TEST_F(quorvane_program, ABatchRunWithAnUnknownOrIncompleteColParameterIsRefused
 TEST_F(quorvane_program, ARunThatOnlyOpenedADoorSystemDesignAndWasKilledIsNotRecovered)
 {
     set_language("English");
-    const fs::path design = dir.path() / "rv55_door_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rv55_door_room.xml", design);
+    const fs::path design = fixture_design("rv55_door_room.xml");
     script = "await layout; wait 2500; design; wait 600000";
     program_timeout_s = 20;
     killed_at_timeout = true;
@@ -269,8 +288,7 @@ TEST_F(quorvane_program, ARunThatOnlyOpenedADoorSystemDesignAndWasKilledIsNotRec
     }
     killed_at_timeout = false;
     program_timeout_s = 180;
-    const fs::path other = dir.path() / "furnished_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml", other);
+    const fs::path other = fixture_design("furnished_room.xml");
     script = "await layout; wait 1500; dialog; trigger aExit; await none";
     const run_result next = run("'" + other.string() + "'", -1);
     EXPECT_EQ(next.status, 0) << next.output;
@@ -294,8 +312,7 @@ TEST_F(quorvane_program, ARunThatOnlyOpenedADoorSystemDesignAndWasKilledIsNotRec
 TEST_F(quorvane_program, AFailedPrintToAPdfFileTellsOnlyWhatIsWrongWithTheFile)
 {
     set_language("English");
-    const fs::path design = dir.path() / "first_wardrobe.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const fs::path design = fixture_design("first_wardrobe.xml");
     const fs::path read_only = dir.path() / "kept.pdf";
     zeltest::write_file(read_only, "%PDF-1.4 kept");
     fs::permissions(read_only, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
@@ -707,8 +724,7 @@ TEST_F(quorvane_program, AWhiteFloorPanelSavedAndOpenedAgainIsDrawnWhite)
 TEST_F(quorvane_program, TimedMouseMovesEndBeforeTheNextStep)
 {
     set_language("English");
-    const fs::path design = dir.path() / "every_line_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
+    const fs::path design = fixture_design("every_line_room.xml");
     script = "await layout; wait 1500; trigger aTopView; wait 1000; "
              "movetimes 200 0 60 qrv_rundvik38_interior#0 0.5 0.5 0.5; note after the moves; status; "
              "trigger aExit; await none";
@@ -1408,11 +1424,7 @@ TEST_F(quorvane_program, AnEndSideMeasuredCancelledAndDraggedIntoANewDistanceCom
 TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
 {
     set_language("English");
-    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    fs::create_directories(artifacts);
-    for (const char* name : {"floor_panel_menu.png", "floor_panel_submenu.png", "floor_panel_edge_bands.png"}) {
-        fs::remove(artifacts / name);
-    }
+    fresh_artifacts({"floor_panel_menu.png", "floor_panel_submenu.png", "floor_panel_edge_bands.png"});
     script = floor_panel_placing(600, 250) +
              "click fInteriorMeasure/sbOK; await none; wait 800; design; room; moveto render_panel 600 250; wait 300; "
              "rclickat render_panel 600 250; wait 800; item menu_qrv_floor_panel; wait 800; item UICM_EDGE_BANDING; "
@@ -1488,8 +1500,7 @@ TEST_F(quorvane_program, AWallPanelDeletedFromItsMenuTakesWhatHangsOnItAndFreesI
     for (const fs::path& picture : {plan, deleted_plan, reopened_plan, front}) {
         fs::remove(picture);
     }
-    const fs::path design = dir.path() / "wall_objects_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "wall_objects_room.xml", design);
+    const fs::path design = fixture_design("wall_objects_room.xml");
     // The plan shows the room of 3500 mm at 8 mm a pixel: W4 along x 391, W1
     // along y 67; the first panel runs from x 500 mm (pixel 453) to 1300 mm.
     script = "wait 2500; design; nested qrv_wall_audioset; picture render_panel " + plan.string() +
@@ -1591,8 +1602,7 @@ TEST_F(quorvane_program, AnExtendedRoofMeasuredFromItsMenuMovesToTheTypedDistanc
     const fs::path plan = artifacts / "extended_roof_measured_plan.png";
     fs::remove(plan);
     fs::remove(artifacts / "extended_roof_dialog.png");
-    const fs::path design = dir.path() / "extended_roof_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "extended_roof_room.xml", design);
+    const fs::path design = fixture_design("extended_roof_room.xml");
     script = "wait 2500; design; moveto render_panel 516 100; wait 300; rclickat render_panel 516 100; wait 800; "
              "item menu_qrv_extended_roof; wait 800; item UICM_EXACTPOSITION; await FormMeasureRoof; wait 500; "
              "value FormMeasureRoof/eDistLeft; "
@@ -1665,13 +1675,8 @@ void expect_a_clean_dialog_run(const std::vector<std::string>& log, const std::v
 TEST_F(quorvane_program, TheRoofsMeasuringDialogNamesTheWidthsRangeAndOkRefusesAWidthBeyondIt)
 {
     set_language("English");
-    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    fs::create_directories(artifacts);
-    for (const char* name : {"roof_range.txt", "roof_refused.txt"}) {
-        fs::remove(artifacts / name);
-    }
-    const fs::path design = dir.path() / "extended_roof_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "extended_roof_room.xml", design);
+    fresh_artifacts({"roof_range.txt", "roof_refused.txt"});
+    const fs::path design = fixture_design("extended_roof_room.xml");
     script = "wait 2500; design; moveto render_panel 516 100; wait 300; rclickat render_panel 516 100; wait 800; "
              "item menu_qrv_extended_roof; wait 800; item UICM_EXACTPOSITION; await FormMeasureRoof; wait 500; "
              "click FormMeasureRoof/eWidth; wait 200; texts roof_range.txt; key SelectAll; type 99999; wait 200; "
@@ -1705,13 +1710,8 @@ TEST_F(quorvane_program, TheRoofsMeasuringDialogNamesTheWidthsRangeAndOkRefusesA
 TEST_F(quorvane_program, TheCornerModulesDialogNamesTheHeightsRangeAndRefusesAHeightBeyondIt)
 {
     set_language("English");
-    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    fs::create_directories(artifacts);
-    for (const char* name : {"corner_range.txt", "corner_refused.txt"}) {
-        fs::remove(artifacts / name);
-    }
-    const fs::path design = dir.path() / "torva_corner_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "torva_corner_room.xml", design);
+    fresh_artifacts({"corner_range.txt", "corner_refused.txt"});
+    const fs::path design = fixture_design("torva_corner_room.xml");
     script = "wait 2500; design; rclickin qrv_torva_corner_module#0 0.15 0.5 0.15; wait 800; popup; "
              "item menu_qrv_torva_corner_module; wait 800; item UICMF_CAPTION; await FormEditCornerModule; wait 500; "
              "click FormEditCornerModule/leHeight; wait 200; texts corner_range.txt; key SelectAll; type 99999; "
@@ -1748,10 +1748,7 @@ TEST_F(quorvane_program, TheCornerModulesDialogNamesTheHeightsRangeAndRefusesAHe
 TEST_F(quorvane_program, ExtraArticlesAreEditedInTheirPropertyEditors)
 {
     set_language("English");
-    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    for (const char* name : {"eo_shelf.txt", "eo_board.txt"}) {
-        fs::remove(fs::path(ZEL_BINARY_DIR) / "artifacts" / name);
-    }
+    fresh_artifacts({"eo_shelf.txt", "eo_board.txt"});
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; "
              "shot eo_dialog; clickat fExtraOrderableObjects/lvEOObjectTypes/qt_scrollarea_viewport 40 8; wait 300; "
@@ -1806,10 +1803,7 @@ TEST_F(quorvane_program, ExtraArticlesAreEditedInTheirPropertyEditors)
 TEST_F(quorvane_program, ALooseShelfInAKalderLineKeepsItsLineAndRaisedWidthAcrossARestart)
 {
     set_language("English");
-    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    for (const char* name : {"eo_kalder_lines.png", "eo_kalder_lines.txt", "eo_kalder_shelf.txt", "eo_kalder_reopened.txt"}) {
-        fs::remove(artifacts / name);
-    }
+    fresh_artifacts({"eo_kalder_lines.png", "eo_kalder_lines.txt", "eo_kalder_shelf.txt", "eo_kalder_reopened.txt"});
     const fs::path design = dir.path() / "loose_shelf.xml";
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; "
@@ -1879,10 +1873,7 @@ TEST_F(quorvane_program, ALooseShelfInAKalderLineKeepsItsLineAndRaisedWidthAcros
 TEST_F(quorvane_program, TheLooseShelfOffersTheWardrobeLinesInOrderAndKeepsPravikAcrossARestart)
 {
     set_language("English");
-    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    for (const char* name : {"eo_wardrobe_lines.png", "eo_wardrobe_lines.txt", "eo_pravik_shelf.txt"}) {
-        fs::remove(artifacts / name);
-    }
+    fresh_artifacts({"eo_wardrobe_lines.png", "eo_wardrobe_lines.txt", "eo_pravik_shelf.txt"});
     const fs::path design = dir.path() / "pravik_shelf.xml";
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; "
@@ -2012,11 +2003,8 @@ TEST_F(quorvane_program, ALooseShelfInARundvikLineOfTheRetailerEditionKeepsItsLi
 {
     set_language("English");
     std::ofstream(root / "qrv.ini") << "[collection]\nedition=2\n";
-    artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    for (const char* name : {"eo_rundvik_lines.png", "eo_rundvik_lines.txt", "eo_rundvik_shelf.txt",
-                             "eo_rundvik22_shelf.txt"}) {
-        fs::remove(artifacts / name);
-    }
+    fresh_artifacts({"eo_rundvik_lines.png", "eo_rundvik_lines.txt", "eo_rundvik_shelf.txt",
+                             "eo_rundvik22_shelf.txt"});
     const fs::path design = dir.path() / "rundvik_shelf.xml";
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; "
@@ -2776,8 +2764,7 @@ TEST_F(quorvane_program, AFurnishedRoomExportsAsDxfAndOrderListAndPrintsItsThree
     for (const char* name : {"exports_3d_window.png", "exports_print_dialog.png", "exports_view-1.png"}) {
         fs::remove(artifacts / name);
     }
-    const fs::path design = dir.path() / "furnished_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml", design);
+    const fs::path design = fixture_design("furnished_room.xml");
     const fs::path dxf = dir.path() / "room.dxf";
     const fs::path list = dir.path() / "room_ord.xml";
     const fs::path pdf = dir.path() / "view3d.pdf";
@@ -4179,8 +4166,7 @@ TEST_F(quorvane_program, AGripFromTheSelviFramesGripMenuIsPlacedOnARundvikProfil
     const fs::path menu = english_with_picture("selvi_grip_menu.png");
     const fs::path placed_picture = artifacts / "selvi_grip_placed.png";
     fs::remove(placed_picture);
-    const fs::path design = dir.path() / "rv55_door_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rv55_door_room.xml", design);
+    const fs::path design = fixture_design("rv55_door_room.xml");
     const fs::path saved_design = dir.path() / "rv55_door_room_grip.xml";
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
                                    "clickat render_panel 610 300; wait 1000; ";
@@ -4251,8 +4237,7 @@ namespace main_quorvane_program_test {
 TEST_F(quorvane_program, TheSelviRoundGripFollowsTheMouseFromTheGripMenuAndOnlyItsOwnDoorTakesIt)
 {
     const fs::path menu = english_with_picture("selvi_round_grip_menu.png");
-    const fs::path design = dir.path() / "rv55_door_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rv55_door_room.xml", design);
+    const fs::path design = fixture_design("rv55_door_room.xml");
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
                                    "clickat render_panel 610 300; wait 1000; ";
     const std::string grips = "owners qrv_selvi_grip_round; ";
@@ -5399,8 +5384,7 @@ TEST_F(quorvane_program, TheOrderDrawingsPrintTheFloorPlanOfTheSwitchedOnSection
     for (const char* name : {"order_drawings_dialog.png", "order_drawings_page-1.png", "order_drawings_texts.txt"}) {
         fs::remove(artifacts / name);
     }
-    const fs::path design = dir.path() / "furnished_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "furnished_room.xml", design);
+    const fs::path design = fixture_design("furnished_room.xml");
     const fs::path pdf = home / "drawings.pdf";
     script = "wait 2500; trigger aPrint; await fPrint; click fPrint/cbOrderList; choose fPrint/cbPrinters PDF file; "
              "wait 700; checked fPrint/cbDrawings; checked fPrint/cbOrderList; "
@@ -6316,8 +6300,7 @@ TEST_F(quorvane_program, ThePrintPreviewIsAWindowOfItsOwnThatEscapeClosesAloneAn
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "print_dialog";
     fs::remove_all(artifacts);
     fs::create_directories(artifacts);
-    const fs::path design = dir.path() / "first_wardrobe.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const fs::path design = fixture_design("first_wardrobe.xml");
     const std::string options = "geometry fPrint/frPrnProdOptions; geometry fPrint/frPrnProdOptions/cbSlopedDoors; "
                                 "geometry fPrint/frPrnProdOptions/cbProductionVariant; "
                                 "geometry fPrint/frPrnProdOptions/cbGlassOrderVariant; ";
@@ -7240,8 +7223,7 @@ namespace main_quorvane_program_test {
 TEST_F(quorvane_program, TheInteriorMenusDepthDialogKeepsATypedDepthAfterOkAndNothingAfterCancel)
 {
     const fs::path shot = english_with_picture("module_depths_dialog.png");
-    const fs::path design = dir.path() / "first_wardrobe.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const fs::path design = fixture_design("first_wardrobe.xml");
     const fs::path saved = dir.path() / "deeper_wardrobe.xml";
     const std::string open_depths = "rclickat render_panel 570 490; wait 800; popup; item menu_qrv_rundvik_interior; "
                                     "wait 500; popup; item UIGEN_CHANGE_DEPTH; await FormEditModuleDepths; wait 800; ";
@@ -7288,8 +7270,7 @@ namespace main_quorvane_program_test {
 TEST_F(quorvane_program, TheSidesExactPositionRefusesAWidthBeyondTheLimitsAndSavesAValidOne)
 {
     const fs::path shot = english_with_picture("module_side_position_dialog.png");
-    const fs::path design = dir.path() / "first_wardrobe.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", design);
+    const fs::path design = fixture_design("first_wardrobe.xml");
     const fs::path saved = dir.path() / "moved_side_wardrobe.xml";
     const std::string open_dialog = "rclickat render_panel 610 480; wait 800; popup; item menu_qrv_module_side; "
                                     "wait 500; popup; item UICM_EXACTPOSITION; await FormEditModuleSidePos; wait 800; ";
@@ -7335,8 +7316,7 @@ TEST_F(quorvane_program, TheSidesExactPositionRefusesAWidthBeyondTheLimitsAndSav
 TEST_F(quorvane_program, ALumoGripsMenuOffersItsHelpAndDeleteAndTheDeleteIsOneUndoStep)
 {
     const fs::path menu = english_with_picture("lumo_grip_menu.png");
-    const fs::path design = dir.path() / "lumo_grip_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "lumo_grip_room.xml", design);
+    const fs::path design = fixture_design("lumo_grip_room.xml");
     // The desktop's opener of documents stands in as a script that writes down what it is given.
     path_first = dir.path() / "desktop";
     fs::create_directories(path_first);
@@ -7389,8 +7369,7 @@ namespace main_quorvane_program_test {
 TEST_F(quorvane_program, TheLumoplusFramesGripButtonArmsTheLumoGripWhichARundvikDoorDoesNotTake)
 {
     const fs::path frame_picture = english_with_picture("lumoplus_grip_button.png");
-    const fs::path design = dir.path() / "lumo_grip_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "lumo_grip_room.xml", design);
+    const fs::path design = fixture_design("lumo_grip_room.xml");
     script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
              "clickat render_panel 610 300; wait 1000; showtab frLumoplusDoors1; wait 600; "
              "geometry frLumoplusDoors1/sbGrip; picture frLumoplusDoors1 " + frame_picture.string() +
@@ -9499,8 +9478,7 @@ TEST_F(quorvane_program, ATeskelDoorOfADesignTakesACountryFrontFromTheStyleToolI
     for (const fs::path& p : {hover, styled, list}) {
         fs::remove(p);
     }
-    const fs::path design = dir.path() / "teskel_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "teskel_room.xml", design);
+    const fs::path design = fixture_design("teskel_room.xml");
     const fs::path saved_as = dir.path() / "teskel_styled.xml";
     // The front view shows the system 3500 mm from x 296 to 923; the first
     // door reaches to x 455.
@@ -9611,8 +9589,7 @@ TEST_F(quorvane_program, ADesignWithTopHungTarvelAndDalentDoorsOpensDrawsAndPrin
     for (const fs::path& p : {plan, front, tarvel_front, perspective, list, artifacts / "top_hung_dalent_order_page-1.png"}) {
         fs::remove(p);
     }
-    const fs::path design = dir.path() / "top_hung_and_dalent_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "top_hung_and_dalent_room.xml", design);
+    const fs::path design = fixture_design("top_hung_and_dalent_room.xml");
     const fs::path saved = dir.path() / "top_hung_and_dalent_saved.xml";
     script = "wait 2500; design; parts qrv_tarvel_h_door; parts qrv_tarvel_h_frameless_door; "
              "parts qrv_dalent_std_b_door; parts qrv_dalent_std_cover_closed; "
@@ -9750,8 +9727,7 @@ TEST_F(quorvane_program, AProfileColourFromTheLumoPlusTabColoursADoorsProfilesAn
     const fs::path tab = english_with_picture("lumoplus_profile_colours.png");
     const fs::path coloured = artifacts / "lumoplus_profiles_coloured.png";
     fs::remove(coloured);
-    const fs::path design = dir.path() / "lumoplus_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "lumoplus_room.xml", design);
+    const fs::path design = fixture_design("lumoplus_room.xml");
     const fs::path saved_as = dir.path() / "lumoplus_coloured.xml";
     // In the plan view the first door stands on the back track, at y 284
     // from x 392 to 537.
@@ -9847,8 +9823,7 @@ TEST_F(quorvane_program, ACaravoDesignsDoorTakesAnExtraFillingInOneUndoStepAndIs
     for (const fs::path& p : {front, view_3d, hover, refused, page}) {
         fs::remove(p);
     }
-    const fs::path design = dir.path() / "caravo_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "caravo_room.xml", design);
+    const fs::path design = fixture_design("caravo_room.xml");
     const fs::path saved_as = dir.path() / "caravo_filled.xml";
     const fs::path again = dir.path() / "caravo_again.xml";
     const fs::path pdf = home / "caravo_order.pdf";
@@ -10033,8 +10008,7 @@ TEST_F(quorvane_program, ACaravoDesignsDoorTakesAnExtraFillingInOneUndoStepAndIs
 TEST_F(quorvane_program, TurningACaravoDoorRoundFromItsMenuOnTheInteriorsPageSaysThatItsAngledGripGoes)
 {
     set_language("English");
-    const fs::path design = dir.path() / "caravo_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "caravo_room.xml", design);
+    const fs::path design = fixture_design("caravo_room.xml");
     // The front view shows the second door from 507 to 713, the third from 715 to 921.
     script = "wait 2500; showtab frCatRundvik1; wait 600; trigger aTopView; trigger aSetFrontView; "
              "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; state; "
@@ -11101,8 +11075,7 @@ double colour_share(const QImage& image, int r, int g, int b)
 TEST_F(quorvane_program, AKalderEndUprightsExactPositionTakesALinkedVintraInteriorAlongAndSaysWhyOkIsOff)
 {
     set_language("English");
-    const fs::path design = dir.path() / "vintra_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "vintra_room.xml", design);
+    const fs::path design = fixture_design("vintra_room.xml");
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "kalder_side_position";
     fs::create_directories(artifacts);
     const std::string open_dialog = "rclickin qrv_kalder_module_side#0 0.5 0.5 0.5; wait 500; "
@@ -11138,8 +11111,7 @@ TEST_F(quorvane_program, AKalderEndUprightsExactPositionTakesALinkedVintraInteri
 TEST_F(quorvane_program, AKalderUprightsConnectorAddedWhenItsConnectionChangesTakesItsColour)
 {
     set_language("English");
-    const fs::path design = dir.path() / "kalder_run_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    const fs::path design = fixture_design("kalder_run_room.xml");
     const fs::path saved = dir.path() / "kalder_switched.xml";
     script = "wait 2500; trigger aFrontView; wait 1000; nested qrv_kalder_backwall_connector; note switched; "
              "rclickin qrv_kalder_module_side#2 0.5 0.5 0.5; wait 500; item menu_qrv_kalder_module_side; wait 300; "
@@ -11193,8 +11165,7 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     for (const fs::path& p : {plan, front, window_3d}) {
         fs::remove(p);
     }
-    const fs::path design = dir.path() / "kalder_run_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    const fs::path design = fixture_design("kalder_run_room.xml");
     const fs::path list = dir.path() / "kalder_order.xml";
     const fs::path pdf = home / "kalder_order.pdf";
     script = "wait 2500; design; picture render_panel " + plan.string() +
@@ -11334,8 +11305,7 @@ TEST_F(quorvane_program, AVintraDesignOpensIsDrawnAndPrintsTheVintraLinesWithThe
     const fs::path front = artifacts / "vintra_front.png";
     fs::remove(plan);
     fs::remove(front);
-    const fs::path design = dir.path() / "vintra_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "vintra_room.xml", design);
+    const fs::path design = fixture_design("vintra_room.xml");
     const fs::path list = dir.path() / "vintra_order.xml";
     const fs::path pdf = home / "vintra_order.pdf";
     script = "wait 2500; design; picture render_panel " + plan.string() +
@@ -11429,8 +11399,7 @@ TEST_F(quorvane_program, AKalderUprightsExactPositionAndTheRunsSizeEntriesWork)
     fs::create_directories(artifacts);
     const fs::path shot = artifacts / "kalder_upright_position.png";
     fs::remove(shot);
-    const fs::path design = dir.path() / "kalder_run_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    const fs::path design = fixture_design("kalder_run_room.xml");
     const fs::path saved = dir.path() / "kalder_moved_upright.xml";
     const std::string left = "click FormEditModuleSidePos/leLeftWidth; wait 300; key SelectAll; type ";
     // In the front view the middle post stands at x 436 ... 441 (kalder_front.png).
@@ -11482,8 +11451,7 @@ TEST_F(quorvane_program, TheKalderShelfAndUprightMenusChangeTheRunAndTheDesignKe
     set_language("English");
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
     fs::create_directories(artifacts);
-    const fs::path design = dir.path() / "kalder_run_room.xml";
-    fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "kalder_run_room.xml", design);
+    const fs::path design = fixture_design("kalder_run_room.xml");
     // In the front view the shelf lies at y 359 between the first two posts (x 355 … 435), the
     // left post stands at x 351.
     script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 395 355; wait 300; "
