@@ -372,6 +372,29 @@ TEST_F(program_room, AMoveToWhereThePointerIsDrawsNothingAndAMoveOnReachesTheToo
     EXPECT_NE(paints[2].find("fMain/render_panel"), std::string::npos) << paints[2];
 }
 
+// The Select tool chosen while it is on (a click on its button, as at the
+// end of each tool) keeps it on, the view drawn as it was and the window not
+// composed again; the tool chosen after another one still switches to it.
+TEST_F(program_room, SelectChosenWhileItIsOnDrawsNothingAndEndsAnotherTool)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    const std::vector<std::string> log =
+        play("await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
+             "paints; trigger aNeutralMode; trigger aNeutralMode; paints; state; "
+             "trigger aMeasure; state; trigger aNeutralMode; state; "
+             "menu miFile; item aExit; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> paints = lines(log, "paints: ");
+    const std::vector<std::string> states = lines(log, "state: ");
+    ASSERT_EQ(paints.size(), 2u) << faults(log);
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(paints[1], "none; compositions: none");
+    EXPECT_EQ(states[0], "top view, tool aNeutralMode");
+    EXPECT_EQ(states[1], "top view, tool aMeasure");
+    EXPECT_EQ(states[2], "top view, tool aNeutralMode");
+}
+
 // Qt's own texts in the German of the first start: the question to save a
 // changed design before another is opened shows Qt's German buttons (as
 // Debian's Qt translations give them: "&Ja", "&Nein", "Abbrechen"), and so
