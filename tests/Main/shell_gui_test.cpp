@@ -232,15 +232,25 @@ protected:
 // its repaints: the same feedback given again (as each move of the pointer
 // gives it) paints neither the panel nor the view under it, while a new
 // text, kind or picture and the panel shown again are painted at once.
-TEST_F(shell_window, TheSameFeedbackGivenAgainPaintsNothing)
+// The feedback panel shown over the view on the screen, its paints done.
+class feedback_paints : public shell_window
 {
-    start();
-    shell->last_mouse_position = [] { return QPoint(100, 200); };
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    shell->set_feedback_enabled(true);
-    shell->show_feedback(2, true, "Too deep for this wall", "");
-    QCoreApplication::processEvents();
+protected:
+    void show_over_view()
+    {
+        start();
+        shell->last_mouse_position = [] { return QPoint(100, 200); };
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        shell->set_feedback_enabled(true);
+        shell->show_feedback(2, true, "Too deep for this wall", "");
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(feedback_paints, TheSameFeedbackGivenAgainPaintsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(show_over_view());
     ASSERT_TRUE(feedback->isVisible());
 
     paint_counter counter({&view, feedback});
@@ -274,15 +284,9 @@ TEST_F(shell_window, TheSameFeedbackGivenAgainPaintsNothing)
 // A new feedback given on a move that the view redraws for (a refused part's
 // reason beside its ghost) is painted with the view in one paint, not first
 // in a paint of its own that draws the view under it too.
-TEST_F(shell_window, ANewFeedbackIsPaintedWithTheViewsRedraw)
+TEST_F(feedback_paints, ANewFeedbackIsPaintedWithTheViewsRedraw)
 {
-    start();
-    shell->last_mouse_position = [] { return QPoint(100, 200); };
-    view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
-    shell->set_feedback_enabled(true);
-    shell->show_feedback(2, true, "Too deep for this wall", "");
-    QCoreApplication::processEvents();
+    ASSERT_NO_FATAL_FAILURE(show_over_view());
 
     // Not painted on its own at once: with the view, when the event loop comes round.
     paint_counter counter({feedback});
