@@ -319,67 +319,7 @@ set(ZEL_STD_PCH_HEADERS
 list(TRANSFORM ZEL_STD_PCH_HEADERS PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
 list(TRANSFORM ZEL_STD_PCH_HEADERS APPEND ">")
 
-# zel_unity_groups(<target> GROUP <name> <source>... [GROUP <name> <source>...]):
-# each named group's sources share one unit of their own (a product line, say),
-# so that a source added to a group, or a new group, moves no source of another
-# unit, and the group's sources parse their common headers once instead of
-# each alone. The target's other sources fill units of its batch size in the
-# order of its list, as in the default batching; a source marked
-# SKIP_UNITY_BUILD_INCLUSION stays alone. Call it after the target's sources
-# and their SKIP_UNITY_BUILD_INCLUSION marks, in the target's own folder.
-function(zel_unity_groups target)
-  if(NOT CMAKE_UNITY_BUILD)
-    return()
-  endif()
-  set(grouped)
-  set(group "")
-  set(take_name FALSE)
-  foreach(arg ${ARGN})
-    if(arg STREQUAL "GROUP")
-      set(take_name TRUE)
-    elseif(take_name)
-      set(group ${arg})
-      set(take_name FALSE)
-    elseif(group STREQUAL "")
-      message(FATAL_ERROR "zel_unity_groups(${target}): ${arg} comes before the first GROUP")
-    else()
-      get_source_file_property(skip ${arg} SKIP_UNITY_BUILD_INCLUSION)
-      if(skip)
-        message(FATAL_ERROR "zel_unity_groups(${target}): ${arg} is marked to build alone")
-      endif()
-      list(APPEND grouped ${arg})
-      set_source_files_properties(${arg} PROPERTIES UNITY_GROUP "${target}_${group}")
-    endif()
-  endforeach()
-  get_target_property(sources ${target} SOURCES)
-  foreach(source ${grouped})
-    if(NOT source IN_LIST sources)
-      message(FATAL_ERROR "zel_unity_groups(${target}): ${source} is no source of the target")
-    endif()
-  endforeach()
-  get_target_property(size ${target} UNITY_BUILD_BATCH_SIZE)
-  if(NOT size)
-    set(size ${CMAKE_UNITY_BUILD_BATCH_SIZE})
-  endif()
-  set(batch 0)
-  set(filled 0)
-  foreach(source ${sources})
-    if(NOT source MATCHES "\\.(cpp|cxx|cc)$" OR source IN_LIST grouped)
-      continue()
-    endif()
-    get_source_file_property(skip ${source} SKIP_UNITY_BUILD_INCLUSION)
-    if(skip)
-      continue()
-    endif()
-    set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${target}_${batch}")
-    math(EXPR filled "${filled} + 1")
-    if(filled EQUAL size)
-      math(EXPR batch "${batch} + 1")
-      set(filled 0)
-    endif()
-  endforeach()
-  set_target_properties(${target} PROPERTIES UNITY_BUILD_MODE GROUP)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ZelUnityGroups.cmake)
 
 # zel_precompile_std_headers(<dir>): every library and program target under
 # <dir> whose C++ sources fill more than two unity batches precompiles the
