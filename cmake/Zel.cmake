@@ -39,10 +39,14 @@ endif()
 # drawer classes and the design that most catalogue suites include through
 # their fixtures and doubles), and with those and the Qt Widgets classes
 # (zel_test_qt_pch) for the suites that drive widgets. A suite reuses one of
-# them (zel_add_gtest ... PCH <model|qt>; zel_test_pch when not given); a suite on the Qt one must link Qt Widgets and no GLEW (GLEW's
-# header must come before any OpenGL header). The headers stay included by
-# each source that uses them, and the catalogue's headers are still compiled
-# each alone without any of these (catalogue_model_headers).
+# them (zel_add_gtest ... PCH <model|qt>; zel_test_pch when not given); a
+# suite on the Qt one must link Qt Widgets and no GLEW (GLEW's header must
+# come before any OpenGL header). A larger header costs a unit more to load
+# than it saves when the unit includes little of it, so a suite takes the
+# smallest that holds what its units include (docs/build.md has the times).
+# The headers stay included by each source that uses them, and the
+# catalogue's headers are still compiled each alone without any of these
+# (catalogue_model_headers).
 set(ZEL_TEST_PCH_HEADERS
   <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <filesystem> <sstream> <fstream>)
 set(ZEL_TEST_MODEL_PCH_HEADERS
