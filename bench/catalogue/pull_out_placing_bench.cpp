@@ -1,14 +1,15 @@
 // One mouse move of the standard placing tool while a pull-out trouser holder
-// is placed in a Brekko module of a run of 20 standard modules (39 modules
-// with the blende modules between them) in a room: the module under the
-// mouse, the box moved and sized through the holder's placing rules, the
-// conflict test, and the check of the room the holder is pulled out
-// through (the sliding doors in front and whatever else stands there). The
-// reference is the same move of a holder that is not pulled out, which the
-// tool checks no further; the check of the room alone on the tool's box is
-// timed as well. The mouse stands under the module's top blende (the check
-// refuses the place) or well below it (the check lets it be). Against one
-// frame (16 ms).
+// is placed in a Brekko module: runs of 20 standard modules (39 modules with
+// the blende modules between them), one to three of them standing one
+// behind the other in a room, the holder placed in the tenth standard
+// module of the front run. The move finds the module under the mouse, moves
+// and sizes the box through the holder's placing rules, runs the conflict
+// test and checks the room the holder is pulled out through (the sliding
+// doors in front and whatever else stands there). The reference is the same
+// move of a holder that is not pulled out, which the tool checks no further;
+// the check of the room alone on the tool's box is timed as well. The mouse
+// stands under the module's top blende (the check refuses the place) or well
+// below it (the check lets it be). Against one frame (16 ms).
 #include "bench/catalogue/view_host.h"
 #include "catalogue/editing/interior_mouse.h"
 #include "catalogue/editing/placing_tools.h"
@@ -63,30 +64,38 @@ enum what_is_timed
     check_alone,
 };
 
-// state.range(0): the holder's height in the module (0: under the top
-// blende, refused; 1: well below it, let be).
+// state.range(0): how many runs stand in the room; state.range(1): the
+// holder's height in the module (0: under the top blende, refused; 1: well
+// below it, let be).
 void placing_move(benchmark::State& state, what_is_timed timed)
 {
-    const bool under_the_blende = state.range(0) == 0;
+    const int runs = static_cast<int>(state.range(0));
+    const bool under_the_blende = state.range(1) == 0;
     build_interior_policies({make_interior_policy<interior_info>, make_interior_policy<rundvik_info>,
                              make_interior_policy<brekko_info>});
     {
         zel::object_space space(nullptr);
         space.set_height(25000);
         catalogue_rooms::add_room_walls(space, 250000, 30000);
-        auto* run = new zel::brekko_interior(nullptr);
-        space.add_object(run);
-        zel::module_info info = run->get_module_info();
-        info.set_width(7860);
-        info.set_has_backpanel(true);
-        run->set_module_info(info);
-        run->set_end_type(2);
-        const int width = module_count * 9620 - 1320;
-        if (run->place({1000, 0, 0}, {width, 23490, 6000}) != run ||
-            run->get_modules().size() != static_cast<std::size_t>(2 * module_count - 1)) {
-            state.SkipWithError("the run was not laid out in 20 standard modules");
-            free_interior_policies();
-            return;
+        // The runs 4000 apart in depth, the front one last.
+        zel::brekko_interior* run = nullptr;
+        for (int r = 0; r < runs; ++r) {
+            run = new zel::brekko_interior(nullptr);
+            space.add_object(run);
+            zel::module_info info = run->get_module_info();
+            info.set_width(7860);
+            info.set_has_backpanel(true);
+            run->set_module_info(info);
+            run->set_end_type(2);
+            const int width = module_count * 9620 - 1320;
+            const vector3<int> at(1000, 0, r * 10000);
+            run->set_position(at);
+            if (run->place(at, {width, 23490, 6000}) != run ||
+                run->get_modules().size() != static_cast<std::size_t>(2 * module_count - 1)) {
+                state.SkipWithError("a run was not laid out in 20 standard modules");
+                free_interior_policies();
+                return;
+            }
         }
         camera view_camera{vector3<double>(100000, 12000, 80000), vector3<double>(0, 0, -1),
                            vector3<double>(0, 1, 0)};
@@ -110,7 +119,8 @@ void placing_move(benchmark::State& state, what_is_timed timed)
         }
         const int blende_bottom = module->get_height() - 1470;
         const int height = under_the_blende ? blende_bottom - 2000 : 8000;
-        const vector3<double> world = module->local_to_world(vector3<double>(module->get_width() / 2.0, height, 6000));
+        const vector3<double> world =
+            module->local_to_world(vector3<double>(module->get_width() / 2.0, height, module->get_depth()));
         const vector3<double> p = project(world, view_camera, view_projector);
         const int x = static_cast<int>(std::lround(p.x));
         const int y = static_cast<int>(std::lround(p.y));
@@ -165,12 +175,12 @@ void BM_pull_out_room_blocker(benchmark::State& state)
     placing_move(state, check_alone);
 }
 
-BENCHMARK(BM_pull_out_placing_move)->ArgName("below_the_blende")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_pull_out_placing_move_without_the_check)
-    ->ArgName("below_the_blende")
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_pull_out_room_blocker)->ArgName("below_the_blende")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+void runs_and_heights(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"runs", "below_the_blende"})->ArgsProduct({{1, 3}, {0, 1}})->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_pull_out_placing_move)->Apply(runs_and_heights);
+BENCHMARK(BM_pull_out_placing_move_without_the_check)->Apply(runs_and_heights);
+BENCHMARK(BM_pull_out_room_blocker)->Apply(runs_and_heights);
 
 } // namespace bench_pull_out_placing

@@ -30,6 +30,8 @@ namespace {
 constexpr int turning_door_margin = 220;
 // A closing post this near beside the tested space blocks it.
 constexpr double closing_post_margin = 150.0;
+// How far one search for several boxes reaches beyond them all.
+constexpr double hull_margin = 10.0;
 
 bool is_door_candidate(const object* o)
 {
@@ -126,16 +128,17 @@ bool turning_door_blocks(const sized_object& part, const object* parent, bool va
 // ancestors begin at `parent`), judged as the part's blocking check judges
 // it; `kind` is the part whose class the rules ask. Each object that blocks
 // is handed to `blocked_by`, the closing posts beside the space last.
+// `search` answers what meets a box, as the space's conflict search does.
+using conflict_search = std::function<std::vector<sized_object*>(const collision_box&)>;
 void judge_tested_space(const sized_object& geometry, const object* parent, const interior_object& kind,
-                        vector3<double> origin, vector3<double> extent, const object_space& space,
+                        vector3<double> origin, vector3<double> extent, const conflict_search& search,
                         const std::function<void(object*)>& blocked_by)
 {
     // The part's ancestors: its parent and the parent's ancestors.
     const auto above = [&geometry, parent](const object* c) {
         return c == parent || has_ancestor(&geometry, c) || (parent && has_ancestor(parent, c));
     };
-    const std::vector<sized_object*> found =
-        find_conflicting_objects(collision_box(&geometry, origin, extent), space, false);
+    const std::vector<sized_object*> found = search(collision_box(&geometry, origin, extent));
     if (!found.empty() && (found.size() > 1 || found.front() != &geometry)) {
         const auto* own_corner = dynamic_cast<const corner_module*>(parent);
         const bool variable_drawer_box = dynamic_cast<const drawer_box_variable*>(&kind) != nullptr;
@@ -165,7 +168,7 @@ void judge_tested_space(const sized_object& geometry, const object* parent, cons
     // A closing post beside the space blocks it, whatever stands in it.
     origin.x -= closing_post_margin;
     extent.x += 2.0 * closing_post_margin;
-    for (sized_object* c : find_conflicting_objects(collision_box(&geometry, origin, extent), space, false)) {
+    for (sized_object* c : search(collision_box(&geometry, origin, extent))) {
         if (dynamic_cast<doors::closing_post*>(c)) {
             blocked_by(c);
         }
@@ -250,7 +253,10 @@ object* check_blocked_passing(interior_object& part, int reach, const vector3<in
     part.set_error_box_geometry(vector3<int>(lo.x, lo.y, size.z), vector3<int>(extent));
 
     object* answer = nullptr;
-    judge_tested_space(part, part.get_parent(), part, origin, extent, *space, [&part, &answer, &passes](object* o) {
+    const conflict_search search = [space](const collision_box& box) {
+        return find_conflicting_objects(box, *space, false);
+    };
+    judge_tested_space(part, part.get_parent(), part, origin, extent, search, [&part, &answer, &passes](object* o) {
         if (passes && passes(o)) {
             return;
         }
@@ -273,12 +279,42 @@ const object* pull_out_room_blocker(const sized_object& box, const interior_obje
     const vector3<int> size = box.get_size();
     const vector3<double> origin(left, 0.0, size.z);
     const vector3<double> extent(size.x - left - right, size.y, reach);
+    // The space is searched once, over the box, the room in front of it and
+    // the closing posts' margins beside that room together; each of the
+    // three is then what of that meets it, in the same order.
+    const vector3<double> post_origin(origin.x - closing_post_margin, origin.y, origin.z);
+    const vector3<double> post_extent(extent.x + 2.0 * closing_post_margin, extent.y, extent.z);
+    vector3<double> low = origin;
+    vector3<double> high = origin;
+    const auto take = [&low, &high](const vector3<double>& p) {
+        low = vector3<double>(std::min(low.x, p.x), std::min(low.y, p.y), std::min(low.z, p.z));
+        high = vector3<double>(std::max(high.x, p.x), std::max(high.y, p.y), std::max(high.z, p.z));
+    };
+    take(origin + extent);
+    take(vector3<double>(0.0, 0.0, 0.0));
+    take(vector3<double>(size));
+    take(post_origin);
+    take(post_origin + post_extent);
+    // A margin beyond all three: whatever touches one of them lies well inside.
+    const vector3<double> margin(hull_margin, hull_margin, hull_margin);
+    low = low - margin;
+    high = high + margin;
+    const std::vector<sized_object*> near = find_conflicting_objects(collision_box(&box, low, high - low), space, false);
+    const conflict_search search = [&near](const collision_box& b) {
+        std::vector<sized_object*> found;
+        for (sized_object* c : near) {
+            if (conflicts_with(*c, b, false)) {
+                found.push_back(c);
+            }
+        }
+        return found;
+    };
     // What the box itself meets the conflict test has judged: it may stay
     // beside the part or makes room for it once the part is placed.
     const std::vector<sized_object*> met =
-        find_conflicting_objects(collision_box(&box, vector3<double>(0.0, 0.0, 0.0), vector3<double>(size)), space, false);
+        search(collision_box(&box, vector3<double>(0.0, 0.0, 0.0), vector3<double>(size)));
     const object* answer = nullptr;
-    judge_tested_space(box, parent, pulled, origin, extent, space, [&](object* o) {
+    judge_tested_space(box, parent, pulled, origin, extent, search, [&](object* o) {
         if (!answer && std::find(met.begin(), met.end(), o) == met.end() && !pulled.pull_out_lets_through(*o, parent)) {
             answer = o;
         }
