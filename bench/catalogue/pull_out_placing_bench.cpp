@@ -7,7 +7,8 @@
 // test and checks the room the holder is pulled out through (the sliding
 // doors in front and whatever else stands there). The reference is the same
 // move of a holder that is not pulled out, which the tool checks no further;
-// the check of the room alone on the tool's box is timed as well. The mouse
+// the check alone (both its halves, as the tool runs it) on the tool's box is
+// timed as well. The mouse
 // stands under the module's top blende (the check refuses the place) or well
 // below it (the check lets it be). Against one frame (16 ms).
 #include "bench/catalogue/view_host.h"
@@ -18,6 +19,7 @@
 #include "catalogue/lines/brekko/brekko_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_object.h"
+#include "catalogue/part_base/pull_out_obstacles.h"
 #include "catalogue/policies/interior_policies.h"
 #include "catalogue/policies/rundvik_info.h"
 #include "graphics/camera.h"
@@ -137,7 +139,7 @@ void placing_move(benchmark::State& state, what_is_timed timed)
         zel::pants_rack_2 pulled(nullptr);
         if (timed == check_alone) {
             for (auto _ : state) {
-                benchmark::DoNotOptimize(zel::pull_out_room_blocker(*box, pulled, space));
+                benchmark::DoNotOptimize(zel::find_pull_out_obstacles(*box, pulled, space));
             }
         } else {
             for (auto _ : state) {
@@ -153,7 +155,7 @@ void placing_move(benchmark::State& state, what_is_timed timed)
         } else if ((box->get_position().y + box->get_size().y > blende_bottom) != under_the_blende) {
             state.SkipWithError("the holder does not stand where the case wants it");
         } else if (timed != move_without_check &&
-                   (zel::pull_out_room_blocker(*box, pulled, space) == blendes[1]) != under_the_blende) {
+                   (zel::find_pull_out_obstacles(*box, pulled, space).room_blocker == blendes[1]) != under_the_blende) {
             state.SkipWithError("the check does not find the top blende where it stands in the way");
         }
         state.counters["refused"] = box->get_error_state() != 0 ? 1 : 0;
@@ -170,7 +172,7 @@ void BM_pull_out_placing_move_without_the_check(benchmark::State& state)
 {
     placing_move(state, move_without_check);
 }
-void BM_pull_out_room_blocker(benchmark::State& state)
+void BM_pull_out_check(benchmark::State& state)
 {
     placing_move(state, check_alone);
 }
@@ -181,6 +183,6 @@ void runs_and_heights(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(BM_pull_out_placing_move)->Apply(runs_and_heights);
 BENCHMARK(BM_pull_out_placing_move_without_the_check)->Apply(runs_and_heights);
-BENCHMARK(BM_pull_out_room_blocker)->Apply(runs_and_heights);
+BENCHMARK(BM_pull_out_check)->Apply(runs_and_heights);
 
 } // namespace bench_pull_out_placing

@@ -6,6 +6,7 @@
 // behind its doors, place boxes).
 #include "interior_support.h"
 
+#include "catalogue/part_base/pull_out_obstacles.h"
 #include "modelbase/objects/placebox.h"
 
 #include <functional>
@@ -235,6 +236,15 @@ TEST_F(BlockedCheck, ParallelDoorsAreAskedToClearTheWidenedSpaceInTheirOwnFrame)
     EXPECT_TRUE(across->asked_spans.empty()) << "doors across the part block without asking";
 }
 
+// A part pulled out by its reach (3000 unless told).
+class pulled_part : public part
+{
+public:
+    object* do_clone() const override { return new pulled_part(*this); }
+    int get_pull_out_reach() const override { return reach; }
+    int reach = 3000;
+};
+
 // Before the click: the place box of a part pulled out by 3000, standing in
 // the module where the checked part stands, meets the sliding doors in front
 // that cannot slide clear of its width widened by 250 on both sides (asked
@@ -263,6 +273,10 @@ TEST_F(BlockedCheck, TheSlidingDoorsInFrontOfAModuleAreInTheWayOfWhatTheyCannotC
         zel::placebox* box = place_box_of_checked_part();
         const zel::object* found = zel::sliding_doors_in_the_way(*box, c.reach, *space);
         EXPECT_EQ(found, c.in_the_way ? group : nullptr);
+        // The placing tool's one search answers the same.
+        pulled_part pulled;
+        pulled.reach = c.reach;
+        EXPECT_EQ(zel::find_pull_out_obstacles(*box, pulled, *space).sliding_doors, found);
         if (c.in_the_way) {
             ASSERT_FALSE(group->asked_spans.empty());
             EXPECT_EQ(group->asked_spans.back(), std::make_pair(6750, 11250));
@@ -270,14 +284,6 @@ TEST_F(BlockedCheck, TheSlidingDoorsInFrontOfAModuleAreInTheWayOfWhatTheyCannotC
         box->set_reference(nullptr);
     }
 }
-
-// A part pulled out by 3000.
-class pulled_part : public part
-{
-public:
-    object* do_clone() const override { return new pulled_part(*this); }
-    int get_pull_out_reach() const override { return 3000; }
-};
 
 // Before the click: the place box of a part pulled out by 3000, standing in
 // the module where the checked part stands (its room in front: world x 1000
@@ -359,6 +365,9 @@ TEST_F(BlockedCheck, TheRoomAPulledOutPartNeedsIsJudgedBeforeTheClick)
         zel::placebox* box = place_box_of_checked_part();
         const pulled_part pulled;
         EXPECT_EQ(zel::pull_out_room_blocker(*box, pulled, *space), expected);
+        const zel::pull_out_obstacles in_the_way = zel::find_pull_out_obstacles(*box, pulled, *space);
+        EXPECT_EQ(in_the_way.room_blocker, expected) << "the placing tool's one search";
+        EXPECT_EQ(in_the_way.sliding_doors, nullptr);
         box->set_reference(nullptr);
     }
 }
