@@ -319,6 +319,8 @@ set(ZEL_STD_PCH_HEADERS
 list(TRANSFORM ZEL_STD_PCH_HEADERS PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
 list(TRANSFORM ZEL_STD_PCH_HEADERS APPEND ">")
 
+include(${CMAKE_CURRENT_LIST_DIR}/ZelUnityGroups.cmake)
+
 # zel_precompile_std_headers(<dir>): every library and program target under
 # <dir> whose C++ sources fill more than two unity batches precompiles the
 # standard headers for itself (so the header is built with the target's own
