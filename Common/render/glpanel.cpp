@@ -8,6 +8,7 @@
 #include "Common/render/gl_error.h"
 #include "Common/render/gl_info.h"
 #include "Common/render/profiler.h"
+#include "Common/render/view_paints.h"
 
 #include "modelbase/debug.h"
 #include "modelbase/ui/command_guard.h"
@@ -18,6 +19,17 @@
 
 namespace {
 bool gl_info_written = false;
+
+std::map<std::string, long>& paint_tally()
+{
+    static std::map<std::string, long> paints;
+    return paints;
+}
+} // namespace
+
+const std::map<std::string, long>& glutil::view_paints()
+{
+    return paint_tally();
 }
 
 glpanel::glpanel(QWidget* parent, bool software_format) : QOpenGLWidget(parent), m_software_format(software_format)
@@ -111,6 +123,8 @@ void glpanel::paintGL()
         glutil::clear_color_and_depth(m_clear_color[0], m_clear_color[1], m_clear_color[2]);
         return;
     }
+    const QString name = objectName().isEmpty() ? QString::fromLatin1(metaObject()->className()) : objectName();
+    ++paint_tally()[(window()->objectName() + QLatin1Char('/') + name).toStdString()];
     try {
         glutil::clear_color_and_depth(m_clear_color[0], m_clear_color[1], m_clear_color[2]);
         render();

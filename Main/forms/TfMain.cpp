@@ -183,6 +183,12 @@ void TfMain::build_menus()
     }
     aTopView->setChecked(true);
     aNeutralMode->setChecked(true);
+    // Select chosen while it is on stays on, its button not drawn off and on
+    // again (and the window composed for it): an exclusive group of its own
+    // keeps it checked. The other tools uncheck it as before.
+    auto* neutral_group = new QActionGroup(this);
+    neutral_group->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+    neutral_group->addAction(aNeutralMode);
     aShowQuicksave->setChecked(true);
     aLineVisibility->setChecked(true);
 

@@ -671,6 +671,21 @@ private:
     // tool's dialog runs its loop): the view's mouse events then go to no tool.
     bool tool_call_running() const;
     int m_tool_calls = 0;
+    // The calls of refresh_view so far, and the move of the mouse last given
+    // to the tool with that count after it: a move to the same point (Qt
+    // repeats the move when a widget shows or goes under the pointer) with
+    // nothing redrawn and no button pressed since finds the tool and its
+    // picture as the first one left them, and is not given again.
+    struct handled_move
+    {
+        int x = 0;
+        int y = 0;
+        shift_state shift = 0;
+        long refreshes = 0;
+        const mouse_handler* tool = nullptr;
+    };
+    long m_refresh_calls = 0;
+    std::optional<handled_move> m_last_move;
     // A command that changes the design or ends the tool (New, Open, Save,
     // Save As, Undo, Redo, Clear room, Adjust room, the view's tools) waits
     // while a modal dialog is open over the window, or a dialog's loop still

@@ -113,6 +113,7 @@ void TfMain::set_view_mode(int mode)
 
 void TfMain::refresh_view()
 {
+    ++m_refresh_calls;
     if (!m_global.refresh_enabled) {
         return;
     }
@@ -478,19 +479,24 @@ void TfMain::Panel1MouseMove(shift_state shift, int x, int y)
     if (m_tool_calls > 0) {
         return;
     }
-    last_x = x;
-    last_y = y;
-    if (!m_mouse.get_mouse_handler()) {
-        m_mouse.move(render_panel, shift, x, y);
+    const mouse_handler* tool = m_mouse.get_mouse_handler();
+    if (m_last_move && m_last_move->x == x && m_last_move->y == y && m_last_move->shift == shift &&
+        m_last_move->refreshes == m_refresh_calls && m_last_move->tool == tool) {
         return;
     }
+    last_x = x;
+    last_y = y;
     m_mouse.move(render_panel, shift, x, y);
-    refresh_view();
-    needs_refresh = false;
+    if (tool) {
+        refresh_view();
+        needs_refresh = false;
+    }
+    m_last_move = handled_move{x, y, shift, m_refresh_calls, m_mouse.get_mouse_handler()};
 }
 
 void TfMain::pb_mainMouseDown(mouse_button button, shift_state shift, int x, int y)
 {
+    m_last_move.reset();
     if (tool_call_running()) {
         return;
     }
@@ -505,16 +511,19 @@ void TfMain::pb_mainMouseDown(mouse_button button, shift_state shift, int x, int
 
 void TfMain::pb_mainMouseUp(mouse_button button, shift_state shift, int x, int y)
 {
+    m_last_move.reset();
     forward_to_tool([&] { m_mouse.up(render_panel, button, shift, x, y); });
 }
 
 void TfMain::pb_mainClick()
 {
+    m_last_move.reset();
     forward_to_tool([&] { m_mouse.click(render_panel); });
 }
 
 void TfMain::pb_mainDblClick()
 {
+    m_last_move.reset();
     forward_to_tool([&] { m_mouse.double_click(render_panel); });
 }
 

@@ -5,6 +5,7 @@
 #include "Main/forms/TfMain.h"
 #include "Main/views/TForm3D.h"
 #include "Main/forms/menu_walk.h"
+#include "Main/forms/paint_watch.h"
 #include "Main/forms/settle_watch.h"
 #include "Main/dialogs/order_dialogs_support.h"
 #include "Main/orders/order.h"
@@ -660,7 +661,7 @@ class script_player : public QObject
 {
 public:
     script_player(TfMain& window, std::vector<script_step> steps)
-        : QObject(&window), m_window(window), m_steps(std::move(steps)), m_settle(this)
+        : QObject(&window), m_window(window), m_steps(std::move(steps)), m_settle(this), m_paints(this), m_step_paints(this)
     {
         if (const char* times = std::getenv("ZEL2_TEST_SCRIPT_TIMES"); times && *times) {
             std::error_code ignored;
@@ -704,12 +705,19 @@ private:
 
     // ZEL2_TEST_SCRIPT_TIMES: a line per step played, the milliseconds since
     // the player was made, the wait for the program to settle before it, the
-    // step; first the wall-clock time of the start.
+    // pictures the views drew and the windows' compositions since the line
+    // before (what the step before set off), the step; first the wall-clock
+    // time of the start.
     void time_step(const script_step& step)
     {
         if (m_times.is_open()) {
-            m_times << m_clock.elapsed() << '\t' << m_settle.last_wait_ms() << '\t' << step.verb << ' '
-                    << step.argument << std::endl;
+            const long paints = m_paints.view_paints();
+            const long compositions = m_paints.compositions();
+            m_times << m_clock.elapsed() << '\t' << m_settle.last_wait_ms() << '\t' << paints - m_paints_timed
+                    << '\t' << compositions - m_compositions_timed << '\t' << step.verb << ' ' << step.argument
+                    << std::endl;
+            m_paints_timed = paints;
+            m_compositions_timed = compositions;
         }
     }
 
@@ -752,6 +760,7 @@ private:
         }
         if (m_next >= m_steps.size()) {
             time_step({"done", ""});
+            trace_hook("views drawn: " + m_paints.summary());
             trace_hook("script done");
             return;
         }
@@ -1050,6 +1059,11 @@ private:
                 }
                 post_click_at(view, at);
             }
+        } else if (step.verb == "paints") {
+            // What the views drew and the windows composed since the step
+            // before of this kind (or the start).
+            trace_hook("paints: " + m_step_paints.summary());
+            m_step_paints.restart();
         } else if (step.verb == "count") {
             // "<type>": how many objects of that class the design holds, nested
             // ones too; "*": every class with its count ("<class>=<n>", by class).
@@ -1860,6 +1874,10 @@ private:
     QPointer<QWidget> m_splash;
     QElapsedTimer m_clock; // since the player was made
     std::ofstream m_times; // ZEL2_TEST_SCRIPT_TIMES
+    paint_watch m_paints;
+    paint_watch m_step_paints; // since the last "paints" step
+    long m_paints_timed = 0;       // the counts at the last line of m_times
+    long m_compositions_timed = 0;
 };
 
 // One log line per catalogue page: its caption, then its category tabs' captions.

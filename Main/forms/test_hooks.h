@@ -15,8 +15,11 @@
 // done, the X server's answers are in), also while a dialog is open. What
 // the program does on a worker thread or after a delay is waited for with
 // await or a log line. ZEL2_TEST_SCRIPT_TIMES names a folder where each run
-// writes <process id>.tsv, a line per step: when it ran and how long the
-// program took to settle before it.
+// writes <process id>.tsv, a line per step: when it ran, how long the
+// program took to settle before it, and the pictures the OpenGL views drew
+// and the windows' compositions since the line before (paint_watch.h). At
+// the script's end the log has those counts by view and window
+// ("Test hook: views drawn: render_panel 12; compositions: TfMain 40").
 //   wait <ms>            waits until the program has settled, as before any step
 //                        (the milliseconds of older scripts are not waited)
 //   await <class>        waits (up to 20 s) until the modal window is of that Qt
@@ -59,6 +62,10 @@
 //   count <type>         logs how many objects of that class the design holds
 //                        ("Test hook: count <type>: <n>"); "count *" every class
 //                        with its count ("Test hook: count *: <class>=<n> ...")
+//   paints               logs the pictures the OpenGL views drew and the windows'
+//                        compositions since the last paints step or the start
+//                        ("Test hook: paints: render_panel 2; compositions: TfMain 3",
+//                        "none" for either when there was none)
 //   note <text>          only logs the step, a mark in the log
 //   keep                 remembers the objects of the design
 //   restore              runs Edit > Undo (four times at most) until the design's

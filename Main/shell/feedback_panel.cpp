@@ -127,7 +127,14 @@ void shell_gui::show_feedback(int kind, bool show, const std::string& text, cons
     if (!panel || !lines || !image) {
         return;
     }
+    // The panel stands over the OpenGL view: a paint of it draws the view
+    // under it again and composes the window. It is painted only when what
+    // it shows changes (its place follows the pointer by itself), and with
+    // the view's own redraw of the same move, not in a paint of its own.
+    bool changed = false;
     if (show && m_global.feedback_enabled) {
+        changed = panel->isHidden() || kind != m_global.feedback_kind || text != m_global.feedback_text ||
+                  picture != m_global.feedback_detail;
         if (kind != m_global.feedback_kind) {
             m_global.feedback_kind = kind;
             set_feedback_color(kind);
@@ -165,5 +172,7 @@ void shell_gui::show_feedback(int kind, bool show, const std::string& text, cons
     }
     m_global.feedback_text = text;
     m_global.feedback_detail = picture;
-    panel->repaint();
+    if (changed) {
+        panel->update();
+    }
 }

@@ -344,6 +344,57 @@ TEST_F(program_room, AWallDraggedOnTheFloorPlanShowsItsNewLengthsInTheEdits)
     }
 }
 
+// Qt gives the view the move again when a widget shows or goes under the
+// pointer (the feedback panel beside a refused part): a move to where the
+// pointer already is, with nothing drawn anew since, draws nothing and leaves
+// the status line as it was, while a move on still reaches the tool (the
+// plan's coordinates under the pointer follow it).
+TEST_F(program_room, AMoveToWhereThePointerIsDrawsNothingAndAMoveOnReachesTheTool)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    const std::vector<std::string> log =
+        play("await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
+             "moveto render_panel 500 350; status; paints; moveto render_panel 500 350; moveto render_panel 500 350; "
+             "status; paints; moveto render_panel 540 390; status; paints; "
+             "menu miFile; item aExit; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> statuses = lines(log, "status: ");
+    const std::vector<std::string> paints = lines(log, "paints: ");
+    ASSERT_EQ(statuses.size(), 3u) << faults(log);
+    ASSERT_EQ(paints.size(), 3u);
+    // "(x,z)" of the floor under the pointer in the second panel.
+    EXPECT_NE(statuses[0].find('('), std::string::npos) << statuses[0];
+    EXPECT_EQ(statuses[1], statuses[0]) << "the moves to the same point";
+    EXPECT_NE(statuses[2], statuses[0]) << "the move on";
+    // The views' part of the counts, before the windows' compositions.
+    EXPECT_EQ(paints[1].substr(0, paints[1].find(';')), "none") << paints[1];
+    EXPECT_NE(paints[2].find("fMain/render_panel"), std::string::npos) << paints[2];
+}
+
+// The Select tool chosen while it is on (a click on its button, as at the
+// end of each tool) keeps it on, the view drawn as it was and the window not
+// composed again; the tool chosen after another one still switches to it.
+TEST_F(program_room, SelectChosenWhileItIsOnDrawsNothingAndEndsAnotherTool)
+{
+    play("await TfRoomHeight; key Return; await none; close");
+    const std::vector<std::string> log =
+        play("await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
+             "paints; trigger aNeutralMode; trigger aNeutralMode; paints; state; "
+             "trigger aMeasure; state; trigger aNeutralMode; state; "
+             "menu miFile; item aExit; await QMessageBox; key N");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(faults(log), "");
+    const std::vector<std::string> paints = lines(log, "paints: ");
+    const std::vector<std::string> states = lines(log, "state: ");
+    ASSERT_EQ(paints.size(), 2u) << faults(log);
+    ASSERT_EQ(states.size(), 3u);
+    EXPECT_EQ(paints[1], "none; compositions: none");
+    EXPECT_EQ(states[0], "top view, tool aNeutralMode");
+    EXPECT_EQ(states[1], "top view, tool aMeasure");
+    EXPECT_EQ(states[2], "top view, tool aNeutralMode");
+}
+
 // Qt's own texts in the German of the first start: the question to save a
 // changed design before another is opened shows Qt's German buttons (as
 // Debian's Qt translations give them: "&Ja", "&Nein", "Abbrechen"), and so

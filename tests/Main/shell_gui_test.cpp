@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,98 @@ TEST_F(shell_window, FeedbackShowsOnlyWhenEnabledAndRemembersWhatItWasGiven)
     EXPECT_FALSE(feedback->isVisible());
     shell->set_feedback_enabled(false);
     EXPECT_FALSE(feedback->isVisible());
+}
+
+// Counts the paint events the watched widgets receive.
+class paint_counter : public QObject
+{
+public:
+    explicit paint_counter(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* w : widgets) {
+            w->installEventFilter(this);
+        }
+    }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The panel stands over the OpenGL view, which is drawn anew under each of
+// its repaints: the same feedback given again (as each move of the pointer
+// gives it) paints neither the panel nor the view under it, while a new
+// text, kind or picture and the panel shown again are painted at once.
+// The feedback panel shown over the view on the screen, its paints done.
+class feedback_paints : public shell_window
+{
+protected:
+    void show_over_view()
+    {
+        start();
+        shell->last_mouse_position = [] { return QPoint(100, 200); };
+        view.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+        shell->set_feedback_enabled(true);
+        shell->show_feedback(2, true, "Too deep for this wall", "");
+        QCoreApplication::processEvents();
+    }
+};
+
+TEST_F(feedback_paints, TheSameFeedbackGivenAgainPaintsNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(show_over_view());
+    ASSERT_TRUE(feedback->isVisible());
+
+    paint_counter counter({&view, feedback});
+    shell->show_feedback(2, true, "Too deep for this wall", "");
+    shell->show_feedback(2, true, "Too deep for this wall", "");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0) << "the same feedback given again";
+
+    struct change
+    {
+        const char* what;
+        int kind;
+        const char* text;
+    };
+    for (const change& c : {change{"a new text", 2, "Place it against a wall"},
+                            change{"a new kind", 1, "Place it against a wall"},
+                            change{"shown again after switched off", 1, "Place it against a wall"}}) {
+        if (std::string(c.what) == "shown again after switched off") {
+            shell->set_feedback_enabled(false);
+            shell->set_feedback_enabled(true);
+            QCoreApplication::processEvents();
+        }
+        counter.paints = 0;
+        shell->show_feedback(c.kind, true, c.text, "");
+        QCoreApplication::processEvents();
+        EXPECT_GT(counter.paints, 0) << c.what;
+        EXPECT_EQ(feedback_text->toPlainText(), c.text) << c.what;
+    }
+}
+
+// A new feedback given on a move that the view redraws for (a refused part's
+// reason beside its ghost) is painted with the view in one paint, not first
+// in a paint of its own that draws the view under it too.
+TEST_F(feedback_paints, ANewFeedbackIsPaintedWithTheViewsRedraw)
+{
+    ASSERT_NO_FATAL_FAILURE(show_over_view());
+
+    // Not painted on its own at once: with the view, when the event loop comes round.
+    paint_counter counter({feedback});
+    shell->show_feedback(2, true, "Place it against a wall", "");
+    EXPECT_EQ(counter.paints, 0);
+    view.update();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.paints, 1);
+    EXPECT_EQ(feedback_text->toPlainText(), "Place it against a wall");
 }
 
 TEST_F(shell_window, AFeedbackPictureIsShownHiddenOrLogged)
