@@ -46,6 +46,7 @@ public:
     void set_rulers(bool on) { m_rulers = on; }
     void set_guides(bool on) { m_guides = on; }
     void set_camera_marker(bool on) { m_camera_marker = on; }
+    bool get_camera_marker() const { return m_camera_marker; }
     void set_measures(bool on) { m_measures = on; }
     void set_bounding_boxes(bool on) { m_bounding_boxes = on; }
     bool get_bounding_boxes() const { return m_bounding_boxes; }

@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include <cmath>
 
 namespace Common_render_main_view_test {
@@ -188,6 +190,32 @@ TEST_F(MainView, PlanViewShowsMeasuresRulersGuidesFramesMarkerAndIcons)
     EXPECT_TRUE(color_near(at(48, 48), color(255, 204, 51), 1));
     EXPECT_TRUE(color_near(at(100, 48), color(230, 51, 51), 1));
     EXPECT_FALSE(color_near(at(74, 48), color(51, 204, 51), 40)) << "the suppressed icon takes no room";
+}
+
+// The camera marker's drawing state readied ahead of the first picture (its
+// quad drawn beyond the view) changes no pixel, and the plan drawn after it,
+// the marker among it, is the same picture to the byte.
+TEST_F(MainView, TheCameraMarkersReadiedDrawLeavesNoPixelAndThePlanAsBefore)
+{
+    show_plan();
+    draw("main_view_plan_before_marker_readied");
+    const std::vector<unsigned char> before(harness->image().begin(), harness->image().end());
+    ASSERT_FALSE(before.empty());
+
+    harness->clear(zeltest::view_background());
+    glutil::ready_camera_marker_texture(glutil::get_textured_eye());
+    glutil::prepare_camera_marker_draw(glutil::get_textured_eye());
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    harness->capture("main_view_marker_readied");
+    EXPECT_EQ(harness->count(0, 0, overlay_room::width - 1, overlay_room::height - 1, zeltest::view_background()),
+              overlay_room::width * overlay_room::height)
+        << "the readied draw left pixels in the view";
+
+    draw("main_view_plan_after_marker_readied");
+    const std::vector<unsigned char> after(harness->image().begin(), harness->image().end());
+    EXPECT_TRUE(after == before) << "the plan differs after the marker's draw was readied";
+    const vector3<double> eye = room->plan_pixel(room->space.front_camera.get_position());
+    EXPECT_TRUE(color_near(at(eye.x, eye.y + 22), color(40, 70, 170), 3)) << "the eye picture is drawn";
 }
 
 TEST_F(MainView, FrontViewShowsTheChainHeightMeasuresRulersAndGuides)
