@@ -114,6 +114,30 @@ bool wait_for_frames(const int& swapped, int frames)
     return swapped >= frames;
 }
 
+// A panel of the type at (10, 10), 40 x 30 pixels, clearing to red, in an
+// 80 x 60 window; `swapped` counts the frames composed into the window.
+template <class Panel>
+struct panel_in_window
+{
+    QWidget window;
+    Panel* panel = new Panel;
+    int swapped = 0;
+    panel_in_window()
+    {
+        window.resize(80, 60);
+        panel->setParent(&window);
+        panel->setGeometry(10, 10, 40, 30);
+        panel->set_clear_color(1.0f, 0.0f, 0.0f);
+        QObject::connect(panel, &QOpenGLWidget::frameSwapped, [this] { ++swapped; });
+    }
+    // Shown, until its first frame was composed (five seconds at most).
+    bool show()
+    {
+        window.show();
+        return wait_for_frames(swapped, 1);
+    }
+};
+
 // What the screen shows of the panel: red at its upper right, the view's
 // green square at its lower left. The X server shows a swapped frame a little
 // after the swap returns (later on a loaded machine): the screen is read
@@ -145,16 +169,11 @@ TEST(GlPanel, TheFirstFrameRendersTheViewOnceAndAResizeOnTheScreenAtOnce)
 {
     ZEL_REQUIRE_GL();
     zeltest::scoped_home home;
-    QWidget window;
-    window.resize(80, 60);
-    auto* panel = new test_panel;
-    panel->setParent(&window);
-    panel->setGeometry(10, 10, 40, 30);
-    panel->set_clear_color(1.0f, 0.0f, 0.0f);
-    int swapped = 0;
-    QObject::connect(panel, &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
-    window.show();
-    ASSERT_TRUE(wait_for_frames(swapped, 1));
+    panel_in_window<test_panel> shown;
+    ASSERT_TRUE(shown.show());
+    QWidget& window = shown.window;
+    auto* panel = shown.panel;
+    int& swapped = shown.swapped;
     ASSERT_TRUE(panel->has_context());
     EXPECT_EQ(panel->renders, 1) << "the view was rendered for a picture nobody saw";
     expect_panel_on_screen(window, *panel);
@@ -236,16 +255,11 @@ TEST(GlPanel, TheFirstDrawsAreReadiedOnAWorkerBeforeTheFirstFrameAndKeepTheState
 {
     ZEL_REQUIRE_GL();
     zeltest::scoped_home home;
-    QWidget window;
-    window.resize(80, 60);
-    auto* panel = new readying_panel;
-    panel->setParent(&window);
-    panel->setGeometry(10, 10, 40, 30);
-    panel->set_clear_color(1.0f, 0.0f, 0.0f);
-    int swapped = 0;
-    QObject::connect(panel, &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
-    window.show();
-    ASSERT_TRUE(wait_for_frames(swapped, 1));
+    panel_in_window<readying_panel> shown;
+    ASSERT_TRUE(shown.show());
+    QWidget& window = shown.window;
+    auto* panel = shown.panel;
+    int& swapped = shown.swapped;
     ASSERT_TRUE(panel->has_context());
     EXPECT_EQ(panel->readies, 1);
     EXPECT_EQ(panel->prepares, 1);
