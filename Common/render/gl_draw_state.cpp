@@ -21,6 +21,16 @@ void finish()
     glFinish();
 }
 
+void set_scene_view_state()
+{
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_TEXTURE_2D);
+    glShadeModel(GL_SMOOTH);
+}
+
 void keep_state_and_bind(unsigned framebuffer, int width, int height)
 {
     glPushAttrib(GL_ALL_ATTRIB_BITS);

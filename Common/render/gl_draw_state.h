@@ -14,6 +14,11 @@ void set_viewport(int x, int y, int width, int height);
 // Waits until every OpenGL command given so far has been carried out.
 void finish();
 
+// The state a walk of the scene starts from (the renderer's view set-up but
+// the matrices): depth test (less or equal), back faces culled, no 2D
+// texture, smooth shading.
+void set_scene_view_state();
+
 // Runs the draws into the framebuffer (a viewport of the size) with every
 // attribute, client attribute and matrix of the current context as they were
 // afterwards, and waits until the draws are carried out.

@@ -3,6 +3,7 @@
 #include "Common/render/glrenderpanel.h"
 
 #include "Common/render/main_view_resources.h"
+#include "Common/render/scene_batches.h"
 #include "Common/render/view_markers.h"
 #include "Common/render/opengl_renderer.h"
 #include "modelbase/ui/command_guard.h"
@@ -44,6 +45,9 @@ void glrenderpanel::ready_first_draws()
 
 void glrenderpanel::prepare_first_draws()
 {
+    if (!m_view.get_shaders_only()) {
+        glutil::scene_batches::prepare_colour_draw();
+    }
     if (m_view.get_camera_marker()) {
         glutil::prepare_camera_marker_draw(glutil::get_textured_eye());
     }

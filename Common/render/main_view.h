@@ -57,6 +57,7 @@ public:
     // The "ShadersOnly" setting (off when "DisableHWA" is on) and the
     // application's hide-ghosts flag, handed to the renderer on every render.
     void set_shaders_only(bool on) { m_shaders_only = on; }
+    bool get_shaders_only() const { return m_shaders_only; }
     void set_hide_ghosts(bool on) { m_hide_ghosts = on; }
 
     void set_fonts(const overlay_fonts& fonts) { m_fonts = fonts; }
