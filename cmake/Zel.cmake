@@ -20,9 +20,9 @@ function(zel_program_part)
   add_dependencies(zel_program ${ARGN})
 endfunction()
 
-# The compile options of test code, and the executable that builds the one
-# precompiled header all test suites share (same options, so GCC accepts it;
-# -Winvalid-pch says when it does not). Suites that link Qt are compiled as
+# The compile options of test code, and the executables that build the
+# precompiled headers the test suites share (same options, so GCC accepts
+# them; -Winvalid-pch says when it does not). Suites that link Qt are compiled as
 # position-independent code (Qt asks for -fPIC), so all of them are.
 # GCC's garbage collection settings for all code are set in the top-level
 # CMakeLists.txt.
@@ -33,13 +33,58 @@ set(ZEL_TEST_COMPILE_OPTIONS -O0 -fPIC -Winvalid-pch)
 if(NOT ZEL_SANITIZE)
   list(APPEND ZEL_TEST_COMPILE_OPTIONS -g0)
 endif()
+# The precompiled headers of test code: GoogleTest, GoogleMock and the common
+# standard headers for every suite (zel_test_pch); the same with the catalogue
+# model's shared headers (zel_test_model_pch: the interior, door system and
+# drawer classes and the design that most catalogue suites include through
+# their fixtures and doubles), and with those and the Qt Widgets classes
+# (zel_test_qt_pch) for the suites that drive widgets. A suite reuses one of
+# them (zel_add_gtest ... PCH <model|qt>; zel_test_pch when not given); a
+# suite on the Qt one must link Qt Widgets and no GLEW (GLEW's header must
+# come before any OpenGL header). A larger header costs a unit more to load
+# than it saves when the unit includes little of it, so a suite takes the
+# smallest that holds what its units include (docs/build.md has the times).
+# The headers stay included by each source that uses them, and the
+# catalogue's headers are still compiled each alone without any of these
+# (catalogue_model_headers).
+set(ZEL_TEST_PCH_HEADERS
+  <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <filesystem> <sstream> <fstream>)
+set(ZEL_TEST_MODEL_PCH_HEADERS
+  modelbase/colors/color_repository.h modelbase/space/object_space.h
+  catalogue/beds/stepped_object.h catalogue/carcass/backpanel_base.h catalogue/carcass/carcass_parts.h
+  catalogue/doors/assembly/door_placement_strategy.h catalogue/doors/assembly/system_builder2.h
+  catalogue/doors/core/base_bottom_profile.h catalogue/doors/core/base_profile.h
+  catalogue/doors/core/base_top_profile.h catalogue/doors/core/door.h catalogue/doors/core/door_factory.h
+  catalogue/doors/core/door_group.h catalogue/doors/core/doors_info.h catalogue/doors/core/filling.h
+  catalogue/doors/core/frame.h catalogue/doors/core/segment.h catalogue/doors/core/segment_profile.h
+  catalogue/doors/core/system.h catalogue/doors/hardware/ceiling_attachments.h
+  catalogue/doors/hardware/ceiling_rail.h catalogue/doors/hardware/closing_post.h
+  catalogue/doors/hardware/wall_attachment.h catalogue/drawers/double_vardrawer_set.h
+  catalogue/drawers/drawer_box_variable.h catalogue/drawers/drawer_sub_module.h
+  catalogue/drawers/variable_size_drawer_blende.h catalogue/grips/interior_grip.h
+  catalogue/interiors/corner_module.h catalogue/interiors/walled_interior.h
+  catalogue/part_base/adapt_position_visitor.h catalogue/policies/interior_info.h
+  catalogue/policies/turning_door_info.h catalogue/turning_doors/turning_door.h)
+list(TRANSFORM ZEL_TEST_MODEL_PCH_HEADERS PREPEND "${CMAKE_SOURCE_DIR}/")
+set(ZEL_TEST_QT_PCH_HEADERS
+  <QAction> <QApplication> <QCheckBox> <QColor> <QComboBox> <QGroupBox> <QImage> <QLabel> <QLineEdit>
+  <QListWidget> <QMenu> <QPainter> <QPushButton> <QRadioButton> <QStackedWidget> <QString> <QTabWidget>
+  <QTimer> <QToolButton> <QWidget>)
+# zel_test_pch_target(<name> <libraries> <header> ...): the executable that
+# builds one of them with the options of test code.
+function(zel_test_pch_target name libs)
+  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp "int main() { return 0; }\n")
+  add_executable(${name} EXCLUDE_FROM_ALL ${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp)
+  target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${libs})
+  target_compile_options(${name} PRIVATE ${ZEL_TEST_COMPILE_OPTIONS})
+  target_precompile_headers(${name} PRIVATE ${ARGN})
+endfunction()
 function(zel_add_test_pch)
-  file(WRITE ${CMAKE_CURRENT_BINARY_DIR}/zel_test_pch.cpp "int main() { return 0; }\n")
-  add_executable(zel_test_pch EXCLUDE_FROM_ALL ${CMAKE_CURRENT_BINARY_DIR}/zel_test_pch.cpp)
-  target_link_libraries(zel_test_pch PRIVATE GTest::gtest GTest::gmock)
-  target_compile_options(zel_test_pch PRIVATE ${ZEL_TEST_COMPILE_OPTIONS})
-  target_precompile_headers(zel_test_pch PRIVATE
-    <gtest/gtest.h> <gmock/gmock.h> <string> <vector> <map> <memory> <filesystem> <sstream> <fstream>)
+  find_package(Qt6 REQUIRED COMPONENTS Widgets)
+  zel_test_pch_target(zel_test_pch "" ${ZEL_TEST_PCH_HEADERS})
+  zel_test_pch_target(zel_test_model_pch quorvane_model ${ZEL_TEST_PCH_HEADERS} ${ZEL_TEST_MODEL_PCH_HEADERS})
+  zel_test_pch_target(zel_test_qt_pch "quorvane_model;Qt6::Widgets"
+    ${ZEL_TEST_PCH_HEADERS} ${ZEL_TEST_MODEL_PCH_HEADERS} ${ZEL_TEST_QT_PCH_HEADERS})
 endfunction()
 
 # Test sources share the units of a target in batches of even size: a unit of
@@ -50,8 +95,11 @@ endfunction()
 # names in a namespace of its own.
 set(ZEL_TEST_UNITY_BATCH_SIZE 48 CACHE STRING "Sources in one unit of test code")
 
-# zel_test_code(<target>): the settings of test code.
+# zel_test_code(<target> [<pch>]): the settings of test code; <pch> is "base",
+# "model" or "qt" for the precompiled header of that name (above); "base" when
+# not given.
 function(zel_test_code name)
+  set(pch "${ARGV1}")
   # Batches of even size, at most ZEL_TEST_UNITY_BATCH_SIZE sources each.
   get_target_property(sources ${name} SOURCES)
   list(FILTER sources INCLUDE REGEX "\\.(cpp|cxx|cc)$")
@@ -65,8 +113,14 @@ function(zel_test_code name)
   # own flags): it halves the suites' build time.
   target_compile_options(${name} PRIVATE ${ZEL_TEST_COMPILE_OPTIONS})
   # GoogleTest and GoogleMock headers dominate the tests' compile time: every
-  # suite reuses the one precompiled header of zel_test_pch.
-  target_precompile_headers(${name} REUSE_FROM zel_test_pch)
+  # suite reuses one precompiled header of test code.
+  if(pch STREQUAL "" OR pch STREQUAL "base")
+    target_precompile_headers(${name} REUSE_FROM zel_test_pch)
+  elseif(pch MATCHES "^(model|qt)$")
+    target_precompile_headers(${name} REUSE_FROM zel_test_${pch}_pch)
+  else()
+    message(FATAL_ERROR "${name}: no precompiled header of test code named \"${pch}\" (base, model, qt)")
+  endif()
   target_compile_definitions(${name} PRIVATE
     ZEL_SOURCE_DATA_DIR="${CMAKE_SOURCE_DIR}/data"
     ZEL_TEST_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
@@ -82,13 +136,13 @@ function(zel_optimised_test_sources)
     COMPILE_OPTIONS -O2 SKIP_PRECOMPILE_HEADERS ON SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()
 
-# zel_add_test_objects(<name> SOURCES ... [LIBS ...]): support code that several
+# zel_add_test_objects(<name> SOURCES ... [LIBS ...] [PCH base|model|qt]): support code that several
 # suites share, compiled once as test code; a suite names it among its LIBS.
 function(zel_add_test_objects name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "SOURCES;LIBS" ${ARGN})
   add_library(${name} OBJECT ${ARG_SOURCES})
   target_link_libraries(${name} PUBLIC zel_testsupport GTest::gtest GTest::gmock ${ARG_LIBS})
-  zel_test_code(${name})
+  zel_test_code(${name} "${ARG_PCH}")
 endfunction()
 
 # At most this many program runs at a time (zel_add_gtest(... PROGRAM_RUNS)):
@@ -140,7 +194,8 @@ set(ZEL_TEST_LLVMPIPE_THREADS 1 CACHE STRING "LP_NUM_THREADS of the tests (empty
 
 # zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL]
 #               [PROCESSORS <n>] [PROGRAM_RUNS] [PER_TEST [PROGRAM_SUITES <suite> ...]]
-#               [SHARED_RUN_SUITES <suite pattern> ...] [FIRST <suite>|<suite>.<test> ...])
+#               [SHARED_RUN_SUITES <suite pattern> ...] [FIRST <suite>|<suite>.<test> ...]
+#               [PCH base|model|qt])
 # One GoogleTest executable; its tests are listed to CTest at test time: one
 # CTest test a suite, or a test each with PER_TEST or PROGRAM_RUNS (runs of
 # the program, each taking a slot of their own, labelled "program"; with
@@ -178,11 +233,11 @@ endif()
 endfunction()
 
 function(zel_add_gtest name)
-  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS;PER_TEST" "RESOURCE_LOCK;PROCESSORS"
+  cmake_parse_arguments(ARG "RUN_SERIAL;PROGRAM_RUNS;PER_TEST" "RESOURCE_LOCK;PROCESSORS;PCH"
     "LABELS;SOURCES;LIBS;ENVIRONMENT;FIRST;PROGRAM_SUITES;SHARED_RUN_SUITES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE zel_testsupport GTest::gtest GTest::gmock GTest::gtest_main ${ARG_LIBS})
-  zel_test_code(${name})
+  zel_test_code(${name} "${ARG_PCH}")
   # The suite's test properties are set by a file that ctest reads after the
   # discovery: gtest_discover_tests would flatten a list value (two labels,
   # two variables) into its pairs of names and values and so lose the
@@ -318,6 +373,8 @@ set(ZEL_STD_PCH_HEADERS
   <utility> <vector>)
 list(TRANSFORM ZEL_STD_PCH_HEADERS PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
 list(TRANSFORM ZEL_STD_PCH_HEADERS APPEND ">")
+
+include(${CMAKE_CURRENT_LIST_DIR}/ZelUnityGroups.cmake)
 
 # zel_precompile_std_headers(<dir>): every library and program target under
 # <dir> whose C++ sources fill more than two unity batches precompiles the

@@ -129,7 +129,8 @@ void canvas_drawing_painter_base::copy_tile(QPainter& canvas, int x, int y, int 
     canvas.drawImage(QPoint(x, y), glutil::to_image(pixels), QRect(x_offset, y_offset, width, height));
 }
 
-const std::uint32_t* canvas_drawing_painter_base::read_pixels(int x_offset, int y_offset, int width, int height) const
+const std::uint32_t* canvas_drawing_painter_base::read_pixels(int x_offset, int y_offset, int width, int height,
+                                                              pixel_order order) const
 {
     if (!m_target || width <= 0 || height <= 0 || x_offset < 0 || y_offset < 0 ||
         x_offset > m_target->width() - width || y_offset > m_target->height() - height ||
@@ -137,8 +138,13 @@ const std::uint32_t* canvas_drawing_painter_base::read_pixels(int x_offset, int 
         return nullptr;
     }
     m_pixels.resize(std::size_t(width) * std::size_t(height));
-    m_target->read_bgra(x_offset, m_target->height() - y_offset - height, width, height,
-                        reinterpret_cast<unsigned char*>(m_pixels.data()));
+    auto* out = reinterpret_cast<unsigned char*>(m_pixels.data());
+    const int y = m_target->height() - y_offset - height;
+    if (order == pixel_order::rgba) {
+        m_target->read_rgba(x_offset, y, width, height, out);
+    } else {
+        m_target->read_bgra(x_offset, y, width, height, out);
+    }
     return m_pixels.data();
 }
 

@@ -66,12 +66,21 @@ public:
     // opacity) the opaque pixels are written into the image's rows, the same
     // pixels as the painter's drawing gives.
     void copy_tile(QPainter& canvas, int x, int y, int width, int height, int x_offset, int y_offset) const;
+    // The byte order of the pixels read: that of Qt's 32-bit images (blue,
+    // green, red, alpha in memory), or the target's own (red, green, blue,
+    // alpha), which is read without a conversion of each pixel (opaque black
+    // and white are the same in both).
+    enum class pixel_order
+    {
+        bgra,
+        rgba,
+    };
     // The width x height pixels of the target from (x offset, y offset),
-    // counted from its top left corner, as 32-bit pixels (blue, green, red,
-    // alpha in memory, the order of Qt's 32-bit images), row 0 the bottom
-    // row; they stay until the next read. Null without a target or where the
-    // rectangle does not lie in it.
-    const std::uint32_t* read_pixels(int x_offset, int y_offset, int width, int height) const;
+    // counted from its top left corner, as 32-bit pixels in the order asked,
+    // row 0 the bottom row; they stay until the next read. Null without a
+    // target or where the rectangle does not lie in it.
+    const std::uint32_t* read_pixels(int x_offset, int y_offset, int width, int height,
+                                     pixel_order order = pixel_order::bgra) const;
     // Pixels as read_pixels gives them written into the rows of a 32-bit
     // image without alpha at (x, y), as copy_tile writes an opaque tile;
     // false (nothing written) where they do not fit in the image or one of

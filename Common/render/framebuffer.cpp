@@ -85,12 +85,22 @@ void framebuffer::read(graphics::bitmap& out) const
 
 void framebuffer::read_bgra(int x, int y, int width, int height, unsigned char* out) const
 {
+    read_rect(x, y, width, height, GL_BGRA, out);
+}
+
+void framebuffer::read_rgba(int x, int y, int width, int height, unsigned char* out) const
+{
+    read_rect(x, y, width, height, GL_RGBA, out);
+}
+
+void framebuffer::read_rect(int x, int y, int width, int height, unsigned format, unsigned char* out) const
+{
     GLint previous = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
-    glReadPixels(x, y, width, height, GL_BGRA, GL_UNSIGNED_BYTE, out);
+    glReadPixels(x, y, width, height, static_cast<GLenum>(format), GL_UNSIGNED_BYTE, out);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
 }
 

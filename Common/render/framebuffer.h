@@ -36,8 +36,13 @@ public:
     // alpha (the order of Qt's 32-bit images in memory), row 0 its bottom
     // row; out holds width x height pixels.
     void read_bgra(int x, int y, int width, int height, unsigned char* out) const;
+    // The same rectangle in the attachment's own byte order (red, green,
+    // blue, alpha): read without a conversion of each pixel.
+    void read_rgba(int x, int y, int width, int height, unsigned char* out) const;
 
 private:
+    void read_rect(int x, int y, int width, int height, unsigned format, unsigned char* out) const;
+
     int m_width;
     int m_height;
     unsigned m_framebuffer = 0;

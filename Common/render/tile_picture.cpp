@@ -244,11 +244,20 @@ void tile_picture::take(const canvas_drawing_painter_base& painter, int x, int y
     }
     const QImage& picture = m_bits_only ? m_bits : m_full;
     const bool inside = x >= 0 && y >= 0 && x <= picture.width() - width && y <= picture.height() - height;
-    const std::uint32_t* pixels = inside ? painter.read_pixels(x_offset, y_offset, width, height) : nullptr;
+    using order = canvas_drawing_painter_base::pixel_order;
+    // While the picture holds bits only, the tile is read in the target's own
+    // byte order: its black and white pixels are the same in either.
+    const std::uint32_t* pixels =
+        inside ? painter.read_pixels(x_offset, y_offset, width, height, m_bits_only ? order::rgba : order::bgra)
+               : nullptr;
     if (m_bits_only) {
         if (pixels && pack(pixels, x, y, width, height)) {
             m_taken.emplace_back(x, y, width, height);
             return;
+        }
+        // Another pixel: the tile, still in the target, is read again in the order of the picture's 32 bits.
+        if (pixels) {
+            pixels = painter.read_pixels(x_offset, y_offset, width, height, order::bgra);
         }
         // What this tile left of its bits goes with them: it is laid on white.
         go_full_colour();

@@ -24,12 +24,57 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <map>
+#include <new>
 #include <memory>
 #include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
+
+// Every allocation of the program is counted (count and bytes), so that a
+// load tells how many it makes an object: a number that grows with the
+// design is a table re-hashed or a list grown by steps.
+namespace {
+std::size_t allocations = 0;
+std::size_t allocated_bytes = 0;
+
+void* counted_allocation(std::size_t size)
+{
+    ++allocations;
+    allocated_bytes += size;
+    if (void* p = std::malloc(size == 0 ? 1 : size)) {
+        return p;
+    }
+    throw std::bad_alloc();
+}
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    return counted_allocation(size);
+}
+void* operator new[](std::size_t size)
+{
+    return counted_allocation(size);
+}
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
 
 namespace {
 
@@ -185,6 +230,8 @@ void load(benchmark::State& state, family kind)
     // space's deletion, each summed over the iterations.
     using clock = std::chrono::steady_clock;
     clock::duration parsed{}, read{}, deleted{};
+    std::size_t read_allocations = 0;
+    std::size_t read_bytes = 0;
     for (auto _ : state) {
         const clock::time_point start = clock::now();
         xml::tag element;
@@ -193,7 +240,11 @@ void load(benchmark::State& state, family kind)
         clock::time_point read_end;
         {
             zel::object_space space(nullptr);
+            const std::size_t allocations_before = allocations;
+            const std::size_t bytes_before = allocated_bytes;
             space.read_from_xml(element, size_bench_version(), size_bench_version());
+            read_allocations += allocations - allocations_before;
+            read_bytes += allocated_bytes - bytes_before;
             benchmark::DoNotOptimize(space.get_objects().size());
             read_end = clock::now();
         }
@@ -207,6 +258,10 @@ void load(benchmark::State& state, family kind)
     state.counters["parse_us"] = per_object_us(parsed);
     state.counters["read_us"] = per_object_us(read);
     state.counters["delete_us"] = per_object_us(deleted);
+    // What the read allocates an object: how many blocks and how many bytes.
+    const double objects_read = double(state.iterations()) * n;
+    state.counters["allocs"] = double(read_allocations) / objects_read;
+    state.counters["bytes"] = double(read_bytes) / objects_read;
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
     state.counters["MB"] = static_cast<double>(text.size()) / 1e6;
     state.SetComplexityN(n);

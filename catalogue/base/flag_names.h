@@ -21,6 +21,9 @@ inline constexpr char FLAG_CLONE_GRIP_TO_MATCHING_DOORS[] = "FLAG_CLONE_GRIP_TO_
 // On a separation that a module deletes itself while merging, so that its
 // handling of a deleted child passes it over.
 inline constexpr char FLAG_PASSIVE_DELETE[] = "FLAG_PASSIVE_DELETE";
+// On a part whose position its run sets while it lays out its parts, so that
+// the part's own handling of the move does not pass it on again.
+inline constexpr char FLAG_PASSIVE_POSITION[] = "PASSIVE_POSITION";
 
 // On an end side or an interior that stands next to a rounded corner element
 // without sides: LEFT when the element is at its left end, RIGHT at its right

@@ -14,6 +14,7 @@
 #include "catalogue/editing/measure_dialog.h"
 #include "catalogue/interiors/interior_box_visitor.h"
 #include "catalogue/part_base/interior_object.h"
+#include "catalogue/part_base/pull_out_obstacles.h"
 #include "catalogue/part_base/refusal_beep.h"
 #include "catalogue/policies/interior_info.h"
 #include "graphics/projection.h"
@@ -625,25 +626,24 @@ void mouse_std_add::check_conflicts()
         return;
     }
     // A part pulled out of its place that the sliding doors in front could
-    // never clear is refused before the click, not drawn red after it.
+    // never clear is refused before the click, not drawn red after it; so is
+    // one whose room in front holds anything else its own check after
+    // placing would find. Both from one search of the design.
     m_doors_advice.clear();
+    m_pull_out_advice.clear();
     const auto* pulled = dynamic_cast<const zel::interior_object*>(m_ghost);
-    if (pulled && m_reference && m_object_space && m_place_box->get_error_state() == 0 &&
-        zel::sliding_doors_in_the_way(*m_place_box, pulled->get_pull_out_reach(), *m_object_space,
-                                      pulled->get_pull_out_insets())) {
+    if (!pulled || !m_reference || !m_object_space || m_place_box->get_error_state() != 0) {
+        return;
+    }
+    const zel::pull_out_obstacles in_the_way = zel::find_pull_out_obstacles(*m_place_box, *pulled, *m_object_space);
+    if (in_the_way.sliding_doors) {
         m_place_box->set_error_msg_id("ERR_SLIDING_DOORS_IN_THE_WAY");
         m_place_box->set_error_state(1);
         m_doors_advice = sliding_doors_advice(*pulled);
-    }
-    // Whatever else stands in the room it is pulled out through, as its own
-    // check after placing would find it: refused before the click.
-    m_pull_out_advice.clear();
-    if (pulled && m_reference && m_object_space && m_place_box->get_error_state() == 0) {
-        if (const zel::object* blocker = zel::pull_out_room_blocker(*m_place_box, *pulled, *m_object_space)) {
-            m_place_box->set_error_msg_id("ERR_PULL_OUT_ROOM_BLOCKED");
-            m_place_box->set_error_state(1);
-            m_pull_out_advice = pull_out_advice(*pulled, *blocker);
-        }
+    } else if (in_the_way.room_blocker) {
+        m_place_box->set_error_msg_id("ERR_PULL_OUT_ROOM_BLOCKED");
+        m_place_box->set_error_state(1);
+        m_pull_out_advice = pull_out_advice(*pulled, *in_the_way.room_blocker);
     }
 }
 

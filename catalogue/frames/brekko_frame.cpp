@@ -30,12 +30,7 @@ int brekko_halvo_deluxe_flag = 0;
 
 // The measuring dialog's plain form, set for each interior (a board product
 // cancelled before leaves the tool in the board form).
-constexpr int interior_measure_mode = 2;
-
-QString text(const char* key)
-{
-    return catalogue_frame::key_text(key);
-}
+constexpr int brekko_interior_measure_mode = 2;
 
 const rundvik_frame_line& brekko_line()
 {
@@ -65,7 +60,7 @@ const rundvik_frame_line& brekko_line()
 
 // The door-width items: name, caption after "UITAB_DOORWIDTH" (none: made to
 // measure), option flag, module width (0: unchanged), Halvo Deluxe flag.
-struct door_width_row
+struct brekko_door_width_row
 {
     const char* item;
     const char* caption;
@@ -73,7 +68,7 @@ struct door_width_row
     int width;
     int halvo_deluxe;
 };
-const door_width_row door_widths[] = {
+const brekko_door_width_row brekko_door_widths[] = {
     {"miHalvoDeluxe400", " 2 x 400mm", false, 7860, 1},
     {"miHalvoDeluxe500", " 2 x 500mm", false, 9860, 1},
     {"miHalvoDeluxe600", " 2 x 600mm", false, 11860, 1},
@@ -134,7 +129,7 @@ TfrCatBrekko::TfrCatBrekko(const char* name, QWidget* parent) : TfrCatRundvik(na
     miHalvoDeluxe = add_menu("miHalvoDeluxe", pmBrekkoVariants);
     miHalvoDeluxe->menuAction()->setObjectName("miHalvoDeluxe");
     pmBrekkoVariants->addMenu(miHalvoDeluxe);
-    for (const door_width_row& item : door_widths) {
+    for (const brekko_door_width_row& item : brekko_door_widths) {
         add_product_item(item.halvo_deluxe ? miHalvoDeluxe : pmBrekkoVariants, item.item);
         const std::function<zel::object*()> make = [this, item] {
                 zel::module_info& record = this->record();
@@ -155,7 +150,7 @@ TfrCatBrekko::TfrCatBrekko(const char* name, QWidget* parent) : TfrCatRundvik(na
                 interior->set_module_info(record);
                 return made.release();
             };
-        product_control row{item.item, product_tool::precise, false, false, make, false, interior_measure_mode};
+        product_control row{item.item, product_tool::precise, false, false, make, false, brekko_interior_measure_mode};
         row.filed_class = zel::qrv_brekko_interior;
         set_product(row);
     }
@@ -240,16 +235,16 @@ int TfrCatBrekko::end_type() const
 void TfrCatBrekko::translate()
 {
     TfrCatRundvik::translate();
-    const QString door_width = text("UITAB_DOORWIDTH");
-    for (const door_width_row& item : door_widths) {
+    const QString door_width = catalogue_frame::key_text("UITAB_DOORWIDTH");
+    for (const brekko_door_width_row& item : brekko_door_widths) {
         if (item.caption) {
             menu_item(item.item)->setText(door_width + QString::fromLatin1(item.caption));
         }
     }
-    menu_item("miHalvoDeluxeCustom")->setText(door_width + " " + text("ODN_MADE_TO_MEASURE"));
-    menu_item("miOtherTrurningDoors")->setText(text("UITAB_OTHER_TURNING_DOORS"));
-    miHalvoDeluxe->setTitle(text("ODN_TURNING_DOOR_HALVO_DELUXE"));
-    lblInteriorside->setText(text("UIGEN_SIDE"));
+    menu_item("miHalvoDeluxeCustom")->setText(door_width + " " + catalogue_frame::key_text("ODN_MADE_TO_MEASURE"));
+    menu_item("miOtherTrurningDoors")->setText(catalogue_frame::key_text("UITAB_OTHER_TURNING_DOORS"));
+    miHalvoDeluxe->setTitle(catalogue_frame::key_text("ODN_TURNING_DOOR_HALVO_DELUXE"));
+    lblInteriorside->setText(catalogue_frame::key_text("UIGEN_SIDE"));
     const std::pair<const char*, const char*> hints[] = {
         {"sbBrekkoSideDoublePanel", "UITAB_WITH_DOUBLE_BLENDE"},
         {"sbBrekkoSideSinglePanel", "UITAB_WITH_SINGLE_BLENDE"},
@@ -257,6 +252,6 @@ void TfrCatBrekko::translate()
         {"sbLedStrip", "ODN_BREKKO_SIDE_LED_SET"},
     };
     for (const auto& [control, key] : hints) {
-        button(control)->setToolTip(text(key));
+        button(control)->setToolTip(catalogue_frame::key_text(key));
     }
 }

@@ -34,12 +34,7 @@ int halvo_deluxe_measure_mode = 2;
 
 // The measuring dialog's plain form, set for each interior: a board product
 // cancelled before leaves the tool in the board form (mode 3).
-constexpr int interior_measure_mode = 2;
-
-QString text(const char* key)
-{
-    return catalogue_frame::key_text(key);
-}
+constexpr int halvo_deluxe_interior_measure_mode = 2;
 
 const rundvik_frame_line& halvo_deluxe_line()
 {
@@ -137,7 +132,7 @@ TfrCatInteriorHalvoDeluxe::TfrCatInteriorHalvoDeluxe(const char* name, QWidget* 
                          record.set_max_module_width(-1);
                          return place_interior();
                      },
-                     false, interior_measure_mode});
+                     false, halvo_deluxe_interior_measure_mode});
     }
     add_product_item(pmDoorVariants, "miHalvoDeluxeCustom");
     set_product({"miHalvoDeluxeCustom", product_tool::precise, false, false,
@@ -148,7 +143,7 @@ TfrCatInteriorHalvoDeluxe::TfrCatInteriorHalvoDeluxe(const char* name, QWidget* 
                      record.set_max_module_width(made_to_measure_module_width());
                      return place_interior();
                  },
-                 false, interior_measure_mode});
+                 false, halvo_deluxe_interior_measure_mode});
     set_button_action("sbInteriorBackwallPrecise", [this](QToolButton* pressed) {
         release_other_speed_buttons(this, pressed);
         popup_at(pmDoorVariants, pressed);
@@ -201,13 +196,13 @@ void TfrCatInteriorHalvoDeluxe::init_gui()
 void TfrCatInteriorHalvoDeluxe::translate()
 {
     TfrCatRundvik::translate();
-    const QString door_width = text("UITAB_DOORWIDTH");
+    const QString door_width = catalogue_frame::key_text("UITAB_DOORWIDTH");
     for (const door_width_row& item : door_widths) {
         menu_item(item.item)->setText(door_width + QString::fromLatin1(item.caption));
     }
-    menu_item("miHalvoDeluxeCustom")->setText(door_width + " " + text("ODN_MADE_TO_MEASURE"));
-    button("sbHalvoDeluxe")->setToolTip(text("ODN_TURNING_DOOR_HALVO_DELUXE"));
-    cbShowFronts->setText(text("UITAB_SHOW_FRONTS"));
+    menu_item("miHalvoDeluxeCustom")->setText(door_width + " " + catalogue_frame::key_text("ODN_MADE_TO_MEASURE"));
+    button("sbHalvoDeluxe")->setToolTip(catalogue_frame::key_text("ODN_TURNING_DOOR_HALVO_DELUXE"));
+    cbShowFronts->setText(catalogue_frame::key_text("UITAB_SHOW_FRONTS"));
 }
 
 void TfrCatInteriorHalvoDeluxe::cbShowFrontsClick()

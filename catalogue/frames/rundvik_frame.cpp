@@ -77,11 +77,6 @@ constexpr int board_measure_mode = 3;
 // The trouser drawer rack's front is this much higher than a single drawer's.
 constexpr int pants_rack_extra_height = 4920;
 
-QString text(const char* key)
-{
-    return catalogue_frame::key_text(key);
-}
-
 QString indexed(const char* key)
 {
     return catalogue_frame::key_text(key);
@@ -1355,8 +1350,8 @@ void TfrCatRundvik::lbAccessoriesClick()
 
 void TfrCatRundvik::pmDrawerboxVariantsPopup()
 {
-    menu_item("miFrontAluFrame")->setText(text("ODN_DRAWERBOX_ALUFRAME"));
-    menu_item("miFrontWood")->setText(text("ODN_DRAWERBOX_WOOD"));
+    menu_item("miFrontAluFrame")->setText(catalogue_frame::key_text("ODN_DRAWERBOX_ALUFRAME"));
+    menu_item("miFrontWood")->setText(catalogue_frame::key_text("ODN_DRAWERBOX_WOOD"));
 }
 
 void TfrCatRundvik::sbMatchDoorsClick()
@@ -1399,12 +1394,12 @@ void TfrCatRundvik::translate()
             action->setText(value);
         }
     };
-    lblModuleWidths->setText(text("UITAB_MODULE_WIDTHS"));
-    lblInterior->setText(text("UITAB_CABINET"));
-    lblShelfDist->setText(text("UIGEN_SHELF_DIST"));
-    caption("miInteriorPreciseNormal", text("UITAB_CABINET_PRECISE"));
-    caption("miInteriorPreciseDepth394", text("UITAB_CABINET_PRECISE_DEPTH394"));
-    caption("miInteriorPreciseSteel", text("UITAB_CABINET_PRECISE_STEEL"));
+    lblModuleWidths->setText(catalogue_frame::key_text("UITAB_MODULE_WIDTHS"));
+    lblInterior->setText(catalogue_frame::key_text("UITAB_CABINET"));
+    lblShelfDist->setText(catalogue_frame::key_text("UIGEN_SHELF_DIST"));
+    caption("miInteriorPreciseNormal", catalogue_frame::key_text("UITAB_CABINET_PRECISE"));
+    caption("miInteriorPreciseDepth394", catalogue_frame::key_text("UITAB_CABINET_PRECISE_DEPTH394"));
+    caption("miInteriorPreciseSteel", catalogue_frame::key_text("UITAB_CABINET_PRECISE_STEEL"));
     hint("sbQuarterElement", indexed("ODN_QUARTER_ROUNDED_ELEMENT"));
     caption("miNoSides", indexed("ODN_WITHOUT_SIDES"));
     caption("miWithSides", indexed("ODN_WITH_SIDES"));
@@ -1418,7 +1413,7 @@ void TfrCatRundvik::translate()
     caption("miAluRod", indexed("ODN_ROD_ALU"));
     caption("miLacqueredRod", indexed("ODN_ROD_LACQUERED"));
     frGripsAndStrips1->translate();
-    sbMatchDoors->setToolTip(text("UITAB_MATCHDOORS"));
+    sbMatchDoors->setToolTip(catalogue_frame::key_text("UITAB_MATCHDOORS"));
 
     const std::pair<const char*, const char*> plain_hints[] = {
         {"sbFillingShelves", "UITAB_FILLING_SHELVES"},
@@ -1484,7 +1479,7 @@ void TfrCatRundvik::translate()
         {"sbFileDrawer", "ODN_FILE_DRAWER"},
     };
     for (const auto& [control, key] : plain_hints) {
-        hint(control, text(key));
+        hint(control, catalogue_frame::key_text(key));
     }
     const std::pair<const char*, const char*> indexed_hints[] = {
         {"sbFloorPanel", "ODN_FLOOR_PANEL"},
@@ -1505,11 +1500,11 @@ void TfrCatRundvik::translate()
     for (const auto& [control, key] : indexed_hints) {
         hint(control, indexed(key));
     }
-    const QString steel = text("ODN_STEEL_SHELF") + " (Max. 1180 mm " + text("GT_WIDTH") + ", 394 mm " +
-                          text("GT_DEPTH") + ")";
+    const QString steel = catalogue_frame::key_text("ODN_STEEL_SHELF") + " (Max. 1180 mm " + catalogue_frame::key_text("GT_WIDTH") + ", 394 mm " +
+                          catalogue_frame::key_text("GT_DEPTH") + ")";
     hint("sbSteelShelf", steel);
     hint("sbSteelShelf2", steel);
-    hint("sbGlassShelf", text("ODN_GLASS_SHELF") + " (Max. 900 mm " + text("GT_WIDTH") + ")");
+    hint("sbGlassShelf", catalogue_frame::key_text("ODN_GLASS_SHELF") + " (Max. 900 mm " + catalogue_frame::key_text("GT_WIDTH") + ")");
     pcCabParts->setTabText(pcCabParts->indexOf(tsAccessories), indexed("UITAB_COMPONENTS"));
     pcCabParts->setTabText(pcCabParts->indexOf(tsColors), indexed("UITAB_COLORS"));
     pcCabParts->setTabText(pcCabParts->indexOf(tsDrawerboxColors), indexed("UITAB_DRAWERBOX_COLORS"));
@@ -1520,8 +1515,8 @@ void TfrCatRundvik::translate()
     rbInlaying->setText(indexed("GT_INLAYING"));
     rbShelfOnlaying->setText(indexed("GT_ONLAYING"));
     rbOnlaying->setText(indexed("GT_ONLAYING"));
-    hint("sbDrawerBoxAlu", text("ODN_DRAWERBOX") + " (" + text("ODN_DRAWERBOX_ALUFRAME") + ")");
-    const QString drawer = text("ODN_VARIABLE_SIZE_DRAWER");
+    hint("sbDrawerBoxAlu", catalogue_frame::key_text("ODN_DRAWERBOX") + " (" + catalogue_frame::key_text("ODN_DRAWERBOX_ALUFRAME") + ")");
+    const QString drawer = catalogue_frame::key_text("ODN_VARIABLE_SIZE_DRAWER");
     hint("sbVariableSizeSingleDrawer", drawer + " H1");
     hint("sbVariableSizeDoubleDrawer", drawer + " H2");
     hint("sbVariableSizeTripleDrawer", drawer + " H3");
@@ -1538,10 +1533,10 @@ void TfrCatRundvik::translate()
     }
     if (m_line.side_variants) {
         // The 38 mm frame names its drawers by height and its shelves without their limits.
-        hint("sbVariableSizeSingleDrawer", text("ODN_VARIABLE_SIZE_DRAWER_LOW"));
-        hint("sbVariableSizeDoubleDrawer", text("ODN_VARIABLE_SIZE_DRAWER_HIGH"));
-        hint("sbSteelShelf", text("ODN_STEEL_SHELF"));
-        hint("sbGlassShelf", text("ODN_GLASS_SHELF"));
+        hint("sbVariableSizeSingleDrawer", catalogue_frame::key_text("ODN_VARIABLE_SIZE_DRAWER_LOW"));
+        hint("sbVariableSizeDoubleDrawer", catalogue_frame::key_text("ODN_VARIABLE_SIZE_DRAWER_HIGH"));
+        hint("sbSteelShelf", catalogue_frame::key_text("ODN_STEEL_SHELF"));
+        hint("sbGlassShelf", catalogue_frame::key_text("ODN_GLASS_SHELF"));
     }
     if (cabinet_colors.panel) {
         cabinet_colors.panel->update_hints();

@@ -9,6 +9,7 @@
 #include "catalogue/interiors/corner_module.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/part_base/interior_util.h"
+#include "catalogue/part_base/pull_out_obstacles.h"
 #include "catalogue/turning_doors/turning_door.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/placebox.h"
@@ -30,6 +31,8 @@ namespace {
 constexpr int turning_door_margin = 220;
 // A closing post this near beside the tested space blocks it.
 constexpr double closing_post_margin = 150.0;
+// How far one search for several boxes reaches beyond them all.
+constexpr double hull_margin = 10.0;
 
 bool is_door_candidate(const object* o)
 {
@@ -126,16 +129,17 @@ bool turning_door_blocks(const sized_object& part, const object* parent, bool va
 // ancestors begin at `parent`), judged as the part's blocking check judges
 // it; `kind` is the part whose class the rules ask. Each object that blocks
 // is handed to `blocked_by`, the closing posts beside the space last.
+// `search` answers what meets a box, as the space's conflict search does.
+using conflict_search = std::function<std::vector<sized_object*>(const collision_box&)>;
 void judge_tested_space(const sized_object& geometry, const object* parent, const interior_object& kind,
-                        vector3<double> origin, vector3<double> extent, const object_space& space,
+                        vector3<double> origin, vector3<double> extent, const conflict_search& search,
                         const std::function<void(object*)>& blocked_by)
 {
     // The part's ancestors: its parent and the parent's ancestors.
     const auto above = [&geometry, parent](const object* c) {
         return c == parent || has_ancestor(&geometry, c) || (parent && has_ancestor(parent, c));
     };
-    const std::vector<sized_object*> found =
-        find_conflicting_objects(collision_box(&geometry, origin, extent), space, false);
+    const std::vector<sized_object*> found = search(collision_box(&geometry, origin, extent));
     if (!found.empty() && (found.size() > 1 || found.front() != &geometry)) {
         const auto* own_corner = dynamic_cast<const corner_module*>(parent);
         const bool variable_drawer_box = dynamic_cast<const drawer_box_variable*>(&kind) != nullptr;
@@ -165,28 +169,87 @@ void judge_tested_space(const sized_object& geometry, const object* parent, cons
     // A closing post beside the space blocks it, whatever stands in it.
     origin.x -= closing_post_margin;
     extent.x += 2.0 * closing_post_margin;
-    for (sized_object* c : find_conflicting_objects(collision_box(&geometry, origin, extent), space, false)) {
+    for (sized_object* c : search(collision_box(&geometry, origin, extent))) {
         if (dynamic_cast<doors::closing_post*>(c)) {
             blocked_by(c);
         }
     }
 }
 
-} // namespace
+// The space's own conflict search.
+conflict_search space_search(const object_space& space)
+{
+    return [&space](const collision_box& box) { return find_conflicting_objects(box, space, false); };
+}
 
-const object* sliding_doors_in_the_way(const sized_object& box, int reach, const object_space& space,
-                                       std::pair<int, int> insets)
+// The boxes one search covers together (origins and extents in the frame of
+// the box they are measured from): the design is searched once over all of
+// them, widened by a margin, and each is then what of that search's finds
+// meets it, by the same conflict test and in the same order.
+class joint_search
+{
+public:
+    void add(const vector3<double>& origin, const vector3<double>& extent)
+    {
+        take(origin);
+        take(origin + extent);
+    }
+    conflict_search over(const sized_object& frame, const object_space& space)
+    {
+        const vector3<double> margin(hull_margin, hull_margin, hull_margin);
+        const vector3<double> low = m_low - margin;
+        const vector3<double> high = m_high + margin;
+        m_near = find_conflicting_objects(collision_box(&frame, low, high - low), space, false);
+        return [this](const collision_box& b) {
+            std::vector<sized_object*> found;
+            for (sized_object* c : m_near) {
+                if (conflicts_with(*c, b, false)) {
+                    found.push_back(c);
+                }
+            }
+            return found;
+        };
+    }
+
+private:
+    void take(const vector3<double>& p)
+    {
+        if (m_empty) {
+            m_low = m_high = p;
+            m_empty = false;
+            return;
+        }
+        m_low = vector3<double>(std::min(m_low.x, p.x), std::min(m_low.y, p.y), std::min(m_low.z, p.z));
+        m_high = vector3<double>(std::max(m_high.x, p.x), std::max(m_high.y, p.y), std::max(m_high.z, p.z));
+    }
+
+    bool m_empty = true;
+    vector3<double> m_low;
+    vector3<double> m_high;
+    std::vector<sized_object*> m_near;
+};
+
+// The room in front of the box that the doors in front must clear.
+void doors_room(const sized_object& box, int reach, std::pair<int, int> insets, vector3<double>& origin,
+                vector3<double>& extent)
+{
+    const vector3<int> size = box.get_size();
+    const double x0 = std::min(0, size.x) + insets.first;
+    const double z0 = std::max(0, size.z);
+    origin = vector3<double>(x0, std::min(0, size.y), z0);
+    extent = vector3<double>(std::max(0, std::abs(size.x) - insets.first - insets.second), std::abs(size.y), reach);
+}
+
+const object* doors_in_the_way(const sized_object& box, int reach, std::pair<int, int> insets,
+                               const conflict_search& search)
 {
     if (reach <= 0) {
         return nullptr;
     }
-    const vector3<int> size = box.get_size();
-    const double x0 = std::min(0, size.x) + insets.first;
-    const double z0 = std::max(0, size.z);
-    const vector3<double> origin(x0, std::min(0, size.y), z0);
-    const vector3<double> extent(std::max(0, std::abs(size.x) - insets.first - insets.second), std::abs(size.y),
-                                 reach);
-    for (const sized_object* c : find_conflicting_objects(collision_box(&box, origin, extent), space, false)) {
+    vector3<double> origin;
+    vector3<double> extent;
+    doors_room(box, reach, insets, origin, extent);
+    for (const sized_object* c : search(collision_box(&box, origin, extent))) {
         const auto* group = dynamic_cast<const doors::door_group*>(c);
         if (group && rounded_rotation_between(*group, box) % 180 == 0 &&
             !door_group_clears(box, *group, origin, extent)) {
@@ -194,6 +257,56 @@ const object* sliding_doors_in_the_way(const sized_object& box, int reach, const
         }
     }
     return nullptr;
+}
+
+// The room a part placed as the box is pulled out through (origin and
+// extent in the box's frame), and its closing posts' margins beside it.
+void pulled_room(const sized_object& box, const interior_object& pulled, vector3<double>& origin,
+                 vector3<double>& extent)
+{
+    const auto [left, right] = pulled.get_pull_out_insets();
+    const vector3<int> size = box.get_size();
+    origin = vector3<double>(left, 0.0, size.z);
+    extent = vector3<double>(size.x - left - right, size.y, pulled.get_pull_out_reach());
+}
+
+void add_pulled_room(joint_search& joint, const sized_object& box, const interior_object& pulled)
+{
+    vector3<double> origin;
+    vector3<double> extent;
+    pulled_room(box, pulled, origin, extent);
+    joint.add(origin, extent);
+    joint.add(vector3<double>(0.0, 0.0, 0.0), vector3<double>(box.get_size()));
+    joint.add(vector3<double>(origin.x - closing_post_margin, origin.y, origin.z),
+              vector3<double>(extent.x + 2.0 * closing_post_margin, extent.y, extent.z));
+}
+
+const object* room_blocker(const sized_object& box, const interior_object& pulled, const conflict_search& search)
+{
+    const auto* standing = dynamic_cast<const placebox*>(&box);
+    const object* parent = standing && standing->get_reference() ? standing->get_reference() : box.get_parent();
+    vector3<double> origin;
+    vector3<double> extent;
+    pulled_room(box, pulled, origin, extent);
+    // What the box itself meets the conflict test has judged: it may stay
+    // beside the part or makes room for it once the part is placed.
+    const std::vector<sized_object*> met =
+        search(collision_box(&box, vector3<double>(0.0, 0.0, 0.0), vector3<double>(box.get_size())));
+    const object* answer = nullptr;
+    judge_tested_space(box, parent, pulled, origin, extent, search, [&](object* o) {
+        if (!answer && std::find(met.begin(), met.end(), o) == met.end() && !pulled.pull_out_lets_through(*o, parent)) {
+            answer = o;
+        }
+    });
+    return answer;
+}
+
+} // namespace
+
+const object* sliding_doors_in_the_way(const sized_object& box, int reach, const object_space& space,
+                                       std::pair<int, int> insets)
+{
+    return doors_in_the_way(box, reach, insets, space_search(space));
 }
 
 int widest_span_doors_clear(const sized_object& box, int reach, const object_space& space,
@@ -250,7 +363,8 @@ object* check_blocked_passing(interior_object& part, int reach, const vector3<in
     part.set_error_box_geometry(vector3<int>(lo.x, lo.y, size.z), vector3<int>(extent));
 
     object* answer = nullptr;
-    judge_tested_space(part, part.get_parent(), part, origin, extent, *space, [&part, &answer, &passes](object* o) {
+    const conflict_search search = space_search(*space);
+    judge_tested_space(part, part.get_parent(), part, origin, extent, search, [&part, &answer, &passes](object* o) {
         if (passes && passes(o)) {
             return;
         }
@@ -263,27 +377,30 @@ object* check_blocked_passing(interior_object& part, int reach, const vector3<in
 
 const object* pull_out_room_blocker(const sized_object& box, const interior_object& pulled, const object_space& space)
 {
-    const int reach = pulled.get_pull_out_reach();
-    if (reach <= 0) {
+    if (pulled.get_pull_out_reach() <= 0) {
         return nullptr;
     }
-    const auto* standing = dynamic_cast<const placebox*>(&box);
-    const object* parent = standing && standing->get_reference() ? standing->get_reference() : box.get_parent();
-    const auto [left, right] = pulled.get_pull_out_insets();
-    const vector3<int> size = box.get_size();
-    const vector3<double> origin(left, 0.0, size.z);
-    const vector3<double> extent(size.x - left - right, size.y, reach);
-    // What the box itself meets the conflict test has judged: it may stay
-    // beside the part or makes room for it once the part is placed.
-    const std::vector<sized_object*> met =
-        find_conflicting_objects(collision_box(&box, vector3<double>(0.0, 0.0, 0.0), vector3<double>(size)), space, false);
-    const object* answer = nullptr;
-    judge_tested_space(box, parent, pulled, origin, extent, space, [&](object* o) {
-        if (!answer && std::find(met.begin(), met.end(), o) == met.end() && !pulled.pull_out_lets_through(*o, parent)) {
-            answer = o;
-        }
-    });
-    return answer;
+    joint_search joint;
+    add_pulled_room(joint, box, pulled);
+    return room_blocker(box, pulled, joint.over(box, space));
+}
+
+pull_out_obstacles find_pull_out_obstacles(const sized_object& box, const interior_object& pulled,
+                                           const object_space& space)
+{
+    const int reach = pulled.get_pull_out_reach();
+    if (reach <= 0) {
+        return {};
+    }
+    const std::pair<int, int> insets = pulled.get_pull_out_insets();
+    joint_search joint;
+    vector3<double> origin;
+    vector3<double> extent;
+    doors_room(box, reach, insets, origin, extent);
+    joint.add(origin, extent);
+    add_pulled_room(joint, box, pulled);
+    const conflict_search search = joint.over(box, space);
+    return {doors_in_the_way(box, reach, insets, search), room_blocker(box, pulled, search)};
 }
 
 } // namespace zel

@@ -200,28 +200,37 @@ void tag::parse(const std::string& text, int flags)
     pugi::xml_node root = root_of(document, utf8);
 
     // Build the new tree aside, then take it over, so a failure leaves this tag as it was.
+    // The elements are taken in the order of the text (each before its
+    // children, its children before its next sibling), so that the tags of
+    // one element and its children lie together in memory, in the order the
+    // readers walk them.
     tag built;
     take_element(built, root);
-    std::vector<std::pair<pugi::xml_node, tag*>> pending{{root, &built}};
-    std::vector<int> depths{0};
-    while (!pending.empty()) {
-        auto [node, target] = pending.back();
-        int depth = depths.back();
-        pending.pop_back();
-        depths.pop_back();
-        for (pugi::xml_node child : node.children()) {
-            if (child.type() != pugi::node_element) {
-                continue;
+    struct waiting
+    {
+        pugi::xml_node node;
+        tag* parent;
+        int depth;
+    };
+    std::vector<waiting> pending;
+    const auto push_children = [&pending](const pugi::xml_node& node, tag* parent, int depth) {
+        for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling()) {
+            if (child.type() == pugi::node_element) {
+                pending.push_back({child, parent, depth});
             }
-            if (depth + 1 >= max_depth) {
-                fail_at(utf8, static_cast<std::size_t>(child.offset_debug()), "elements nested too deeply");
-            }
-            tag* copy = new tag;
-            target->add_subtag(copy);
-            take_element(*copy, child);
-            pending.emplace_back(child, copy);
-            depths.push_back(depth + 1);
         }
+    };
+    push_children(root, &built, 1);
+    while (!pending.empty()) {
+        const waiting next = pending.back();
+        pending.pop_back();
+        if (next.depth >= max_depth) {
+            fail_at(utf8, static_cast<std::size_t>(next.node.offset_debug()), "elements nested too deeply");
+        }
+        tag* copy = new tag;
+        next.parent->add_subtag(copy);
+        take_element(*copy, next.node);
+        push_children(next.node, copy, next.depth + 1);
     }
 
     clear_children();

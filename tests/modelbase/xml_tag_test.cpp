@@ -13,6 +13,8 @@
 #include <limits>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace modelbase_xml_tag_test {
 
@@ -372,6 +374,39 @@ TEST(XmlTag, NestingIsLimited)
     xml::tag t;
     EXPECT_NO_THROW(t.parse(nested(900), 1));
     EXPECT_THROW(t.parse(nested(100000), 1), EXML);
+}
+
+// Every element keeps its place among its siblings at every depth, and a
+// text that fails keeps the tree the tag held.
+TEST(XmlTag, ParsingKeepsTheTextsOrderAtEveryDepth)
+{
+    xml::tag t;
+    t.parse("<r><a>1<b>x</b><c><d/><e>2</e></c><f/></a><g><h/></g><i>3</i></r>", 1);
+    std::vector<std::string> names;
+    std::vector<std::string> values;
+    const auto walk = [&](auto& self, const xml::tag& tag) -> void {
+        names.push_back(tag.get_name());
+        values.push_back(tag.get_value());
+        for (const xml::tag* child : tag.get_subtags()) {
+            self(self, *child);
+        }
+    };
+    walk(walk, t);
+    EXPECT_EQ(names, (std::vector<std::string>{"r", "a", "b", "c", "d", "e", "f", "g", "h", "i"}));
+    EXPECT_EQ(values, (std::vector<std::string>{"", "1", "x", "", "", "2", "", "", "", "3"}));
+
+    // Well formed, but nested deeper than a design may be.
+    std::string deep = "<s><m/>";
+    for (int i = 0; i < 1500; ++i) {
+        deep += "<n>";
+    }
+    for (int i = 0; i < 1500; ++i) {
+        deep += "</n>";
+    }
+    EXPECT_THROW(t.parse(deep + "</s>", 1), EXML);
+    ASSERT_EQ(t.get_name(), "r");
+    ASSERT_EQ(t.get_subtags().size(), 3u);
+    EXPECT_EQ(t.get_subtags()[2]->get_value(), "3");
 }
 
 TEST(XmlTag, InvalidElementNamesAreNotWritten)

@@ -15,6 +15,7 @@
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/base/object_text.h"
 #include "modelbase/debug.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/frames.h"
@@ -61,12 +62,6 @@ constexpr const char* right_bound_key = "right_bound_prof_id";
 // A top plate thicker than 10 cm is no commode's.
 constexpr int max_top_thickness = 1000;
 constexpr int length_limit = 1000000;
-
-std::string text_of(const object& o, const std::string& key)
-{
-    const translation_repository* repository = o.get_repository();
-    return repository ? repository->get_string(key) : key;
-}
 
 int sign_of(int v)
 {
@@ -324,17 +319,17 @@ template <class L> std::string commode_interior<L>::get_display_name() const
     if constexpr (L::pellam) {
         key = m_top_thickness != 0 ? "ODN_COMMODE_CLOSED" : "ODN_COMMODE_OPEN";
     }
-    std::string name = get_interior_info_name() + " " + text_of(*this, key);
+    std::string name = get_interior_info_name() + " " + object_text(*this, key);
     const std::string height = get_height_text();
     if (!height.empty()) {
-        name += " - " + text_of(*this, "GT_HEIGHT") + ": " + height;
+        name += " - " + object_text(*this, "GT_HEIGHT") + ": " + height;
     }
     return name;
 }
 
 template <class L> std::string commode_interior<L>::get_extra_text() const
 {
-    return get_height_units() >= 4.0 ? text_of(*this, "WARNING_PELLAM_COMMODE_4H_WALL_CONSTRUCTION") : std::string();
+    return get_height_units() >= 4.0 ? object_text(*this, "WARNING_PELLAM_COMMODE_4H_WALL_CONSTRUCTION") : std::string();
 }
 
 // ---- Layout ----

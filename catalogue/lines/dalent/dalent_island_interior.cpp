@@ -38,11 +38,6 @@ constexpr int bottom_board_lift = 20;
 // How much lower the inner sides stand than the outer ones.
 constexpr int inner_side_lift = 220;
 
-const interior_info* island_line()
-{
-    return find_interior_info("dalent_island");
-}
-
 dalent_island_adapt_position_visitor& position_visitor()
 {
     static dalent_island_adapt_position_visitor visitor;
@@ -62,6 +57,11 @@ int sign_of(int v)
 } // namespace dalent_island_interior_detail
 
 using namespace dalent_island_interior_detail;
+
+const interior_info* dalent_island_line_policy()
+{
+    return find_interior_info("dalent_island");
+}
 using island_rows::text_of;
 
 dalent_island_adapt_position_visitor::~dalent_island_adapt_position_visitor() = default;
@@ -71,7 +71,7 @@ dalent_island_adapt_position_visitor::~dalent_island_adapt_position_visitor() = 
 dalent_island_interior::dalent_island_interior(translation_repository* repository) : island_interior(repository)
 {
     set_id("island_interior");
-    take_line_policy(*this, island_line());
+    take_line_policy(*this, dalent_island_line_policy());
     // The modules share the width evenly (D-3662).
     module_info info = get_module_info();
     info.set_option_flag(true);
@@ -475,7 +475,7 @@ dalent_island_in_interior::dalent_island_in_interior(translation_repository* rep
     : dalent_island_interior(repository)
 {
     set_id("island_in_interior");
-    take_line_policy(*this, island_line());
+    take_line_policy(*this, dalent_island_line_policy());
 }
 
 dalent_island_in_interior::dalent_island_in_interior(const dalent_island_in_interior& other) = default;
@@ -572,7 +572,7 @@ dalent_island_up_interior::dalent_island_up_interior(translation_repository* rep
     : dalent_island_interior(repository)
 {
     set_id("island_up_interior");
-    take_line_policy(*this, island_line());
+    take_line_policy(*this, dalent_island_line_policy());
     apply_color_to_primitive(&m_upper_box, get_color(), true);
 }
 

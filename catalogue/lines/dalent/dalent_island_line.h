@@ -22,10 +22,15 @@
 #include <string>
 #include <vector>
 
+class interior_info;
+
 namespace zel {
 
 class dalent_island_top;
 class dalent_island_in_glass_plate;
+
+// The Dalent island's policy, or null while the policies are not built.
+const interior_info* dalent_island_line_policy();
 
 // The islands' placing visitor: the interior placing visitor, unchanged.
 class dalent_island_adapt_position_visitor : public adapt_interior_position_visitor

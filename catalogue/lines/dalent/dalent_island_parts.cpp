@@ -34,11 +34,6 @@ namespace zel {
 
 namespace dalent_island_parts_detail {
 
-const interior_info* island_line()
-{
-    return find_interior_info("dalent_island");
-}
-
 std::unique_ptr<walled_module_resize_visitor>& resize_visitor()
 {
     static std::unique_ptr<walled_module_resize_visitor> visitor;
@@ -77,7 +72,7 @@ dalent_island_module::dalent_island_module(translation_repository* repository)
 void dalent_island_module::start_module(const char* id)
 {
     set_id(id);
-    set_interior_info(island_line());
+    set_interior_info(dalent_island_line_policy());
     set_width(4620);
     set_height(9820);
     set_depth(4500);
@@ -591,7 +586,7 @@ void release_dalent_island_statics()
 dalent_island_side::dalent_island_side(translation_repository* repository) : island_side(repository)
 {
     set_id("island_side");
-    take_line_policy(*this, island_line());
+    take_line_policy(*this, dalent_island_line_policy());
 }
 
 object* dalent_island_side::do_clone() const

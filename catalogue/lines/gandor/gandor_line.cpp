@@ -26,6 +26,7 @@
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_policies.h"
+#include "catalogue/lines/common/line_source_helpers.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/messages.h"
 #include "modelbase/objects/view_filter.h"
@@ -48,11 +49,6 @@ class gandor_adapt_position_visitor : public adapt_interior_position_visitor
 
 gandor_adapt_position_visitor gandor_adapt_position;
 gandor_module_resize_visitor gandor_module_resize;
-
-template <class T> bool is(const object* o)
-{
-    return dynamic_cast<const T*>(o) != nullptr;
-}
 
 const interior_info* gandor22_line()
 {
@@ -137,7 +133,7 @@ void gandor_interior::on_message(const refcount_ptr<object_message>&, const std:
 
 bool gandor_interior::accept_object(object* o)
 {
-    if (is<gandor_module>(o) || is<gandor_side>(o) || is<doors::system>(o)) {
+    if (object_is<gandor_module>(o) || object_is<gandor_side>(o) || object_is<doors::system>(o)) {
         return true;
     }
     return walled_interior::accept_object(o);
@@ -145,7 +141,7 @@ bool gandor_interior::accept_object(object* o)
 
 bool gandor_interior::delete_child(object* child)
 {
-    if (is<doors::system>(child) && child->get_parent() == this) {
+    if (object_is<doors::system>(child) && child->get_parent() == this) {
         if (child->get_id() == m_system_id) {
             m_system_id.clear();
         }
@@ -546,14 +542,14 @@ void gandor_module::on_message(const refcount_ptr<object_message>& message, cons
 
 bool gandor_module::accept_object(object* o)
 {
-    return is<gandor_var_drawer>(o) || is<gandor_shelf>(o) || is<drawer_box>(o) || is<drawer_box_variable>(o) ||
-           is<rod>(o);
+    return object_is<gandor_var_drawer>(o) || object_is<gandor_shelf>(o) || object_is<drawer_box>(o) || object_is<drawer_box_variable>(o) ||
+           object_is<rod>(o);
 }
 
 bool gandor_module::do_add_object(object* child, bool& handled)
 {
     add_to_line_module(*this, child, module_add_rules{true, false});
-    if (is<gandor_var_drawer>(child)) {
+    if (object_is<gandor_var_drawer>(child)) {
         set_flag(FLAG_RECALC_DRAWER_SETS);
     }
     handled = false;
@@ -565,7 +561,7 @@ bool gandor_module::delete_child(object* child)
     if (child && child == static_cast<object*>(get_back_panel())) {
         return delete_from_line_module(*this, child, true);
     }
-    if (is<gandor_var_drawer>(child)) {
+    if (object_is<gandor_var_drawer>(child)) {
         set_flag(FLAG_RECALC_DRAWER_SETS);
     }
     return walled_module::delete_child(child);

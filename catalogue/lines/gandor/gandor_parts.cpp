@@ -11,6 +11,8 @@
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/lines/common/line_source_helpers.h"
+#include "catalogue/base/object_text.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/collision.h"
 #include "modelbase/objects/frames.h"
@@ -25,17 +27,6 @@
 namespace zel {
 
 namespace {
-
-template <class T> bool is(const object* o)
-{
-    return dynamic_cast<const T*>(o) != nullptr;
-}
-
-std::string text_of(const object& o, const std::string& key)
-{
-    const translation_repository* repository = o.get_repository();
-    return repository ? repository->get_string(key) : key;
-}
 
 // Fronts, bodies and floors share the y of the two drawers.
 constexpr int front_height = 1740;
@@ -72,14 +63,14 @@ std::string gandor_shelf::class_id() const
 std::string gandor_shelf::get_display_name() const
 {
     if (carries_drawer_set()) {
-        return get_interior_info_name() + " " + text_of(*this, "ODN_SHELF_FOR_DRAWERSET");
+        return get_interior_info_name() + " " + object_text(*this, "ODN_SHELF_FOR_DRAWERSET");
     }
     return shelf::get_display_name();
 }
 
 bool gandor_shelf::accept_object(object* o)
 {
-    return is<shelf_light>(o) || shelf::accept_object(o);
+    return object_is<shelf_light>(o) || shelf::accept_object(o);
 }
 
 std::string gandor_shelf::get_qtx_article_code() const
@@ -111,7 +102,7 @@ void gandor_shelf::add_shelf_light()
 bool gandor_shelf::carries_drawer_set() const
 {
     object* parent = get_parent();
-    if (!is<module>(parent)) {
+    if (!object_is<module>(parent)) {
         return false;
     }
     for (const gandor_var_drawer* d : find_descendants<gandor_var_drawer>(parent)) {
@@ -161,7 +152,7 @@ std::string gandor_var_drawer::class_id() const
 
 std::string gandor_var_drawer::get_display_name() const
 {
-    return text_of(*this, "ODN_GANDOR_DRAWER_SET_" + std::to_string(m_drawer_count));
+    return object_text(*this, "ODN_GANDOR_DRAWER_SET_" + std::to_string(m_drawer_count));
 }
 
 void gandor_var_drawer::recalc_primitives()
@@ -300,7 +291,7 @@ bool gandor_var_drawer::adapt_placing_position(sized_object* placed, vector3<int
         return false;
     }
     vector3<int> p = position;
-    if (is<placebox>(placed)) {
+    if (object_is<placebox>(placed)) {
         p.y -= get_height() / 2;
         position.x -= 1750;
     }

@@ -22,6 +22,7 @@
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/turning_doors/dalent_door.h"
 #include "catalogue/turning_doors/turning_door.h"
+#include "catalogue/lines/common/line_source_helpers.h"
 #include "modelbase/translation_repository.h"
 
 namespace zel {
@@ -47,24 +48,12 @@ void after_construction(module_dalent_18mm& m)
     m.set_slope_variant(2);
 }
 
-std::string translated(translation_repository* repository, const std::string& key)
-{
-    return repository ? repository->get_string(key) : key;
-}
+} // namespace
 
-// A turning door that a Vardun or Pravik module or corner takes: no
-// aluminium frame and a door variant other than 1.
 bool plain_turning_door(const turning_door& door)
 {
     return !door.has_alu_frame() && door.get_door_variant() != 1;
 }
-
-template <class T> bool is(const object* o)
-{
-    return dynamic_cast<const T*>(o) != nullptr;
-}
-
-} // namespace
 
 const interior_info* vardun_line_policy()
 {
@@ -452,12 +441,12 @@ void Ostrel_corner_module::do_read_from_xml(const xml::tag& element, const versi
 
 std::string interior_19mm::get_extra_text() const
 {
-    return translated(get_repository(), "WARNING_OLD_COLLECTION_19MM");
+    return repository_text(get_repository(), "WARNING_OLD_COLLECTION_19MM");
 }
 
 bool interior_19mm::accept_object(object* o)
 {
-    if (is<interior_19mm_module>(o) || is<module_side>(o)) {
+    if (object_is<interior_19mm_module>(o) || object_is<module_side>(o)) {
         return true;
     }
     return walled_interior::accept_object(o);
@@ -468,31 +457,31 @@ bool interior_19mm_module::accept_object(object* o)
     if (const auto* door = dynamic_cast<const turning_door*>(o)) {
         return plain_turning_door(*door);
     }
-    if (is<glass_shelf>(o)) {
+    if (object_is<glass_shelf>(o)) {
         return true;
     }
-    if (is<steel_shelf>(o)) {
+    if (object_is<steel_shelf>(o)) {
         return false;
     }
-    if (is<plinth>(o) || is<glass_inset>(o)) {
+    if (object_is<plinth>(o) || object_is<glass_inset>(o)) {
         return true;
     }
     if (const auto* drawer = dynamic_cast<const variable_size_drawer*>(o)) {
-        return is<interior_19mm_variable_size_drawer>(o) && drawer->is_onlaying();
+        return object_is<interior_19mm_variable_size_drawer>(o) && drawer->is_onlaying();
     }
-    if (is<variable_size_drawer_block>(o) || is<variable_size_drawer_blende>(o) || is<drawer_sub_module>(o)) {
+    if (object_is<variable_size_drawer_block>(o) || object_is<variable_size_drawer_blende>(o) || object_is<drawer_sub_module>(o)) {
         return true;
     }
-    if (is<drawer_sub_module_v2>(o) || is<vintra_drawer_box>(o) || is<side_light_set>(o)) {
+    if (object_is<drawer_sub_module_v2>(o) || object_is<vintra_drawer_box>(o) || object_is<side_light_set>(o)) {
         return false;
     }
-    if (is<section_box>(o)) {
+    if (object_is<section_box>(o)) {
         return true;
     }
-    if (is<shoe_rack>(o) || is<shoe_rack_new>(o)) {
+    if (object_is<shoe_rack>(o) || object_is<shoe_rack_new>(o)) {
         return false;
     }
-    if (is<shelf_pants_rack>(o) || is<shoe_shelf>(o)) {
+    if (object_is<shelf_pants_rack>(o) || object_is<shoe_shelf>(o)) {
         return true;
     }
     return walled_module::accept_object(o);
@@ -518,19 +507,19 @@ vector3<int> interior_19mm_module::get_inner_origin(int) const
 
 std::string interior_19mm_corner_module::get_extra_text() const
 {
-    return translated(get_repository(), "WARNING_OLD_COLLECTION_19MM");
+    return repository_text(get_repository(), "WARNING_OLD_COLLECTION_19MM");
 }
 
 bool interior_19mm_corner_module::accept_object(object* o)
 {
-    if (is<side_light_set>(o)) {
+    if (object_is<side_light_set>(o)) {
         return false;
     }
     if (const auto* door = dynamic_cast<const turning_door*>(o)) {
         return plain_turning_door(*door);
     }
     // The Vardun drawer is placed in Vardun modules only (D-106).
-    if (is<variable_size_drawer>(o)) {
+    if (object_is<variable_size_drawer>(o)) {
         return false;
     }
     return corner_module::accept_object(o);
@@ -546,10 +535,10 @@ int interior_19mm_corner_module::get_corner_side_width() const
 
 bool interior_dalent_18mm::accept_object(object* o)
 {
-    if (is<module_dalent_18mm>(o) || is<module_side>(o)) {
+    if (object_is<module_dalent_18mm>(o) || object_is<module_side>(o)) {
         return true;
     }
-    if (is<pull_shelf>(o)) {
+    if (object_is<pull_shelf>(o)) {
         return false;
     }
     return walled_interior::accept_object(o);
@@ -557,21 +546,21 @@ bool interior_dalent_18mm::accept_object(object* o)
 
 bool module_dalent_18mm::accept_object(object* o)
 {
-    if (is<turning_door_dalent>(o) || is<section_box>(o)) {
+    if (object_is<turning_door_dalent>(o) || object_is<section_box>(o)) {
         return true;
     }
-    if (is<variable_size_drawer>(o)) {
-        return is<dalent_variable_size_drawer>(o);
+    if (object_is<variable_size_drawer>(o)) {
+        return object_is<dalent_variable_size_drawer>(o);
     }
-    if (is<variable_size_drawer_blende>(o) || is<glass_shelf>(o)) {
+    if (object_is<variable_size_drawer_blende>(o) || object_is<glass_shelf>(o)) {
         return true;
     }
-    if (is<drawer_sub_module_v2>(o)) {
+    if (object_is<drawer_sub_module_v2>(o)) {
         return false;
     }
-    if (is<pullout_wardrobe_deluxe_dalent>(o) || is<shelf_pants_rack_wide_8450>(o) ||
-        is<shelf_pants_rack_small_8451>(o) || is<shoe_rack_servetto_TAC_8403>(o) ||
-        is<pants_rack_servetto_8411>(o) || is<tie_rack_servetto_8405>(o)) {
+    if (object_is<pullout_wardrobe_deluxe_dalent>(o) || object_is<shelf_pants_rack_wide_8450>(o) ||
+        object_is<shelf_pants_rack_small_8451>(o) || object_is<shoe_rack_servetto_TAC_8403>(o) ||
+        object_is<pants_rack_servetto_8411>(o) || object_is<tie_rack_servetto_8405>(o)) {
         return true;
     }
     return walled_module::accept_object(o);
@@ -602,7 +591,7 @@ bool module_dalent_18mm::check_children() const
 
 bool corner_module_dalent_18mm::accept_object(object* o)
 {
-    if (is<turning_door_dalent>(o) || is<shoe_rack_servetto_TAC_8403>(o)) {
+    if (object_is<turning_door_dalent>(o) || object_is<shoe_rack_servetto_TAC_8403>(o)) {
         return true;
     }
     return corner_module::accept_object(o);
@@ -623,10 +612,10 @@ int corner_module_dalent_18mm::get_corner_side_width() const
 
 bool Ostrel_interior::accept_object(object* o)
 {
-    if (is<Ostrel_module>(o) || is<module_side>(o)) {
+    if (object_is<Ostrel_module>(o) || object_is<module_side>(o)) {
         return true;
     }
-    if (is<pull_shelf>(o)) {
+    if (object_is<pull_shelf>(o)) {
         return false;
     }
     return walled_interior::accept_object(o);
@@ -634,10 +623,10 @@ bool Ostrel_interior::accept_object(object* o)
 
 bool Ostrel_module::accept_object(object* o)
 {
-    if (is<pull_shelf>(o)) {
+    if (object_is<pull_shelf>(o)) {
         return false;
     }
-    if (is<section_box>(o) || is<shoe_rack_new>(o)) {
+    if (object_is<section_box>(o) || object_is<shoe_rack_new>(o)) {
         return true;
     }
     return walled_module::accept_object(o);

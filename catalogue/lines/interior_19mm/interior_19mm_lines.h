@@ -28,6 +28,11 @@ const interior_info* vardun_line_policy();
 const interior_info* dalent18_line_policy();
 const interior_info* ostrel_line_policy();
 
+class turning_door;
+// A turning door that a Vardun or Pravik module or corner takes: no
+// aluminium frame and a door variant other than 1.
+bool plain_turning_door(const turning_door& door);
+
 // ---- Visitors every line of the scheme instantiates ----
 
 // Snaps to every edge of a neighbouring run of the same line.

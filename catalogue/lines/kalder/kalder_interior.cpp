@@ -16,6 +16,7 @@
 #include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/policies/interior_policies.h"
+#include "catalogue/lines/common/line_source_helpers.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 
@@ -30,11 +31,6 @@ namespace {
 
 line_adapt_position_visitor<Kalder_interior> kalder_adapt_position;
 Kalder_resize_visitor kalder_module_resize;
-
-template <class T> bool is(const object* o)
-{
-    return dynamic_cast<const T*>(o) != nullptr;
-}
 
 // Joins the run with another Kalder run it meets at a right angle through
 // one Kalder corner module, whose corner side then takes its height.
@@ -62,13 +58,12 @@ private:
     Kalder_interior* m_subject;
 };
 
-// The plain Kalder policy, whose side thickness and front inset every Kalder module measures from.
+} // namespace
+
 const interior_info* plain_kalder_policy()
 {
     return find_interior_info("kalder");
 }
-
-} // namespace
 
 // ---- Kalder_interior ----
 
@@ -128,7 +123,7 @@ vector3<double> Kalder_interior::get_default_campos_local(int view_position) con
     }
     int depth = get_depth();
     for (module* m : get_modules()) {
-        if (is<Kalder_module>(m) && m->get_depth() > get_depth()) {
+        if (object_is<Kalder_module>(m) && m->get_depth() > get_depth()) {
             depth = std::max(depth, m->get_depth() + 300);
         }
     }
@@ -137,13 +132,13 @@ vector3<double> Kalder_interior::get_default_campos_local(int view_position) con
 
 bool Kalder_interior::accept_object(object* o)
 {
-    return walled_interior::accept_object(o) || is<Kalder_module>(o) || is<Kalder_module_side>(o) ||
-           is<Kalder_top_shelf>(o) || is<Kalder_trolley>(o);
+    return walled_interior::accept_object(o) || object_is<Kalder_module>(o) || object_is<Kalder_module_side>(o) ||
+           object_is<Kalder_top_shelf>(o) || object_is<Kalder_trolley>(o);
 }
 
 bool Kalder_interior::delete_child(object* child)
 {
-    if (is<Kalder_top_shelf>(child) && child->get_parent() == this) {
+    if (object_is<Kalder_top_shelf>(child) && child->get_parent() == this) {
         remove_child_object(child);
         delete child;
         return true;
@@ -259,10 +254,10 @@ void Kalder_module::do_publish(unsigned flags)
 
 bool Kalder_module::accept_object(object* o)
 {
-    return is<Kalder_shelf>(o) || is<Kalder_bottom_plate>(o) || is<Kalder_glass_shelf>(o) || is<Kalder_rod>(o) ||
-           is<Kalder_shelf_rod>(o) || is<Kalder_lift>(o) || is<Kalder_std_fixed_size>(o) ||
-           is<Kalder_std_side_mounted>(o) || is<Kalder_shoerack_variable>(o) || is<Kalder_drawer_box>(o) ||
-           is<drawer_box_variable>(o) || is<Kalder_variable_size_drawerblock>(o) || is<Vintra_variable>(o);
+    return object_is<Kalder_shelf>(o) || object_is<Kalder_bottom_plate>(o) || object_is<Kalder_glass_shelf>(o) || object_is<Kalder_rod>(o) ||
+           object_is<Kalder_shelf_rod>(o) || object_is<Kalder_lift>(o) || object_is<Kalder_std_fixed_size>(o) ||
+           object_is<Kalder_std_side_mounted>(o) || object_is<Kalder_shoerack_variable>(o) || object_is<Kalder_drawer_box>(o) ||
+           object_is<drawer_box_variable>(o) || object_is<Kalder_variable_size_drawerblock>(o) || object_is<Vintra_variable>(o);
 }
 
 vector3<int> Kalder_module::get_inner_origin(int) const

@@ -55,6 +55,10 @@ class sized_object;
 class Kalder_backwall_connector;
 class Kalder_module_side;
 
+// The plain Kalder policy, whose side thickness and front inset every Kalder
+// module measures from; null while the policies are not built.
+const interior_info* plain_kalder_policy();
+
 // ---- The wall probe ----
 
 // How far the wall behind an object is: the distance from the object's front

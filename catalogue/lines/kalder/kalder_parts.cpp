@@ -14,6 +14,7 @@
 #include "modelbase/settings.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_policies.h"
+#include "catalogue/lines/common/line_source_helpers.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/view_filter.h"
@@ -30,20 +31,10 @@ namespace zel {
 
 namespace {
 
-template <class T> bool is(const object* o)
-{
-    return dynamic_cast<const T*>(o) != nullptr;
-}
-
-std::string translated(translation_repository* repository, const std::string& key)
-{
-    return repository ? repository->get_string(key) : key;
-}
-
 // The line's name, a blank and the translated key.
 std::string line_text(const interior_object& part, const std::string& key)
 {
-    return part.get_interior_info_name() + " " + translated(part.get_repository(), key);
+    return part.get_interior_info_name() + " " + repository_text(part.get_repository(), key);
 }
 
 int board_of(const interior_object& part, const interior_info* policy)
@@ -106,11 +97,11 @@ void Kalder_shelf::do_write_to_xml(xml::tag& element) const
 
 bool Kalder_shelf::accept_object(object* o)
 {
-    if (is<rod>(o) || is<shelf_light>(o)) {
+    if (object_is<rod>(o) || object_is<shelf_light>(o)) {
         return false;
     }
-    return shelf::accept_object(o) || is<Kalder_shelf_sidepanels>(o) || is<Kalder_clothing_hooks>(o) ||
-           is<Kalder_support_profile>(o) || is<Kalder_wire_basket>(o) || is<Kalder_pants_rack>(o);
+    return shelf::accept_object(o) || object_is<Kalder_shelf_sidepanels>(o) || object_is<Kalder_clothing_hooks>(o) ||
+           object_is<Kalder_support_profile>(o) || object_is<Kalder_wire_basket>(o) || object_is<Kalder_pants_rack>(o);
 }
 
 void Kalder_shelf::calc_env_dependencies()
@@ -933,7 +924,7 @@ std::string Kalder_vertical_sidepanel::class_id() const
 
 std::string Kalder_vertical_sidepanel::get_display_name() const
 {
-    return translated(get_repository(), "ODN_VERTICAL_SIDEPANEL");
+    return repository_text(get_repository(), "ODN_VERTICAL_SIDEPANEL");
 }
 
 void Kalder_vertical_sidepanel::on_set_color(const refcount_ptr<object_color>& old_color,
@@ -1886,7 +1877,7 @@ std::string Kalder_trolley::class_id() const
 
 std::string Kalder_trolley::get_display_name() const
 {
-    return translated(get_repository(), "ODN_KALDER_TROLLEY");
+    return repository_text(get_repository(), "ODN_KALDER_TROLLEY");
 }
 
 bool Kalder_trolley::adapt_color(refcount_ptr<object_color>& color)
@@ -2010,7 +2001,7 @@ module_resize_visitor* Kalder_corner_module::get_resize_visitor()
 
 bool Kalder_corner_module::delete_child(object* child)
 {
-    const bool was_shelf = is<corner_shelf>(child);
+    const bool was_shelf = object_is<corner_shelf>(child);
     const bool deleted = corner_module::delete_child(child);
     if (was_shelf) {
         update_corner_side_heights();

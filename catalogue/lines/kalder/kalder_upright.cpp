@@ -6,6 +6,7 @@
 #include "catalogue/lines/kalder/kalder_line.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_policies.h"
+#include "catalogue/lines/common/line_source_helpers.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/messaging_object.h"
 #include "modelbase/objects/view_filter.h"
@@ -24,21 +25,6 @@ namespace zel {
 namespace {
 
 constexpr int section = 300;
-
-template <class T> bool is(const object* o)
-{
-    return dynamic_cast<const T*>(o) != nullptr;
-}
-
-std::string translated(translation_repository* repository, const std::string& key)
-{
-    return repository ? repository->get_string(key) : key;
-}
-
-const interior_info* plain_kalder_policy()
-{
-    return find_interior_info("kalder");
-}
 
 // "###.#": at most one decimal, none when it is 0.
 std::string one_decimal(double value)
@@ -288,13 +274,13 @@ void Kalder_module_side::on_set_size(const vector3<int>& old_size, const vector3
 
 bool Kalder_module_side::accept_object(object* o)
 {
-    return is<Kalder_stander_clipprofile>(o) || is<Kalder_stander_lighting>(o) || is<Kalder_backwall_connector>(o) ||
-           is<Kalder_rail_holder>(o) || is<Kalder_support_foot>(o);
+    return object_is<Kalder_stander_clipprofile>(o) || object_is<Kalder_stander_lighting>(o) || object_is<Kalder_backwall_connector>(o) ||
+           object_is<Kalder_rail_holder>(o) || object_is<Kalder_support_foot>(o);
 }
 
 bool Kalder_module_side::delete_child(object* child)
 {
-    if (is<Kalder_backwall_connector>(child) && m_connect_type == 2 &&
+    if (object_is<Kalder_backwall_connector>(child) && m_connect_type == 2 &&
         find_descendants<Kalder_backwall_connector>(this).size() == 1) {
         return false;
     }
@@ -684,11 +670,11 @@ std::string Kalder_module_side::get_display_name() const
     std::string slope;
     if (m_sloped_wall_connector && (!m_sideways_slope || m_connect_type == 1)) {
         const double degrees = m_slope_angle * 180.0 / std::numbers::pi + 90.0;
-        slope = ", " + translated(repository, "ODN_KALDER_SLOPED_WALL_CONNECTOR") + ": " + one_decimal(degrees) +
+        slope = ", " + repository_text(repository, "ODN_KALDER_SLOPED_WALL_CONNECTOR") + ": " + one_decimal(degrees) +
                 "\xC2\xB0 / " + std::to_string(m_slope_room_height / 10) + "mm";
     }
-    return get_interior_info_name() + " " + (connection.empty() ? "" : translated(repository, connection)) + " (" +
-           (adjuster.empty() ? "" : translated(repository, adjuster)) + slope + ")";
+    return get_interior_info_name() + " " + (connection.empty() ? "" : repository_text(repository, connection)) + " (" +
+           (adjuster.empty() ? "" : repository_text(repository, adjuster)) + slope + ")";
 }
 
 } // namespace zel

@@ -25,9 +25,11 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/lines/vintra/vintra_elements.h"
 #include "catalogue/lines/interior_19mm/drawers_19mm.h"
+#include "catalogue/lines/interior_19mm/interior_19mm_lines.h"
 #include "catalogue/lines/common/line_module_parts.h"
 #include "catalogue/part_base/adapt_position_visitor.h"
 #include "catalogue/part_base/interior_object.h"
+#include "catalogue/lines/common/line_source_helpers.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -48,16 +50,6 @@ vector3<int> centre_of(const sized_object& o)
     const vector3<int> p = o.get_position();
     const vector3<int> s = o.get_size();
     return {p.x + s.x / 2, p.y + s.y / 2, p.z + s.z / 2};
-}
-
-template <class T> bool is(const object* o)
-{
-    return dynamic_cast<const T*>(o) != nullptr;
-}
-
-bool plain_turning_door(const turning_door& door)
-{
-    return !door.has_alu_frame() && door.get_door_variant() != 1;
 }
 
 // Whether the compartment between the two shelves takes separations: both
@@ -202,7 +194,7 @@ std::string interior_new_19mm::class_id() const
 
 bool interior_new_19mm::accept_object(object* o)
 {
-    if (is<interior_new_19mm_module>(o) || is<module_side>(o)) {
+    if (object_is<interior_new_19mm_module>(o) || object_is<module_side>(o)) {
         return true;
     }
     return walled_interior::accept_object(o);
@@ -277,43 +269,43 @@ bool interior_new_19mm_module::accept_object(object* o)
     if (const auto* door = dynamic_cast<const turning_door*>(o)) {
         return plain_turning_door(*door);
     }
-    if (is<glass_shelf>(o)) {
+    if (object_is<glass_shelf>(o)) {
         return true;
     }
-    if (is<steel_shelf>(o)) {
+    if (object_is<steel_shelf>(o)) {
         return false;
     }
-    if (is<plinth>(o)) {
+    if (object_is<plinth>(o)) {
         return true;
     }
-    if (is<glass_inset>(o)) {
+    if (object_is<glass_inset>(o)) {
         return false;
     }
-    if (is<variable_size_drawer>(o)) {
-        return is<interior_new_19mm_variable_size_drawer>(o);
+    if (object_is<variable_size_drawer>(o)) {
+        return object_is<interior_new_19mm_variable_size_drawer>(o);
     }
-    if (is<interior_new_19mm_separation>(o) || is<interior_new_19mm_drawer_construction_panel>(o)) {
+    if (object_is<interior_new_19mm_separation>(o) || object_is<interior_new_19mm_drawer_construction_panel>(o)) {
         return true;
     }
-    if (is<separation>(o)) {
+    if (object_is<separation>(o)) {
         return false;
     }
-    if (is<variable_size_drawer_block>(o) || is<variable_size_drawer_blende>(o) || is<drawer_sub_module>(o)) {
+    if (object_is<variable_size_drawer_block>(o) || object_is<variable_size_drawer_blende>(o) || object_is<drawer_sub_module>(o)) {
         return true;
     }
-    if (is<drawer_sub_module_v2>(o)) {
+    if (object_is<drawer_sub_module_v2>(o)) {
         return o->class_id() == qrv_drawer_sub_module_v2_19mm;
     }
-    if (is<vintra_drawer_box>(o) || is<side_light_set>(o)) {
+    if (object_is<vintra_drawer_box>(o) || object_is<side_light_set>(o)) {
         return false;
     }
-    if (is<section_box>(o) || is<shoe_rack_new>(o)) {
+    if (object_is<section_box>(o) || object_is<shoe_rack_new>(o)) {
         return true;
     }
-    if (is<shoe_rack>(o)) {
+    if (object_is<shoe_rack>(o)) {
         return false;
     }
-    if (is<shelf_pants_rack>(o) || is<shoe_shelf>(o)) {
+    if (object_is<shelf_pants_rack>(o) || object_is<shoe_shelf>(o)) {
         return true;
     }
     return walled_module::accept_object(o);
@@ -499,14 +491,14 @@ std::string interior_new_19mm_corner_module::class_id() const
 
 bool interior_new_19mm_corner_module::accept_object(object* o)
 {
-    if (is<side_light_set>(o)) {
+    if (object_is<side_light_set>(o)) {
         return false;
     }
     if (const auto* door = dynamic_cast<const turning_door*>(o)) {
         return plain_turning_door(*door);
     }
-    if (is<variable_size_drawer>(o)) {
-        return is<interior_new_19mm_variable_size_drawer>(o);
+    if (object_is<variable_size_drawer>(o)) {
+        return object_is<interior_new_19mm_variable_size_drawer>(o);
     }
     return corner_module::accept_object(o);
 }
@@ -917,7 +909,7 @@ bool drawer_sub_module_v2_19mm::accept_object(object* o)
         return !d->is_onlaying() && !dynamic_cast<const pants_drawer_rack*>(o) &&
                o->class_id() == qrv_interior_new_19mm_variable_size_drawer;
     }
-    return is<interior_new_19mm_drawer_construction_panel>(o);
+    return object_is<interior_new_19mm_drawer_construction_panel>(o);
 }
 
 void drawer_sub_module_v2_19mm::calc_env_dependencies()

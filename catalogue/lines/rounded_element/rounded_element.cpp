@@ -14,6 +14,7 @@
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/base/object_text.h"
 #include "modelbase/debug.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/frames.h"
@@ -54,12 +55,6 @@ const vector3<int> own_point{1000, 0, 1000};
 const interior_info* rundvik_policy()
 {
     return find_interior_info("rundvik");
-}
-
-std::string text_of(const object& o, const std::string& key)
-{
-    translation_repository* texts = o.get_repository();
-    return texts ? texts->get_string(key) : key;
 }
 
 // The nearest rounded corner element above the object.
@@ -557,8 +552,8 @@ void quarter_element::calc_env_dependencies()
 
 std::string quarter_element::get_display_name() const
 {
-    return text_of(*this, "ODN_QUARTER_ROUNDED_ELEMENT") + " " + std::to_string(get_side_thickness() / 10) + "mm, " +
-           text_of(*this, m_reversed ? "GT_LEFT" : "GT_RIGHT");
+    return object_text(*this, "ODN_QUARTER_ROUNDED_ELEMENT") + " " + std::to_string(get_side_thickness() / 10) + "mm, " +
+           object_text(*this, m_reversed ? "GT_LEFT" : "GT_RIGHT");
 }
 
 std::string quarter_element::get_qtx_group_code() const
@@ -806,7 +801,7 @@ std::string quarter_element_module::get_display_name() const
 {
     const interior_info* policy = get_interior_info();
     return (policy ? policy->get_display_name() + " " : std::string()) +
-           text_of(*this, "ODN_QUARTER_ROUNDED_ELEMENT");
+           object_text(*this, "ODN_QUARTER_ROUNDED_ELEMENT");
 }
 
 bool quarter_element_module::accept_object(object* o)
@@ -1002,7 +997,7 @@ void quarter_element_blende::recalc_primitives()
 
 std::string quarter_element_blende::get_display_name() const
 {
-    return text_of(*this, "ODN_BLENDE");
+    return object_text(*this, "ODN_BLENDE");
 }
 
 // ---- quarter_rounded_shelf ----
@@ -1156,9 +1151,9 @@ std::string quarter_rounded_shelf::get_display_name() const
 {
     const interior_info* policy = get_interior_info();
     std::string text = (policy ? policy->get_display_name() + " " : std::string()) +
-                       text_of(*this, "ODN_ROUNDED_CORNER_SHELF");
+                       object_text(*this, "ODN_ROUNDED_CORNER_SHELF");
     if (has_shelf_lights()) {
-        text += " (+" + text_of(*this, "ODN_SHELF_LIGHT") + ")";
+        text += " (+" + object_text(*this, "ODN_SHELF_LIGHT") + ")";
     }
     return text;
 }

@@ -13,6 +13,7 @@
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
 #include "catalogue/policies/interior_info.h"
+#include "catalogue/lines/common/line_source_helpers.h"
 #include "modelbase/objects/messages.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/space/object_space.h"
@@ -40,19 +41,6 @@ constexpr int corner_rod_radius = 100;
 constexpr int corner_rod_min_shelf_depth = 3300;
 
 torva_corner_resize_visitor torva_corner_resize;
-
-template <class T> bool is(const object* o)
-{
-    return dynamic_cast<const T*>(o) != nullptr;
-}
-
-void post_to_side(module_side* side, object* about, const char* msg_id)
-{
-    if (side) {
-        side->on_message(refcount_ptr<object_message>(new object_message(about, msg_id)),
-                         MSG_CHANNEL_ADD_REMOVE_OBJECT);
-    }
-}
 
 void set_profile_path(primitives::path_extrusion& e, int height)
 {
@@ -136,7 +124,7 @@ void torva_corner_module::on_set_flag(const std::string& name, bool removed)
 
 bool torva_corner_module::do_add_object(object* child, bool& handled)
 {
-    if (is<corner_shelf>(child)) {
+    if (object_is<corner_shelf>(child)) {
         post_to_side(get_left_side(), child, MSG_ID_OBJECT_ADD);
         post_to_side(get_right_side(), child, MSG_ID_OBJECT_ADD);
     }
@@ -173,10 +161,10 @@ std::string torva_corner_module::class_id() const
 
 bool torva_corner_module::accept_object(object* o)
 {
-    if (is<torva_panel>(o) || is<corner_shelf_continous>(o)) {
+    if (object_is<torva_panel>(o) || object_is<corner_shelf_continous>(o)) {
         return true;
     }
-    if (is<wall_mounted_object>(o)) {
+    if (object_is<wall_mounted_object>(o)) {
         return false;
     }
     return corner_module::accept_object(o);
@@ -184,7 +172,7 @@ bool torva_corner_module::accept_object(object* o)
 
 bool torva_corner_module::delete_child(object* child)
 {
-    if (is<corner_shelf>(child)) {
+    if (object_is<corner_shelf>(child)) {
         post_to_side(get_left_side(), child, MSG_ID_OBJECT_REMOVE);
         post_to_side(get_right_side(), child, MSG_ID_OBJECT_REMOVE);
     }
@@ -522,8 +510,8 @@ void torva_resolve_overlap_visitor::visit(torva_interior& other)
 {
     walled_interior* first = nullptr;
     walled_interior* second = nullptr;
-    if (!find_torva_corner_pair(m_subject, &other, first, second) || !is<torva_interior>(first) ||
-        !is<torva_interior>(second) || joined_at_corner(*first, *second)) {
+    if (!find_torva_corner_pair(m_subject, &other, first, second) || !object_is<torva_interior>(first) ||
+        !object_is<torva_interior>(second) || joined_at_corner(*first, *second)) {
         return;
     }
     auto* corner = new torva_corner_module(&catalogue_translations);
@@ -558,7 +546,7 @@ std::string torva_corner_shelf::class_id() const
 
 bool torva_corner_shelf::accept_object(object* o)
 {
-    if (is<torva_rod>(o) || is<torva_corner_shelf_led_strip>(o) || is<shelf_led_strip>(o)) {
+    if (object_is<torva_rod>(o) || object_is<torva_corner_shelf_led_strip>(o) || object_is<shelf_led_strip>(o)) {
         return true;
     }
     return corner_shelf_continous::accept_object(o);

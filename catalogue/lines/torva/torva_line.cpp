@@ -36,6 +36,8 @@
 #include "catalogue/lines/torva/torva_fittings.h"
 #include "catalogue/lines/torva/torva_plateau.h"
 #include "catalogue/part_base/interior_object.h"
+#include "catalogue/lines/common/line_source_helpers.h"
+#include "catalogue/base/flag_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +52,6 @@ const char* const FLAG_SHELF_ABOVE_SECTION_BOX = "FLAG_SHELF_ABOVE_SECTION_BOX";
 
 namespace {
 
-constexpr char passive_position[] = "PASSIVE_POSITION";
 // Set by the framework's reading for the first check after a design was read.
 constexpr char reposition_after_load[] = "FLAG_REPOSITION_AFTER_LOAD";
 constexpr char recalc_depth_shift[] = "FLAG_RECALC_DEPTH_SHIFT";
@@ -67,11 +68,6 @@ constexpr int shelf_levels = 6;
 
 line_adapt_position_visitor<torva_interior> torva_adapt_position;
 walled_module_resize_visitor torva_module_resize;
-
-template <class T> bool is(const object* o)
-{
-    return dynamic_cast<const T*>(o) != nullptr;
-}
 
 std::string text(const object& o, const std::string& key)
 {
@@ -100,14 +96,6 @@ long round_tenth(double v)
     return std::lround(v);
 }
 
-void post_to_side(module_side* side, object* about, const char* msg_id)
-{
-    if (side) {
-        side->on_message(refcount_ptr<object_message>(new object_message(about, msg_id)),
-                         MSG_CHANNEL_ADD_REMOVE_OBJECT);
-    }
-}
-
 // The shared colour rule of brackets and closing profiles: the system follows a new colour.
 void follow_bracket_color(object& part, const refcount_ptr<object_color>& new_color)
 {
@@ -128,6 +116,14 @@ void set_extrusion_path(primitives::path_extrusion& e, const vector3<double>& a,
 }
 
 } // namespace
+
+void post_to_side(module_side* side, object* about, const char* msg_id)
+{
+    if (side) {
+        side->on_message(refcount_ptr<object_message>(new object_message(about, msg_id)),
+                         MSG_CHANNEL_ADD_REMOVE_OBJECT);
+    }
+}
 
 const interior_info* torva22_line_policy()
 {
@@ -245,7 +241,7 @@ std::string torva_interior::get_display_name() const
 
 bool torva_interior::accept_object(object* o)
 {
-    return is<torva_module>(o) || is<torva_side_profile>(o) || walled_interior::accept_object(o);
+    return object_is<torva_module>(o) || object_is<torva_side_profile>(o) || walled_interior::accept_object(o);
 }
 
 bool torva_interior::delete_child(object* child)
@@ -406,7 +402,7 @@ void torva_interior::update_start_panels()
     const std::vector<walled_module*> chain = collect_modules_in_order();
     int n = !chain.empty() && !chain.front()->get_left_module() ? 1 : 0;
     for (walled_module* m : chain) {
-        const bool corner = is<torva_corner_module>(m);
+        const bool corner = object_is<torva_corner_module>(m);
         for (torva_panel* panel : find_descendants<torva_panel>(m)) {
             if ((corner && panel->get_rotation() == 0.0) || n > 0) {
                 panel->set_flag(FLAG_TORVA_START_PANEL);
@@ -575,9 +571,9 @@ int torva_interior::fit_between(sized_object* o, const profile_dist_info* left, 
     if (start != 0) {
         const vector3<int> world = o->local_to_world(vector3<int>(start, 0, 0));
         const vector3<int> target = o->get_parent() ? o->get_parent()->world_to_local(world) : world;
-        o->set_flag(passive_position);
+        o->set_flag(FLAG_PASSIVE_POSITION);
         o->set_position(target);
-        o->remove_flag(passive_position);
+        o->remove_flag(FLAG_PASSIVE_POSITION);
     }
     if (w != o->get_width()) {
         o->set_width(w);
@@ -650,9 +646,9 @@ void torva_interior::distribute_commodes(std::vector<pellam_commode_interior*> c
         in_run.x = static_cast<int>(x);
         const vector3<int> world = local_to_world(in_run);
         const vector3<int> target = c->get_parent() ? c->get_parent()->world_to_local(world) : world;
-        c->set_flag(passive_position);
+        c->set_flag(FLAG_PASSIVE_POSITION);
         c->set_position(target);
-        c->remove_flag(passive_position);
+        c->remove_flag(FLAG_PASSIVE_POSITION);
         c->set_width(w);
         c->layout_module_widths();
         x += w;
@@ -690,7 +686,7 @@ void torva_module::on_set_position(const vector3<int>& old_position, const vecto
 
 bool torva_module::do_add_object(object* child, bool& handled)
 {
-    if (is<backpanel>(child) && get_parent()) {
+    if (object_is<backpanel>(child) && get_parent()) {
         if (module_side* left = get_left_side()) {
             left->set_backpanel_right(true);
         }
@@ -698,7 +694,7 @@ bool torva_module::do_add_object(object* child, bool& handled)
             right->set_backpanel_left(true);
         }
     }
-    if (is<shelf>(child) || is<variable_size_drawer>(child)) {
+    if (object_is<shelf>(child) || object_is<variable_size_drawer>(child)) {
         post_to_side(get_left_side(), child, MSG_ID_OBJECT_ADD);
         post_to_side(get_right_side(), child, MSG_ID_OBJECT_ADD);
     }
@@ -723,7 +719,7 @@ std::string torva_module::get_display_name() const
 
 bool torva_module::accept_object(object* o)
 {
-    return is<torva_shelf>(o) || is<torva_panel>(o) || is<torva_section_box>(o) ||
+    return object_is<torva_shelf>(o) || object_is<torva_panel>(o) || object_is<torva_section_box>(o) ||
            (o && o->class_id() == qrv_torva_pants_drawer_rack);
 }
 
@@ -744,7 +740,7 @@ bool torva_module::delete_child(object* child)
         }
         return result;
     }
-    if (is<shelf>(child)) {
+    if (object_is<shelf>(child)) {
         post_to_side(get_left_side(), child, MSG_ID_OBJECT_REMOVE);
         post_to_side(get_right_side(), child, MSG_ID_OBJECT_REMOVE);
     }
@@ -1032,7 +1028,7 @@ void torva_side_profile::on_message(const refcount_ptr<object_message>& message,
         return;
     }
     const object* sender = message->get_sender();
-    if (is<shelf>(sender) || is<corner_shelf_continous>(sender) || is<variable_size_drawer>(sender)) {
+    if (object_is<shelf>(sender) || object_is<corner_shelf_continous>(sender) || object_is<variable_size_drawer>(sender)) {
         set_flag(FLAG_RECALC_MOUNTING_BRACKETS);
     }
 }
@@ -1044,7 +1040,7 @@ std::string torva_side_profile::get_display_name() const
 
 bool torva_side_profile::accept_object(object* o)
 {
-    return is<torva_mounting_bracket>(o) || is<torva_closing_profile>(o);
+    return object_is<torva_mounting_bracket>(o) || object_is<torva_closing_profile>(o);
 }
 
 bool torva_side_profile::delete_child(object* child)
@@ -1128,7 +1124,7 @@ void torva_side_profile::collect_shelf_levels(const walled_module* m, std::map<i
     const interior_info* policy = m->get_interior_info();
     for (object* child : m->get_child_objects()) {
         const bool counts =
-            is<shelf>(child) || (is<corner_shelf_continous>(child) && !is<torva_corner_plateau>(child));
+            object_is<shelf>(child) || (object_is<corner_shelf_continous>(child) && !object_is<torva_corner_plateau>(child));
         if (!counts) {
             continue;
         }
@@ -1395,7 +1391,7 @@ std::string torva_panel::class_id() const
 std::string torva_panel::get_display_name() const
 {
     std::string name = text(*this, get_flag(FLAG_TORVA_START_PANEL) ? "ODN_START_ELEMENT" : "ODN_ADDON_ELEMENT");
-    if (is<torva_corner_module>(get_parent())) {
+    if (object_is<torva_corner_module>(get_parent())) {
         name += " (" + text(*this, "GT_CORNER") + ", " + text(*this, get_rotation() == 0.0 ? "GT_RIGHT" : "GT_LEFT") +
                 ")";
     }
@@ -1411,7 +1407,7 @@ torva_shelf::torva_shelf(translation_repository* repository) : shelf(repository)
 
 bool torva_shelf::do_add_object(object* child, bool& handled)
 {
-    if (is<variable_size_drawer>(child)) {
+    if (object_is<variable_size_drawer>(child)) {
         if (auto* m = dynamic_cast<torva_module*>(get_parent())) {
             post_to_side(m->get_left_side(), child, MSG_ID_OBJECT_ADD);
             post_to_side(m->get_right_side(), child, MSG_ID_OBJECT_ADD);
@@ -1440,7 +1436,7 @@ std::string torva_shelf::get_display_name() const
 {
     std::string kind = text(*this, "ODN_SHELF");
     const bool rods = std::any_of(get_child_objects().begin(), get_child_objects().end(),
-                                  [](const object* c) { return is<rod>(c); });
+                                  [](const object* c) { return object_is<rod>(c); });
     if (rods) {
         kind += " (" + text(*this, "ODN_ROD") + ")";
     }
@@ -1464,7 +1460,7 @@ bool torva_shelf::accept_object(object* o)
     }
     const std::string id = o->class_id();
     return id == qrv_torva_pants_drawer_rack || id == qrv_torva_rod || id == qrv_torva_corner_rod ||
-           is<shelf_light>(o) || is<shelf_led_strip>(o);
+           object_is<shelf_light>(o) || object_is<shelf_led_strip>(o);
 }
 
 void torva_shelf::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)

@@ -44,6 +44,10 @@ extern const char* const FLAG_SHELF_ABOVE_SECTION_BOX;
 // The Torva 22 mm policy, or null while the policies are not built.
 const interior_info* torva22_line_policy();
 
+// Tells a module side (when there is one) that an object was added to or
+// removed from its run (msg_id), on the add-remove channel.
+void post_to_side(module_side* side, object* about, const char* msg_id);
+
 // The side profile's section: (x, 0, z) points of the extrusion's polygon.
 std::vector<vector3<double>> torva_profile_section();
 // The closing profile's section for a side (0 left end, other right end)

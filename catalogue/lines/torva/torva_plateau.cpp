@@ -3,6 +3,7 @@
 // plateau (its legs, placing in a corner module and order text).
 #include "catalogue/lines/torva/torva_plateau.h"
 
+#include "catalogue/base/flag_names.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/carcass/carcass_support.h"
@@ -27,7 +28,6 @@ namespace zel {
 
 namespace {
 
-constexpr char passive_position[] = "PASSIVE_POSITION";
 // The side profile's thickness when a run has no policy.
 constexpr int default_side_thickness = 30;
 
@@ -259,7 +259,7 @@ object* torva_plateau::place(const vector3<int>& position, const vector3<int>& s
 bool torva_plateau::adapt_placing_position(sized_object* placed, vector3<int>& position, object*)
 {
     sized_object* o = placed ? placed : this;
-    if (o->get_flag(passive_position)) {
+    if (o->get_flag(FLAG_PASSIVE_POSITION)) {
         return true;
     }
     if (m_snapped_prof_id.empty()) {
@@ -449,9 +449,9 @@ bool torva_plateau::adapt_plateau_size(sized_object* o, vector3<int>& s)
             }
             const vector3<double> world = profile->local_to_world(q);
             const vector3<double> target = o->get_parent() ? o->get_parent()->world_to_local(world) : world;
-            o->set_flag(passive_position);
+            o->set_flag(FLAG_PASSIVE_POSITION);
             o->set_position(::round_vector(target));
-            o->remove_flag(passive_position);
+            o->remove_flag(FLAG_PASSIVE_POSITION);
             s = ::round_vector(o->world_to_local(far));
             m -= default_side_thickness;
         }

@@ -30,9 +30,9 @@ namespace velmo_interior_detail {
 
 constexpr const char* top_extended_front_key = "top_extended_front";
 constexpr const char* top_extended_back_key = "top_extended_back";
-constexpr const char* top_thickness_key = "top_thickness";
+constexpr const char* velmo_top_thickness_key = "top_thickness";
 // A top plate thicker than 10 cm is no island's.
-constexpr int max_top_thickness = 1000;
+constexpr int velmo_max_top_thickness = 1000;
 // The raised block of the Velmo-Up island: its height and depth.
 constexpr int block_height = 380;
 constexpr int block_depth = 1800;
@@ -43,7 +43,7 @@ constexpr int base_board_inset = 250;
 constexpr int up_glass_thickness = 100;
 
 // The light grey of the legs, built once per program run.
-const graphics::brush& leg_brush()
+const graphics::brush& velmo_leg_brush()
 {
     static const graphics::brush brush(graphics::color(192, 192, 192, 255, 0.3, 64.0f));
     return brush;
@@ -60,7 +60,7 @@ int side_thickness_of(const interior_info* policy)
     return policy ? policy->get_side_thickness() : 220;
 }
 
-int sign_of(int v)
+int velmo_sign_of(int v)
 {
     return v < 0 ? -1 : 1;
 }
@@ -78,7 +78,7 @@ velmo_interior::velmo_interior(translation_repository* repository) : island_inte
 {
     set_id("velmo_interior");
     take_line_policy(*this, find_interior_info("velmo_in"));
-    m_legs.set_brush(leg_brush());
+    m_legs.set_brush(velmo_leg_brush());
     // The modules share the width evenly.
     module_info info = get_module_info();
     info.set_option_flag(true);
@@ -384,7 +384,7 @@ int velmo_interior::fit_width(const interior_info& policy, int width, int module
     int w = static_cast<int>(length / n - t);
     w = static_cast<int>(std::ceil(w * 0.1)) * 10;
     w = std::max(std::min(w, max), min);
-    return sign_of(width) * (n * w + (n + 1) * t + ends);
+    return velmo_sign_of(width) * (n * w + (n + 1) * t + ends);
 }
 
 module* velmo_interior::add_module()
@@ -581,7 +581,7 @@ void velmo_in_interior::do_read_from_xml(const xml::tag& element, const version&
     velmo_interior::do_read_from_xml(element, application, collection);
     m_top_extended_front = read_bool_value(element, top_extended_front_key, true);
     m_top_extended_back = read_bool_value(element, top_extended_back_key, true);
-    m_top_thickness = read_int_value(element, top_thickness_key, 220, 0, max_top_thickness);
+    m_top_thickness = read_int_value(element, velmo_top_thickness_key, 220, 0, velmo_max_top_thickness);
 }
 
 void velmo_in_interior::do_write_to_xml(xml::tag& element) const
@@ -589,7 +589,7 @@ void velmo_in_interior::do_write_to_xml(xml::tag& element) const
     velmo_interior::do_write_to_xml(element);
     add_value(element, top_extended_front_key, m_top_extended_front);
     add_value(element, top_extended_back_key, m_top_extended_back);
-    add_value(element, top_thickness_key, m_top_thickness);
+    add_value(element, velmo_top_thickness_key, m_top_thickness);
 }
 
 std::string velmo_in_interior::get_display_name() const

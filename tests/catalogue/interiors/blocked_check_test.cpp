@@ -6,6 +6,7 @@
 // behind its doors, place boxes).
 #include "interior_support.h"
 
+#include "catalogue/part_base/pull_out_obstacles.h"
 #include "modelbase/objects/placebox.h"
 
 #include <functional>
@@ -235,6 +236,15 @@ TEST_F(BlockedCheck, ParallelDoorsAreAskedToClearTheWidenedSpaceInTheirOwnFrame)
     EXPECT_TRUE(across->asked_spans.empty()) << "doors across the part block without asking";
 }
 
+// A part pulled out by its reach (3000 unless told).
+class pulled_part : public part
+{
+public:
+    object* do_clone() const override { return new pulled_part(*this); }
+    int get_pull_out_reach() const override { return reach; }
+    int reach = 3000;
+};
+
 // Before the click: the place box of a part pulled out by 3000, standing in
 // the module where the checked part stands, meets the sliding doors in front
 // that cannot slide clear of its width widened by 250 on both sides (asked
@@ -263,10 +273,101 @@ TEST_F(BlockedCheck, TheSlidingDoorsInFrontOfAModuleAreInTheWayOfWhatTheyCannotC
         zel::placebox* box = place_box_of_checked_part();
         const zel::object* found = zel::sliding_doors_in_the_way(*box, c.reach, *space);
         EXPECT_EQ(found, c.in_the_way ? group : nullptr);
+        // The placing tool's one search answers the same.
+        pulled_part pulled;
+        pulled.reach = c.reach;
+        EXPECT_EQ(zel::find_pull_out_obstacles(*box, pulled, *space).sliding_doors, found);
         if (c.in_the_way) {
             ASSERT_FALSE(group->asked_spans.empty());
             EXPECT_EQ(group->asked_spans.back(), std::make_pair(6750, 11250));
         }
+        box->set_reference(nullptr);
+    }
+}
+
+// Before the click: the place box of a part pulled out by 3000, standing in
+// the module where the checked part stands (its room in front: world x 1000
+// to 5000, y 2000 to 4000, z 5000 to 8000), and what stands in that room,
+// beside it or in the box itself. The first object in the way is the answer;
+// what the box itself meets is left to the conflict test, and a closing post
+// less than 150 beside the room is in the way.
+TEST_F(BlockedCheck, TheRoomAPulledOutPartNeedsIsJudgedBeforeTheClick)
+{
+    const block_case cases[] = {
+        {"nothing", [](BlockedCheck&) -> zel::object* { return nullptr; }},
+        {"a box in the room",
+         [](BlockedCheck& t) -> zel::object* { return t.box_at({2000, 2500, 6000}, {500, 500, 500}); }},
+        {"a box reaching 1 into the room's far end",
+         [](BlockedCheck& t) -> zel::object* { return t.box_at({2000, 2500, 7999}, {500, 500, 500}); }},
+        {"a box touching the room's far end",
+         [](BlockedCheck& t) -> zel::object* {
+             t.box_at({2000, 2500, 8000}, {500, 500, 500});
+             return nullptr;
+         }},
+        {"a box beside the room",
+         [](BlockedCheck& t) -> zel::object* {
+             t.box_at({5000, 2500, 6000}, {500, 500, 500});
+             return nullptr;
+         }},
+        {"a box above the room",
+         [](BlockedCheck& t) -> zel::object* {
+             t.box_at({2000, 4000, 6000}, {500, 500, 500});
+             return nullptr;
+         }},
+        {"a box in the place box and the room both",
+         [](BlockedCheck& t) -> zel::object* {
+             t.box_at({2000, 2500, 4000}, {500, 500, 2000});
+             return nullptr;
+         }},
+        {"a box in the place box and one in the room",
+         [](BlockedCheck& t) -> zel::object* {
+             t.box_at({2000, 2500, 1000}, {500, 500, 500});
+             return t.box_at({3000, 2500, 6000}, {500, 500, 500});
+         }},
+        {"a closing post 149 beside the room",
+         [](BlockedCheck& t) -> zel::object* {
+             auto* post = new closing_post_double;
+             post->set_position({5149, 2000, 6000});
+             post->set_size({450, 2000, 380});
+             t.space->add_object(post);
+             return post;
+         }},
+        {"a closing post 149 beside the room's left side",
+         [](BlockedCheck& t) -> zel::object* {
+             auto* post = new closing_post_double;
+             post->set_position({401, 2000, 6000});
+             post->set_size({450, 2000, 380});
+             t.space->add_object(post);
+             return post;
+         }},
+        {"a closing post 150 beside the room",
+         [](BlockedCheck& t) -> zel::object* {
+             auto* post = new closing_post_double;
+             post->set_position({5150, 2000, 6000});
+             post->set_size({450, 2000, 380});
+             t.space->add_object(post);
+             return nullptr;
+         }},
+        {"a box in the room and a closing post beside it: the box comes first",
+         [](BlockedCheck& t) -> zel::object* {
+             part* box = t.box_at({2000, 2500, 6000}, {500, 500, 500});
+             auto* post = new closing_post_double;
+             post->set_position({500, 2000, 6000});
+             post->set_size({450, 2000, 380});
+             t.space->add_object(post);
+             return box;
+         }},
+    };
+    for (const block_case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        const zel::object* expected = c.arrange(*this);
+        zel::placebox* box = place_box_of_checked_part();
+        const pulled_part pulled;
+        EXPECT_EQ(zel::pull_out_room_blocker(*box, pulled, *space), expected);
+        const zel::pull_out_obstacles in_the_way = zel::find_pull_out_obstacles(*box, pulled, *space);
+        EXPECT_EQ(in_the_way.room_blocker, expected) << "the placing tool's one search";
+        EXPECT_EQ(in_the_way.sliding_doors, nullptr);
         box->set_reference(nullptr);
     }
 }
