@@ -15,7 +15,10 @@
 
 #include <QCoreApplication>
 #include <QOpenGLContext>
+#include <QThread>
 #include <QWindow>
+
+#include <exception>
 
 namespace {
 bool gl_info_written = false;
@@ -41,6 +44,7 @@ glpanel::glpanel(QWidget* parent, bool software_format) : QOpenGLWidget(parent),
 
 glpanel::~glpanel()
 {
+    finish_first_draws();
     // The derived view is gone already: it released its resources in its own
     // destructor, and the context's last signal must not reach it.
     if (QOpenGLContext* ctx = context()) {
@@ -81,20 +85,24 @@ void glpanel::initializeGL()
         });
         if (!gl_info_written) {
             // Listing the pixel formats takes tens of milliseconds on software
-            // drivers: it waits for the first idle moment, after the window
-            // has shown its first picture, and is left out when the file
-            // describes this driver already.
+            // drivers: it waits for the first idle moment after the panel's
+            // first picture was on the screen (a moment of the message loop
+            // comes before the window's first exposure), and is left out when
+            // the file describes this driver already.
             gl_info_written = true;
-            zel::ui::single_shot_guarded(0, this, "OpenGL information text", [this] {
-                if (!m_context_ok) {
-                    gl_info_written = false; // the next panel's context writes it
-                    return;
-                }
-                makeCurrent();
-                if (!glutil::gl_info_file_is_current("glinfo.txt")) {
-                    glutil::write_gl_info_file("glinfo.txt");
-                }
-                doneCurrent();
+            m_info_after_first_frame = zel::ui::connect_guarded(this, &QOpenGLWidget::frameSwapped, this, [this] {
+                disconnect(m_info_after_first_frame);
+                zel::ui::single_shot_guarded(0, this, "OpenGL information text", [this] {
+                    if (!m_context_ok) {
+                        gl_info_written = false; // the next panel's context writes it
+                        return;
+                    }
+                    makeCurrent();
+                    if (!glutil::gl_info_file_is_current("glinfo.txt")) {
+                        glutil::write_gl_info_file("glinfo.txt");
+                    }
+                    doneCurrent();
+                });
             });
         }
     } catch (const glutil::gl_error& e) {
@@ -110,7 +118,79 @@ void glpanel::resizeEvent(QResizeEvent* event)
     const QWindow* shown = window()->windowHandle();
     m_resized_unexposed = !shown || !shown->isExposed();
     QOpenGLWidget::resizeEvent(event);
+    const bool unexposed = m_resized_unexposed;
     m_resized_unexposed = false;
+    if (unexposed && m_context_ok && !m_first_draws_started) {
+        m_first_draws_started = true;
+        start_first_draws();
+    }
+}
+
+void glpanel::start_first_draws()
+{
+    QOpenGLContext* ctx = context();
+    if (!ctx || QOpenGLContext::currentContext() != ctx || !ctx->surface()) {
+        return;
+    }
+    QSurface* surface = ctx->surface();
+    try {
+        ready_first_draws();
+    } catch (const std::exception& e) {
+        get_debug().log(DEBUG_ERROR, std::string("The panel's first draws not readied: ") + e.what());
+        return;
+    }
+    const unsigned framebuffer = defaultFramebufferObject();
+    const int w = width(), h = height();
+    ctx->doneCurrent();
+    QThread* owner = QThread::currentThread();
+    m_first_draws.reset(QThread::create([this, ctx, surface, framebuffer, w, h, owner] {
+        if (ctx->makeCurrent(surface)) {
+            try {
+                glutil::draw_keeping_state(framebuffer, w, h, [this] { prepare_first_draws(); });
+            } catch (const std::exception&) {
+                // Nothing the picture shows was drawn: the first paint makes its states itself.
+            }
+            ctx->doneCurrent();
+        }
+        ctx->moveToThread(owner);
+    }));
+    ctx->moveToThread(m_first_draws.get());
+    m_first_draws->start();
+}
+
+void glpanel::finish_first_draws()
+{
+    if (m_first_draws) {
+        m_first_draws->wait();
+        m_first_draws.reset();
+    }
+}
+
+void glpanel::makeCurrent()
+{
+    finish_first_draws();
+    QOpenGLWidget::makeCurrent();
+}
+
+bool glpanel::event(QEvent* event)
+{
+    // Every event that may reach the panel's context waits for the worker's
+    // draws; those of the window's show, which only set the widget's flags
+    // and layout, do not.
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::ShowToParent:
+    case QEvent::Polish:
+    case QEvent::PolishRequest:
+    case QEvent::Move:
+    case QEvent::LanguageChange:
+    case QEvent::LayoutRequest:
+        break;
+    default:
+        finish_first_draws();
+        break;
+    }
+    return QOpenGLWidget::event(event);
 }
 
 void glpanel::paintGL()

@@ -3,6 +3,8 @@
 #include "Common/render/glrenderpanel.h"
 
 #include "Common/render/main_view_resources.h"
+#include "Common/render/scene_batches.h"
+#include "Common/render/view_markers.h"
 #include "Common/render/opengl_renderer.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
@@ -32,6 +34,23 @@ void glrenderpanel::initializeGL()
     }
     glutil::init_view_resources();
     m_view.set_fonts(glutil::make_overlay_fonts());
+}
+
+void glrenderpanel::ready_first_draws()
+{
+    if (m_view.get_camera_marker()) {
+        glutil::ready_camera_marker_texture(glutil::get_textured_eye());
+    }
+}
+
+void glrenderpanel::prepare_first_draws()
+{
+    if (!m_view.get_shaders_only()) {
+        glutil::scene_batches::prepare_colour_draw();
+    }
+    if (m_view.get_camera_marker()) {
+        glutil::prepare_camera_marker_draw(glutil::get_textured_eye());
+    }
 }
 
 void glrenderpanel::release_gl_resources()

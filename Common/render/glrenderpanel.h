@@ -59,6 +59,8 @@ protected:
     void initializeGL() override;
     void render() override;
     void release_gl_resources() override;
+    void ready_first_draws() override;
+    void prepare_first_draws() override;
 
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

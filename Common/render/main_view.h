@@ -46,6 +46,7 @@ public:
     void set_rulers(bool on) { m_rulers = on; }
     void set_guides(bool on) { m_guides = on; }
     void set_camera_marker(bool on) { m_camera_marker = on; }
+    bool get_camera_marker() const { return m_camera_marker; }
     void set_measures(bool on) { m_measures = on; }
     void set_bounding_boxes(bool on) { m_bounding_boxes = on; }
     bool get_bounding_boxes() const { return m_bounding_boxes; }
@@ -56,6 +57,7 @@ public:
     // The "ShadersOnly" setting (off when "DisableHWA" is on) and the
     // application's hide-ghosts flag, handed to the renderer on every render.
     void set_shaders_only(bool on) { m_shaders_only = on; }
+    bool get_shaders_only() const { return m_shaders_only; }
     void set_hide_ghosts(bool on) { m_hide_ghosts = on; }
 
     void set_fonts(const overlay_fonts& fonts) { m_fonts = fonts; }

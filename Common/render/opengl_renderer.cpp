@@ -3,6 +3,7 @@
 
 #include "Common/render/draw_routines.h"
 #include "Common/render/gl_caps.h"
+#include "Common/render/gl_draw_state.h"
 #include "Common/render/gl_headers.h"
 #include "Common/render/mesh_cache.h"
 #include "Common/render/view_matrices.h"
@@ -91,12 +92,7 @@ void opengl_renderer::set_light(int index)
 
 void opengl_renderer::setup_view(const camera& cam, const projector& proj)
 {
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_TEXTURE_2D);
-    glShadeModel(GL_SMOOTH);
+    glutil::set_scene_view_state();
     glutil::load_view_matrices(cam, proj);
     m_draw_flags = 0;
 }

@@ -2,6 +2,7 @@
 #include "Common/render/scene_batches.h"
 
 #include "Common/render/draw_routines.h"
+#include "Common/render/gl_draw_state.h"
 #include "Common/render/gl_headers.h"
 #include "Common/render/render_modes.h"
 #include "Common/render/shader_programs.h"
@@ -157,6 +158,46 @@ struct scene_batches::chunk
 scene_batches::scene_batches(batch_style style) : m_style(style) {}
 
 scene_batches::~scene_batches() = default;
+
+void scene_batches::prepare_colour_draw()
+{
+    set_scene_view_state();
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // Beyond the clip volume's right side (x from 4 to 5).
+    const colour_vertex fill[3] = {{{4.0f, 0.0f, 0.0f}, {0.0f, 0.0f}, {0, 0, 0, 255}},
+                                   {{5.0f, 0.0f, 0.0f}, {0.0f, 0.0f}, {0, 0, 0, 255}},
+                                   {{4.0f, 1.0f, 0.0f}, {0.0f, 0.0f}, {0, 0, 0, 255}}};
+    const line_vertex edge[2] = {{{4.0f, 0.0f, 0.0f}, {0, 0, 0, 255}}, {{5.0f, 0.0f, 0.0f}, {0, 0, 0, 255}}};
+    const std::uint32_t indices[3] = {0, 1, 2};
+    chunk c;
+    glGenBuffers(1, &c.buffer);
+    glGenBuffers(1, &c.fill_indices);
+    glGenBuffers(1, &c.edge_indices);
+    glBindBuffer(GL_ARRAY_BUFFER, c.buffer);
+    glBufferData(GL_ARRAY_BUFFER, sizeof(fill) + sizeof(edge), nullptr, GL_STATIC_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof(fill), fill);
+    glBufferSubData(GL_ARRAY_BUFFER, sizeof(fill), sizeof(edge), edge);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.edge_indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, 2 * sizeof(std::uint32_t), indices, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, c.fill_indices);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices, GL_STATIC_DRAW);
+    c.fill_offset = 0;
+    c.edge_offset = sizeof(fill);
+    chunk::run fills;
+    fills.count = 3;
+    c.fills.push_back(fills);
+    chunk::run edges;
+    edges.count = 2;
+    c.edges.push_back(edges);
+    const scene_batches colour(batch_style::colour);
+    colour.draw_chunk(c, 0);
+    glDeleteBuffers(1, &c.buffer);
+    glDeleteBuffers(1, &c.fill_indices);
+    glDeleteBuffers(1, &c.edge_indices);
+}
 
 bool scene_batches::batchable(const indexedfaceset& mesh, batch_style style)
 {

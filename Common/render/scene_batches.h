@@ -61,6 +61,14 @@ public:
     // Whether a batch draws the face set exactly as the style's mode does.
     static bool batchable(const indexedfaceset& mesh, batch_style style);
 
+    // The colour style's drawing state in the current context, under the
+    // renderer's view state, drawn once wholly beyond the clip volume (one
+    // fill and one edge of a chunk of its own, its buffers freed after): a
+    // software rasteriser makes its machine code for a state at its first
+    // draw; no pixel changes. Plain OpenGL calls, so that a worker may make
+    // them in a context it holds; the matrices are left as identities.
+    static void prepare_colour_draw();
+
     // A new walk: the recorded meshes are forgotten (the chunks stay).
     void begin();
     void add(const batch_entry& entry) { m_entries.push_back(entry); }

@@ -64,6 +64,33 @@ void load_projector_viewport(const projector& proj)
     glViewport(static_cast<GLint>(x), static_cast<GLint>(y), static_cast<GLsizei>(w), static_cast<GLsizei>(h));
 }
 
+// The eye picture on the quad beside p (its side axis `side`, its depth back
+// along `d`, both 2 s long), blended over what is drawn, depth test off.
+void draw_eye_quad(const textured_eye& eye, const vector3<double>& p, const vector3<double>& side,
+                   const vector3<double>& d, double s)
+{
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+    glBindTexture(GL_TEXTURE_2D, eye.texture_id);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    auto vertex = [](const vector3<double>& v) { glVertex3d(v.x, v.y, v.z); };
+    glBegin(GL_QUADS);
+    glTexCoord2f(0.0f, 0.0f);
+    vertex(p - s * side - 2.0 * s * d);
+    glTexCoord2f(0.0f, 1.0f);
+    vertex(p - s * side);
+    glTexCoord2f(1.0f, 1.0f);
+    vertex(p + s * side);
+    glTexCoord2f(1.0f, 0.0f);
+    vertex(p + s * side - 2.0 * s * d);
+    glEnd();
+    glEnable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_TEXTURE_2D);
+}
+
 } // namespace
 
 std::vector<guide_line> guide_lines(const overlay_context& context, int width, int height)
@@ -142,37 +169,40 @@ double eye_half_size(unsigned texture_width, const projector& proj)
     return w > 0.0 ? texture_width * (ortho->width() * 0.5) / w : 5000.0;
 }
 
+void ready_camera_marker_texture(const textured_eye& eye)
+{
+    if (eye.width > 0) {
+        get_texture_manager().bind_texture(eye.texture_id);
+    }
+}
+
+void prepare_camera_marker_draw(const textured_eye& eye)
+{
+    if (eye.width == 0) {
+        return;
+    }
+    glDisable(GL_CULL_FACE);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // Wholly beyond the clip volume's right side: nothing is drawn.
+    draw_eye_quad(eye, vector3<double>(4.0, 0.0, 0.0), vector3<double>(1.0, 0.0, 0.0),
+                  vector3<double>(0.0, 1.0, 0.0), 0.5);
+
+}
+
 void draw_camera_marker(const overlay_context& context, const textured_eye& eye)
 {
     const camera& front = context.space->get_front_camera();
     // Seen from above, the marker's winding depends on the camera's turn.
     glDisable(GL_CULL_FACE);
     if (eye.width > 0) {
-        glEnable(GL_TEXTURE_2D);
-        glEnable(GL_BLEND);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glDisable(GL_DEPTH_TEST);
         load_view_matrices(*context.cam, *context.proj);
-        get_texture_manager().bind_texture(eye.texture_id);
-        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        ready_camera_marker_texture(eye);
         const double s = eye_half_size(eye.width, *context.proj);
-        const vector3<double> p = front.get_position();
         const vector3<double> d = front.get_direction();
-        const vector3<double> side = cross(d, vector3<double>(0.0, 1.0, 0.0));
-        auto vertex = [](const vector3<double>& v) { glVertex3d(v.x, v.y, v.z); };
-        glBegin(GL_QUADS);
-        glTexCoord2f(0.0f, 0.0f);
-        vertex(p - s * side - 2.0 * s * d);
-        glTexCoord2f(0.0f, 1.0f);
-        vertex(p - s * side);
-        glTexCoord2f(1.0f, 1.0f);
-        vertex(p + s * side);
-        glTexCoord2f(1.0f, 0.0f);
-        vertex(p + s * side - 2.0 * s * d);
-        glEnd();
-        glEnable(GL_DEPTH_TEST);
-        glDisable(GL_BLEND);
-        glDisable(GL_TEXTURE_2D);
+        draw_eye_quad(eye, front.get_position(), cross(d, vector3<double>(0.0, 1.0, 0.0)), d, s);
         return;
     }
     // The pie in the front camera's own frame.

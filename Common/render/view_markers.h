@@ -33,6 +33,14 @@ void draw_placebox_frames(const overlay_context& context);
 // Half the size of the eye picture in world units: at its pixel size under an
 // orthographic projector, else 5000.
 double eye_half_size(unsigned texture_width, const projector& proj);
+// The eye picture's texture read and made, with a context current (through
+// the texture manager: on the user-interface thread).
+void ready_camera_marker_texture(const textured_eye& eye);
+// The camera marker's drawing state, texture and vertex layout in the current
+// context, drawn once wholly beyond the clip volume (a software rasteriser
+// makes its machine code for a state at its first draw): no pixel changes.
+// Plain OpenGL calls, the texture made by ready_camera_marker_texture.
+void prepare_camera_marker_draw(const textured_eye& eye);
 // The front camera's marker in the plan view.
 void draw_camera_marker(const overlay_context& context, const textured_eye& eye);
 

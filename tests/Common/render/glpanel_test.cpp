@@ -1,6 +1,7 @@
 // The GL panel: it clears to its colour, hands the cleared buffers to the
 // derived view, and writes "glinfo.txt" once for the program.
 #include "Common/render/gl_headers.h"
+#include "Common/render/gl_context.h"
 #include "Common/render/glpanel.h"
 #include "gl_test_context.h"
 #include "support/log_capture.h"
@@ -15,7 +16,9 @@
 #include <QPixmap>
 #include <QScreen>
 
+
 #include <filesystem>
+#include <thread>
 
 namespace Common_render_glpanel_test {
 
@@ -41,13 +44,23 @@ protected:
     }
 };
 
+bool wait_for_frames(const int& swapped, int frames);
+
 TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
 {
     ZEL_REQUIRE_GL();
     zeltest::scoped_home home;
+    const auto info = home.logs() / "glinfo.txt";
     test_panel panel;
     panel.resize(40, 30);
     panel.set_clear_color(1.0f, 0.0f, 0.0f);
+    int swapped = 0;
+    bool info_before_first_frame = false;
+    QObject::connect(&panel, &QOpenGLWidget::frameSwapped, [&] {
+        if (swapped++ == 0) {
+            info_before_first_frame = std::filesystem::exists(info);
+        }
+    });
     ASSERT_TRUE(zeltest::show_exposed(panel));
     const QImage image = panel.grabFramebuffer();
     ASSERT_TRUE(panel.has_context());
@@ -58,8 +71,9 @@ TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
     EXPECT_EQ(image.pixelColor(5, 25), QColor(0, 255, 0));
 
     // Only the first panel of the program writes the information text, at
-    // the first idle moment after its context was made.
-    const auto info = home.logs() / "glinfo.txt";
+    // the first idle moment after its first picture was on the screen.
+    ASSERT_TRUE(wait_for_frames(swapped, 1));
+    EXPECT_FALSE(info_before_first_frame) << "the information text was written before the first frame";
     QCoreApplication::processEvents();
     ASSERT_TRUE(std::filesystem::exists(info));
     EXPECT_NE(zeltest::read_file(info).find("Renderer: "), std::string::npos);
@@ -100,6 +114,30 @@ bool wait_for_frames(const int& swapped, int frames)
     return swapped >= frames;
 }
 
+// A panel of the type at (10, 10), 40 x 30 pixels, clearing to red, in an
+// 80 x 60 window; `swapped` counts the frames composed into the window.
+template <class Panel>
+struct panel_in_window
+{
+    QWidget window;
+    Panel* panel = new Panel;
+    int swapped = 0;
+    panel_in_window()
+    {
+        window.resize(80, 60);
+        panel->setParent(&window);
+        panel->setGeometry(10, 10, 40, 30);
+        panel->set_clear_color(1.0f, 0.0f, 0.0f);
+        QObject::connect(panel, &QOpenGLWidget::frameSwapped, [this] { ++swapped; });
+    }
+    // Shown, until its first frame was composed (five seconds at most).
+    bool show()
+    {
+        window.show();
+        return wait_for_frames(swapped, 1);
+    }
+};
+
 // What the screen shows of the panel: red at its upper right, the view's
 // green square at its lower left. The X server shows a swapped frame a little
 // after the swap returns (later on a loaded machine): the screen is read
@@ -131,16 +169,11 @@ TEST(GlPanel, TheFirstFrameRendersTheViewOnceAndAResizeOnTheScreenAtOnce)
 {
     ZEL_REQUIRE_GL();
     zeltest::scoped_home home;
-    QWidget window;
-    window.resize(80, 60);
-    auto* panel = new test_panel;
-    panel->setParent(&window);
-    panel->setGeometry(10, 10, 40, 30);
-    panel->set_clear_color(1.0f, 0.0f, 0.0f);
-    int swapped = 0;
-    QObject::connect(panel, &QOpenGLWidget::frameSwapped, [&swapped] { ++swapped; });
-    window.show();
-    ASSERT_TRUE(wait_for_frames(swapped, 1));
+    panel_in_window<test_panel> shown;
+    ASSERT_TRUE(shown.show());
+    QWidget& window = shown.window;
+    auto* panel = shown.panel;
+    int& swapped = shown.swapped;
     ASSERT_TRUE(panel->has_context());
     EXPECT_EQ(panel->renders, 1) << "the view was rendered for a picture nobody saw";
     expect_panel_on_screen(window, *panel);
@@ -150,6 +183,100 @@ TEST(GlPanel, TheFirstFrameRendersTheViewOnceAndAResizeOnTheScreenAtOnce)
     EXPECT_EQ(panel->renders, before + 1) << "a resize on the screen renders at once";
     ASSERT_TRUE(wait_for_frames(swapped, 2));
     QCoreApplication::processEvents();
+    expect_panel_on_screen(window, *panel);
+}
+
+// A panel whose first draws are readied: what each hook saw, and the state
+// each render found.
+class readying_panel : public test_panel
+{
+public:
+    int readies = 0;
+    int prepares = 0;
+    int renders_before_prepare = -1;
+    std::thread::id ready_thread, prepare_thread;
+    bool prepared_in_its_context = false;
+    unsigned expected_framebuffer = 0;
+    int prepared_framebuffer = -1;
+    bool leaked_state_at_render = false;
+
+protected:
+    void ready_first_draws() override
+    {
+        ++readies;
+        ready_thread = std::this_thread::get_id();
+        expected_framebuffer = defaultFramebufferObject();
+    }
+    void prepare_first_draws() override
+    {
+        ++prepares;
+        prepare_thread = std::this_thread::get_id();
+        renders_before_prepare = renders;
+        prepared_in_its_context = glutil::current_context() == static_cast<const void*>(context());
+        GLint framebuffer = -1;
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &framebuffer);
+        prepared_framebuffer = framebuffer;
+        // State the panel's paint must not find.
+        glEnable(GL_BLEND);
+        glEnable(GL_TEXTURE_2D);
+        glDisable(GL_DITHER);
+        glEnableClientState(GL_VERTEX_ARRAY);
+        glMatrixMode(GL_PROJECTION);
+        glScalef(2.0f, 2.0f, 1.0f);
+        glMatrixMode(GL_TEXTURE);
+        glTranslatef(0.5f, 0.0f, 0.0f);
+        glMatrixMode(GL_MODELVIEW);
+        glTranslatef(0.25f, 0.0f, 0.0f);
+    }
+    void render() override
+    {
+        bool identity = true;
+        for (const GLenum matrix : {GL_PROJECTION_MATRIX, GL_TEXTURE_MATRIX, GL_MODELVIEW_MATRIX}) {
+            GLfloat m[16];
+            glGetFloatv(matrix, m);
+            for (int i = 0; i < 16; ++i) {
+                identity = identity && m[i] == (i % 5 == 0 ? 1.0f : 0.0f);
+            }
+        }
+        GLint mode = 0;
+        glGetIntegerv(GL_MATRIX_MODE, &mode);
+        leaked_state_at_render = leaked_state_at_render || !identity || glIsEnabled(GL_BLEND) ||
+                                 glIsEnabled(GL_TEXTURE_2D) || !glIsEnabled(GL_DITHER) ||
+                                 glIsEnabled(GL_VERTEX_ARRAY) || mode != GL_MODELVIEW;
+        test_panel::render();
+    }
+};
+
+// The first draws are readied once, on a worker, in the panel's own context
+// and framebuffer, before the view's first render, while the window is being
+// shown; the render finds the context's state as it was, and the picture is
+// the view's.
+TEST(GlPanel, TheFirstDrawsAreReadiedOnAWorkerBeforeTheFirstFrameAndKeepTheState)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::scoped_home home;
+    panel_in_window<readying_panel> shown;
+    ASSERT_TRUE(shown.show());
+    QWidget& window = shown.window;
+    auto* panel = shown.panel;
+    int& swapped = shown.swapped;
+    ASSERT_TRUE(panel->has_context());
+    EXPECT_EQ(panel->readies, 1);
+    EXPECT_EQ(panel->prepares, 1);
+    EXPECT_EQ(panel->ready_thread, std::this_thread::get_id()) << "readied on the user-interface thread";
+    EXPECT_NE(panel->prepare_thread, std::this_thread::get_id()) << "prepared on a worker";
+    EXPECT_EQ(panel->renders_before_prepare, 0) << "prepared before the view's first render";
+    EXPECT_TRUE(panel->prepared_in_its_context);
+    EXPECT_EQ(panel->prepared_framebuffer, static_cast<int>(panel->expected_framebuffer));
+    EXPECT_EQ(panel->renders, 1);
+    EXPECT_FALSE(panel->leaked_state_at_render) << "the worker's state reached the render";
+    expect_panel_on_screen(window, *panel);
+
+    // Not again at a resize on the screen.
+    panel->resize(50, 40);
+    ASSERT_TRUE(wait_for_frames(swapped, 2));
+    EXPECT_EQ(panel->prepares, 1);
+    EXPECT_FALSE(panel->leaked_state_at_render);
     expect_panel_on_screen(window, *panel);
 }
 

@@ -6,6 +6,7 @@
 #include "Common/render/main_view_resources.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/render_modes.h"
+#include "Common/render/scene_batches.h"
 #include "Common/render/texture_manager_gl.h"
 #include "Common/render/view_markers.h"
 #include "gl_test_context.h"
@@ -16,6 +17,8 @@
 #include "graphics/bitmap.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 #include <cmath>
 
@@ -188,6 +191,35 @@ TEST_F(MainView, PlanViewShowsMeasuresRulersGuidesFramesMarkerAndIcons)
     EXPECT_TRUE(color_near(at(48, 48), color(255, 204, 51), 1));
     EXPECT_TRUE(color_near(at(100, 48), color(230, 51, 51), 1));
     EXPECT_FALSE(color_near(at(74, 48), color(51, 204, 51), 40)) << "the suppressed icon takes no room";
+}
+
+// The drawing states of the plan's first picture readied ahead (the colour
+// batches' fill and edge, the camera marker's quad, each drawn beyond the
+// view) change no pixel, and the plan drawn after them, its batches and the
+// marker among it, is the same picture to the byte.
+TEST_F(MainView, TheFirstPicturesReadiedDrawsLeaveNoPixelAndThePlanAsBefore)
+{
+    show_plan();
+    draw("main_view_plan_before_first_draws_readied");
+    const std::vector<unsigned char> before(harness->image().begin(), harness->image().end());
+    ASSERT_FALSE(before.empty());
+
+    harness->clear(zeltest::view_background());
+    glutil::scene_batches::prepare_colour_draw();
+    glutil::ready_camera_marker_texture(glutil::get_textured_eye());
+    glutil::prepare_camera_marker_draw(glutil::get_textured_eye());
+    ASSERT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    harness->capture("main_view_first_draws_readied");
+    EXPECT_EQ(harness->count(0, 0, overlay_room::width - 1, overlay_room::height - 1, zeltest::view_background()),
+              overlay_room::width * overlay_room::height)
+        << "the readied draw left pixels in the view";
+
+    draw("main_view_plan_after_first_draws_readied");
+    const std::vector<unsigned char> after(harness->image().begin(), harness->image().end());
+    EXPECT_TRUE(after == before) << "the plan differs after its first draws were readied";
+    EXPECT_TRUE(color_near(at(380, 200), zeltest::floor_color())) << "the room is drawn";
+    const vector3<double> eye = room->plan_pixel(room->space.front_camera.get_position());
+    EXPECT_TRUE(color_near(at(eye.x, eye.y + 22), color(40, 70, 170), 3)) << "the eye picture is drawn";
 }
 
 TEST_F(MainView, FrontViewShowsTheChainHeightMeasuresRulersAndGuides)
