@@ -24,6 +24,11 @@ public:
     deviation() = default;
     // No deviation in it: three equal heights and three equal widths.
     deviation(int height, int width);
+    // Its operations are virtual, so it is destroyed through its own
+    // destructor wherever it is held.
+    virtual ~deviation() = default;
+    deviation(const deviation&) = default;
+    deviation& operator=(const deviation&) = default;
 
     // ---- Operations, in slot order ----
 

@@ -46,6 +46,7 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/ui/TColorPanel.h"
 #include "widget_application.h"
+#include "support/dynamic_type.h"
 
 #include <QAction>
 #include <QApplication>
@@ -1027,7 +1028,7 @@ TEST_F(door_frames, each_rundvik_hardware_control_places_its_part_as_the_frame_s
         }
         ASSERT_EQ(program.handler, &placing);
         ASSERT_NE(placing.get_prototype(), nullptr);
-        EXPECT_EQ(std::type_index(typeid(*placing.get_prototype())), r.part);
+        EXPECT_EQ(zeltest::dynamic_type(placing.get_prototype()), r.part);
         EXPECT_EQ(placing.get_repeat(), r.repeat);
         EXPECT_EQ(placing.get_bbox_picking(), r.by_bounding_box);
         // The blende releases no button; the others release all but the sender.
@@ -1153,7 +1154,7 @@ TEST_F(door_frames, each_line_frames_unbound_handlers_run_their_commands_from_hi
             button->click();
             ASSERT_EQ(program.handler, &adding);
             ASSERT_NE(adding.get_object(), nullptr);
-            EXPECT_EQ(std::type_index(typeid(*adding.get_object())), p.part);
+            EXPECT_EQ(zeltest::dynamic_type(adding.get_object()), p.part);
         }
         QToolButton* light = frame_of_line->control("sbLightRail");
         EXPECT_EQ(light != nullptr, f.light_rail);
@@ -1283,7 +1284,7 @@ TEST_F(door_frames, the_rundvik_frames_dividers_decor_strips_lights_and_damper_d
         }
         ASSERT_EQ(program.handler, &adding);
         ASSERT_NE(adding.get_object(), nullptr);
-        EXPECT_EQ(std::type_index(typeid(*adding.get_object())), a.part);
+        EXPECT_EQ(zeltest::dynamic_type(adding.get_object()), a.part);
     }
     EXPECT_EQ(rundvik->menu_item("miDivProf14mm")->text().toStdString(), "14 mm (RV35)");
     EXPECT_EQ(rundvik->menu_item("miDivProv33mm")->text().toStdString(), "14/28 mm (RV55)");

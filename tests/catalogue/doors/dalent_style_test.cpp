@@ -399,7 +399,7 @@ TEST_F(dalent_style, a_door_next_to_a_chained_system_has_its_damper_on_that_side
 
 TEST_F(dalent_style, a_dropped_top_profile_goes_on_the_free_door_on_the_door_without_system_and_on_the_chain)
 {
-    const auto offered_in = [this](const refcount_ptr<zel::object_color>& colour) {
+    const auto offered_in = [](const refcount_ptr<zel::object_color>& colour) {
         auto* top = new dalent_std::dalent_std_top_profile(&catalogue_translations);
         top->set_color(colour);
         return top;

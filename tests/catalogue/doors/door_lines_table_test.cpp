@@ -7,6 +7,7 @@
 #include "catalogue/doors/descriptors/door_lines.h"
 #include "catalogue/doors/assembly/system_builder2.h"
 #include "line_parts_doubles.h"
+#include "support/dynamic_type.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST_F(line_descriptors, every_line_but_gandor_has_its_own_second_wizard_step)
     for (const auto& c : cases) {
         const std::vector<system_measure_step*> steps = line(c.line).get_measure_steps();
         ASSERT_EQ(steps.size(), 1u) << line(c.line).get_collection_id();
-        EXPECT_EQ(typeid(*steps[0]), c.step) << line(c.line).get_collection_id();
+        EXPECT_EQ(zeltest::dynamic_type(steps[0]), c.step) << line(c.line).get_collection_id();
         EXPECT_FALSE(steps[0]->validate()) << "no frame yet, so Next stays disabled";
     }
     EXPECT_TRUE(line(gandor_hanging).get_measure_steps().empty());

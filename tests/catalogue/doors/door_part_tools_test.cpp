@@ -33,6 +33,7 @@
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/placebox.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
+#include "support/dynamic_type.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,7 @@ struct door_part_tools : ::testing::Test
 
 template <class T> bool both_sides_are(const door* d)
 {
-    return typeid(*d->get_side_profile(false)) == typeid(T) && typeid(*d->get_side_profile(true)) == typeid(T);
+    return zeltest::dynamic_type(d->get_side_profile(false)) == typeid(T) && zeltest::dynamic_type(d->get_side_profile(true)) == typeid(T);
 }
 
 // ---- Which systems the side-profile tool takes ----
@@ -346,7 +347,7 @@ TEST_F(door_part_tools, aChainedSystemOfAnotherLineKeepsItsProfiles)
     click(tool);
     EXPECT_TRUE(both_sides_are<rundvik::rv55_profile>(doors_of(r).front()));
     EXPECT_EQ(doors_of(v).front()->get_side_profile(false), vantor_left);
-    EXPECT_EQ(typeid(*doors_of(v).front()->get_side_profile(false)), vantor_kind);
+    EXPECT_EQ(zeltest::dynamic_type(doors_of(v).front()->get_side_profile(false)), vantor_kind);
     EXPECT_EQ(host.undo_steps, 1);
 }
 
@@ -411,7 +412,7 @@ TEST_F(door_part_tools, aDividerTheNewProfilesStillTakeStaysOnDoorsOfEitherMount
         click(tool);
         const std::vector<div_profile*> kept = find_descendants<div_profile>(d);
         ASSERT_EQ(kept.size(), 1u) << "rv35 and rv45 doors take 14 mm dividers";
-        EXPECT_EQ(typeid(*kept.front()), typeid(div_profile_std_14mm));
+        EXPECT_EQ(zeltest::dynamic_type(kept.front()), typeid(div_profile_std_14mm));
         delete s;
     }
 }

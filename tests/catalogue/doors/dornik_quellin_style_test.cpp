@@ -35,6 +35,7 @@
 #include "modelbase/objects/factories.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
+#include "support/dynamic_type.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
@@ -221,7 +222,7 @@ TEST_F(dornik_quellin_style, the_dornik_factory_builds_doors_of_the_profile_its_
     for (int type : {0, 1, 2, 7}) {
         std::unique_ptr<div_profile> divider(factory.create_div_profile_for(type));
         ASSERT_NE(divider, nullptr);
-        EXPECT_EQ(typeid(*divider), typeid(div_profile_dornik)) << "type " << type;
+        EXPECT_EQ(zeltest::dynamic_type(divider), typeid(div_profile_dornik)) << "type " << type;
     }
     const struct
     {
@@ -298,7 +299,7 @@ TEST_F(dornik_quellin_style, the_quellin_factories_build_quellin_doors_whatever_
             EXPECT_EQ(side->class_id(), "qrv_quellin_profile") << "kind " << kind;
             std::unique_ptr<div_profile> divider(s.factory.create_div_profile_for(kind));
             ASSERT_NE(divider, nullptr);
-            EXPECT_EQ(typeid(*divider), typeid(div_profile_std_14mm)) << "type " << kind;
+            EXPECT_EQ(zeltest::dynamic_type(divider), typeid(div_profile_std_14mm)) << "type " << kind;
         }
         s.factory.set_profile_kind(0);
         std::unique_ptr<door> d = built(s.factory);
@@ -479,7 +480,7 @@ TEST_F(dornik_quellin_style, a_divider_handed_to_a_door_goes_into_its_filling)
         auto* f = dynamic_cast<segmented_filling*>(d->get_filling());
         ASSERT_NE(f, nullptr);
         ASSERT_EQ(f->get_div_profile_count(), 1u);
-        EXPECT_EQ(typeid(*f->get_div_profile(0)), r.kind);
+        EXPECT_EQ(zeltest::dynamic_type(f->get_div_profile(0)), r.kind);
         EXPECT_EQ(f->get_segment_count(), 2u);
     }
 }
@@ -497,7 +498,7 @@ TEST_F(dornik_quellin_style, a_quellin_door_divided_for_its_width_gets_a_divider
     f->divide_wide_filling();
     ASSERT_GE(f->get_div_profile_count(), 1u) << "divided for its width";
     for (unsigned i = 0; i < f->get_div_profile_count(); ++i) {
-        EXPECT_EQ(typeid(*f->get_div_profile(i)), typeid(div_profile_std)) << "divider " << i;
+        EXPECT_EQ(zeltest::dynamic_type(f->get_div_profile(i)), typeid(div_profile_std)) << "divider " << i;
         EXPECT_TRUE(d->accept_object(f->get_div_profile(i))) << "divider " << i;
     }
     EXPECT_EQ(f->get_segment_count(), f->get_div_profile_count() + 1);
@@ -868,7 +869,7 @@ TEST_F(dornik_quellin_style, the_quellin_closing_post_goes_on_real_quellin_frame
         SCOPED_TRACE(std::string(r.line) + (r.floor ? "" : ", no floor rail"));
         door_system* s = add_system(r.line, r.style, 2, r.floor, true);
         frame* f = s->get_inner_system()->get_frame();
-        ASSERT_EQ(typeid(*first_door(s)), typeid(*std::unique_ptr<door>(r.style.create_door())));
+        ASSERT_EQ(zeltest::dynamic_type(first_door(s)), zeltest::dynamic_type(std::unique_ptr<door>(r.style.create_door())));
         quellin::quellin_closing_post post(&catalogue_translations);
         vector3<int> size;
         EXPECT_TRUE(post.adapt_placing_size(&post, size, f));
@@ -917,7 +918,7 @@ TEST_F(dornik_quellin_style, doors_of_both_lines_come_back_from_their_design_as_
         }
         auto* back = dynamic_cast<door*>(read.get());
         ASSERT_NE(back, nullptr);
-        EXPECT_EQ(typeid(*back), typeid(*d));
+        EXPECT_EQ(zeltest::dynamic_type(back), zeltest::dynamic_type(d));
         EXPECT_EQ(design_text::text_of(*back), text);
         EXPECT_EQ(back->get_side_profile(false)->class_id(), r.profile);
         EXPECT_EQ(back->get_side_profile(true)->get_color(), black);

@@ -11,6 +11,7 @@
 #include "modelbase/xml/tag.h"
 #include "test_door_style.h"
 #include "../doubles/doubles.h"
+#include "support/dynamic_type.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,7 @@ TEST(segment_kinds, a_copy_keeps_its_class_and_its_saved_form)
         ASSERT_EQ(original->class_id(), c.class_id);
         const std::unique_ptr<zel::object> copy(original->clone());
         ASSERT_TRUE(copy);
-        EXPECT_EQ(typeid(*copy), typeid(*original));
+        EXPECT_EQ(zeltest::dynamic_type(copy), zeltest::dynamic_type(original));
         EXPECT_EQ(copy->class_id(), c.class_id);
         EXPECT_EQ(saved_form(*copy), saved_form(*original));
     }

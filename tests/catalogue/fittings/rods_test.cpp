@@ -10,6 +10,7 @@
 #include "catalogue/interiors/walled_module.h"
 #include "catalogue/base/qtx_records.h"
 #include "modelbase/objects/placebox.h"
+#include "support/dynamic_type.h"
 
 #include <memory>
 
@@ -112,7 +113,7 @@ template <class X, class Base> void expect_routing(X& part, bool copies = true)
     const std::unique_ptr<object> copy(part.clone());
     ASSERT_NE(copy, nullptr) << part.class_id();
     const object& original = part;
-    EXPECT_EQ(typeid(*copy), typeid(original)) << part.class_id();
+    EXPECT_EQ(zeltest::dynamic_type(copy), typeid(original)) << part.class_id();
     EXPECT_EQ(copy->class_id(), part.class_id());
 }
 
