@@ -87,13 +87,14 @@ public:
     floor_panel* panel = nullptr;
 };
 
-class system_builder2
+class system_builder2 final
 {
 public:
     // Two tracks, the door count left to the group, a door_strategy2, ends
     // of kind 6, the factory filed as "vardun" (none) and no line.
     system_builder2();
-    // Not virtual, as the builder is never held by a base.
+    // Not virtual: the builder is never held by a base, and nothing derives
+    // from it (final), so it is always destroyed as itself.
     ~system_builder2();
     system_builder2(const system_builder2&) = delete;
     system_builder2& operator=(const system_builder2&) = delete;
