@@ -50,15 +50,8 @@ void BM_brekko_blende_module_drag_to(benchmark::State& state)
             free_interior_policies();
             return;
         }
-        camera view_camera{vector3<double>(100000, 12000, 80000), vector3<double>(0, 0, -1),
-                           vector3<double>(0, 1, 0)};
-        orthographic_projector view_projector{250000, 187500, 1, 200000};
-        view_projector.set_viewport(0, 0, 1600, 1200);
-        bench_view_host host;
-        host.space = &space;
-        host.view_camera = &view_camera;
-        host.view_projector = &view_projector;
-        interior_std_drag::set_host(&host);
+        bench_run_front_view view(space);
+        interior_std_drag::set_host(&view.host);
 
         // The blende module between the tenth and the eleventh standard module.
         auto* blende_module = dynamic_cast<zel::brekko_module*>(run->get_module(2 * 9 + 1));
@@ -69,7 +62,7 @@ void BM_brekko_blende_module_drag_to(benchmark::State& state)
         // Just off the place where the left module is 9860 wide.
         const vector3<double> world =
             run->local_to_world(vector3<double>(left->get_position().x + 9860 + 220 + 60 + 880, 12000, 6000));
-        const vector3<double> p = project(world, view_camera, view_projector);
+        const vector3<double> p = project(world, view.view_camera, view.view_projector);
         const int x = static_cast<int>(std::lround(p.x));
         const int y = static_cast<int>(std::lround(p.y));
         if (!drag.get_place_box()) {

@@ -36,16 +36,7 @@ public:
     std::string class_id() const override { return "bench_part"; }
 };
 
-class bench_collection : public frame_collection
-{
-public:
-    zel::p_interface* get_frame_host() override { return host; }
-    object_placing_tool* get_interior_tool() override { return nullptr; }
-    object_placing_tool* get_interior_measure_width_tool() override { return nullptr; }
-    object_placing_tool* get_precise_interior_tool() override { return nullptr; }
-    multi_object_placing_tool* get_multiple_objects_tool() override { return nullptr; }
-    zel::p_interface* host = nullptr;
-};
+using bench_collection = bench_frame_collection;
 
 // The host's exact pick answers a part of the tenth module.
 class picking_host : public bench_view_host

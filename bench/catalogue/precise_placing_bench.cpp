@@ -43,16 +43,7 @@ public:
     bool is_physical_object() const override { return true; }
 };
 
-class bench_collection : public frame_collection
-{
-public:
-    zel::p_interface* get_frame_host() override { return host; }
-    object_placing_tool* get_interior_tool() override { return nullptr; }
-    object_placing_tool* get_interior_measure_width_tool() override { return nullptr; }
-    object_placing_tool* get_precise_interior_tool() override { return nullptr; }
-    multi_object_placing_tool* get_multiple_objects_tool() override { return nullptr; }
-    zel::p_interface* host = nullptr;
-};
+using bench_collection = bench_frame_collection;
 
 // The host's view picks the first wall under every point.
 class picking_host : public bench_view_host

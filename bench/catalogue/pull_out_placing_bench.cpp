@@ -48,16 +48,7 @@ public:
     int get_pull_out_reach() const override { return 0; }
 };
 
-class bench_collection : public frame_collection
-{
-public:
-    zel::p_interface* get_frame_host() override { return host; }
-    object_placing_tool* get_interior_tool() override { return nullptr; }
-    object_placing_tool* get_interior_measure_width_tool() override { return nullptr; }
-    object_placing_tool* get_precise_interior_tool() override { return nullptr; }
-    multi_object_placing_tool* get_multiple_objects_tool() override { return nullptr; }
-    zel::p_interface* host = nullptr;
-};
+using bench_collection = bench_frame_collection;
 
 enum what_is_timed
 {
@@ -99,16 +90,9 @@ void placing_move(benchmark::State& state, what_is_timed timed)
                 return;
             }
         }
-        camera view_camera{vector3<double>(100000, 12000, 80000), vector3<double>(0, 0, -1),
-                           vector3<double>(0, 1, 0)};
-        orthographic_projector view_projector{250000, 187500, 1, 200000};
-        view_projector.set_viewport(0, 0, 1600, 1200);
-        bench_view_host host;
-        host.space = &space;
-        host.view_camera = &view_camera;
-        host.view_projector = &view_projector;
+        bench_run_front_view view(space);
         bench_collection collection;
-        collection.host = &host;
+        collection.host = &view.host;
         scoped_frame_collection installed(collection);
 
         // The tenth standard module; its top blende's bottom lies 1470 under its top.
@@ -123,7 +107,7 @@ void placing_move(benchmark::State& state, what_is_timed timed)
         const int height = under_the_blende ? blende_bottom - 2000 : 8000;
         const vector3<double> world =
             module->local_to_world(vector3<double>(module->get_width() / 2.0, height, module->get_depth()));
-        const vector3<double> p = project(world, view_camera, view_projector);
+        const vector3<double> p = project(world, view.view_camera, view.view_projector);
         const int x = static_cast<int>(std::lround(p.x));
         const int y = static_cast<int>(std::lround(p.y));
 
@@ -144,7 +128,7 @@ void placing_move(benchmark::State& state, what_is_timed timed)
         } else {
             for (auto _ : state) {
                 tool.mouse_move(nullptr, 0, x, y);
-                host.status_texts.clear();
+                view.host.status_texts.clear();
                 benchmark::DoNotOptimize(box->get_position());
             }
         }

@@ -76,16 +76,7 @@ public:
 
 using bench_host = bench_view_host;
 
-class bench_collection : public frame_collection
-{
-public:
-    zel::p_interface* get_frame_host() override { return host; }
-    object_placing_tool* get_interior_tool() override { return nullptr; }
-    object_placing_tool* get_interior_measure_width_tool() override { return nullptr; }
-    object_placing_tool* get_precise_interior_tool() override { return nullptr; }
-    multi_object_placing_tool* get_multiple_objects_tool() override { return nullptr; }
-    zel::p_interface* host = nullptr;
-};
+using bench_collection = bench_frame_collection;
 
 // 20 modules of 10 parts side by side along a wall, in a front view.
 struct bench_design

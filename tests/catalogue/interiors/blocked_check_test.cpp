@@ -62,6 +62,16 @@ public:
         return p;
     }
 
+    // A closing post 450 wide, 2000 high and 380 deep standing in the world.
+    closing_post_double* post_at(const vector3<int>& position)
+    {
+        auto* post = new closing_post_double;
+        post->set_position(position);
+        post->set_size({450, 2000, 380});
+        space->add_object(post);
+        return post;
+    }
+
     // A door system 12000 wide and 600 deep whose doors can slide clear or not.
     door_group_double* door_system_at(const vector3<int>& position, double rotation, bool doors_can_clear)
     {
@@ -188,28 +198,17 @@ TEST_F(BlockedCheck, WhatBlocksThePart)
          }},
         {"a closing post 149 beside the tested space",
          [](BlockedCheck& t) -> zel::object* {
-             auto* post = new closing_post_double;
-             post->set_position({5149, 2000, 6000});
-             post->set_size({450, 2000, 380});
-             t.space->add_object(post);
-             return post;
+             return t.post_at({5149, 2000, 6000});
          }},
         {"a closing post 150 beside the tested space",
          [](BlockedCheck& t) -> zel::object* {
-             auto* post = new closing_post_double;
-             post->set_position({5150, 2000, 6000});
-             post->set_size({450, 2000, 380});
-             t.space->add_object(post);
+             t.post_at({5150, 2000, 6000});
              return nullptr;
          }},
         {"a closing post beside a box that blocks: the post is the answer",
          [](BlockedCheck& t) -> zel::object* {
              t.box_at({2000, 2500, 6000}, {500, 500, 500});
-             auto* post = new closing_post_double;
-             post->set_position({500, 2000, 6000});
-             post->set_size({450, 2000, 380});
-             t.space->add_object(post);
-             return post;
+             return t.post_at({500, 2000, 6000});
          }},
     };
     for (const block_case& c : cases) {
@@ -326,35 +325,21 @@ TEST_F(BlockedCheck, TheRoomAPulledOutPartNeedsIsJudgedBeforeTheClick)
          }},
         {"a closing post 149 beside the room",
          [](BlockedCheck& t) -> zel::object* {
-             auto* post = new closing_post_double;
-             post->set_position({5149, 2000, 6000});
-             post->set_size({450, 2000, 380});
-             t.space->add_object(post);
-             return post;
+             return t.post_at({5149, 2000, 6000});
          }},
         {"a closing post 149 beside the room's left side",
          [](BlockedCheck& t) -> zel::object* {
-             auto* post = new closing_post_double;
-             post->set_position({401, 2000, 6000});
-             post->set_size({450, 2000, 380});
-             t.space->add_object(post);
-             return post;
+             return t.post_at({401, 2000, 6000});
          }},
         {"a closing post 150 beside the room",
          [](BlockedCheck& t) -> zel::object* {
-             auto* post = new closing_post_double;
-             post->set_position({5150, 2000, 6000});
-             post->set_size({450, 2000, 380});
-             t.space->add_object(post);
+             t.post_at({5150, 2000, 6000});
              return nullptr;
          }},
         {"a box in the room and a closing post beside it: the box comes first",
          [](BlockedCheck& t) -> zel::object* {
              part* box = t.box_at({2000, 2500, 6000}, {500, 500, 500});
-             auto* post = new closing_post_double;
-             post->set_position({500, 2000, 6000});
-             post->set_size({450, 2000, 380});
-             t.space->add_object(post);
+             t.post_at({500, 2000, 6000});
              return box;
          }},
     };
