@@ -2,6 +2,7 @@
 // own, as Qt's own PNG writer keeps them, for an opaque window picture and a
 // translucent one; a file that cannot be written is told and left no trace.
 #include "Main/forms/test_pictures.h"
+#include "support/picture_pixels.h"
 #include "support/temp_dir.h"
 
 #include <QColor>
@@ -17,6 +18,8 @@
 namespace Main_test_pictures_test {
 
 namespace fs = std::filesystem;
+
+using zeltest::differing_pixels;
 
 // A picture with flat areas, edges, a gradient and single odd pixels, of a
 // width whose rows do not fill whole words.
@@ -41,24 +44,6 @@ QImage sample_picture(QImage::Format format)
 QString qt_path(const fs::path& path)
 {
     return QString::fromStdString(path.string());
-}
-
-// The differing pixels of two pictures of the same size, each as 32-bit
-// colour with its alpha not premultiplied; -1 for another size.
-int differing_pixels(const QImage& a, const QImage& b)
-{
-    if (a.size() != b.size()) {
-        return -1;
-    }
-    const QImage left = a.convertToFormat(QImage::Format_ARGB32);
-    const QImage right = b.convertToFormat(QImage::Format_ARGB32);
-    int differing = 0;
-    for (int y = 0; y < left.height(); ++y) {
-        for (int x = 0; x < left.width(); ++x) {
-            differing += left.pixel(x, y) != right.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return differing;
 }
 
 TEST(test_pictures, APictureReadBackHasThePixelsQtsOwnWriterKeeps)
