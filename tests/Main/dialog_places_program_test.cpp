@@ -87,7 +87,7 @@ TEST_F(dialog_places, TheMeasuringAndDistanceDialogsOpenOverTheMainWindowBesideT
     {
         const char* dialog;
         QPoint pixel;
-    } clicks[] = {{"fInteriorMeasure", {500, 70}}, {"fInteriorMeasure", {700, 300}}, {"FormEditDistance", {385, 300}}};
+    } clicks[] = {{"fInteriorMeasure", {519, 60}}, {"fInteriorMeasure", {684, 250}}, {"FormEditDistance", {424, 250}}};
     const run_result r = run(
         start_steps + "wait 1000; click ROOM_SQUARE_3500; wait 800; geometry render_panel; window; "
                       "showtab frCatRundvik1; wait 600; click frCatRundvik1/sbInteriorPrecise; wait 300; " +
@@ -99,7 +99,7 @@ TEST_F(dialog_places, TheMeasuringAndDistanceDialogsOpenOverTheMainWindowBesideT
                           "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; "
                           "item mi22mm; wait 500; " +
         click(717, 70) + "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
-                         "rclickat render_panel 717 70; wait 800; item menu_qrv_end_side; wait 500; "
+                         "rclickat render_panel 698 60; wait 800; item menu_qrv_end_side; wait 500; "
                          "item UIGEN_SET_DISTANCE_TO; wait 500; " +
         click(385, 300) + "await FormEditDistance; wait 500; window; screen distance; "
                           "click FormEditDistance/sbCancel; await none; " + end_steps);
@@ -138,7 +138,7 @@ TEST_F(dialog_places, TheDistanceDialogRefusesADistanceThroughTheFarWallWithTheR
                       "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; "
                       "item mi22mm; wait 500; " +
         click(717, 70) + "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
-                         "rclickat render_panel 717 70; wait 800; item menu_qrv_end_side; wait 500; "
+                         "rclickat render_panel 698 60; wait 800; item menu_qrv_end_side; wait 500; "
                          "item UIGEN_SET_DISTANCE_TO; wait 500; " +
         click(385, 300) + "await FormEditDistance; wait 500; design; texts distance_range.txt; "
                           "key SelectAll; type 9000; wait 200; texts distance_typed.txt; shot distance_refused; "
@@ -244,9 +244,9 @@ TEST_F(dialog_places, APlacingToolsGhostLeavesTheViewAsSoonAsTheToolEnds)
     const fs::path design = first_wardrobe();
     const run_result r = run("await layout; wait 1500; tab pcMainTabs 1; wait 800; showtab frCatRundvik1; wait 600; "
                              "choose frCatRundvik1/lbAccessories #1; wait 300; "
-                             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 300 400; "
-                             "wait 300; moveto render_panel 304 404; wait 800; ghost; screen placing; "
-                             "trigger aNeutralMode; wait 800; ghost; screen ended; moveto render_panel 1100 500; "
+                             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 354 332; "
+                             "wait 300; moveto render_panel 357 336; wait 800; ghost; screen placing; "
+                             "trigger aNeutralMode; wait 800; ghost; screen ended; moveto render_panel 1015 415; "
                              "wait 800; screen moved; geometry render_panel; " + end_steps,
                              design);
     expect_clean(r);

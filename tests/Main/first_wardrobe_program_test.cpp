@@ -34,11 +34,11 @@ namespace fs = std::filesystem;
 using namespace catalogueruns;
 
 // The room: the square template's back wall typed 3000 mm long, 3500 mm
-// deep. The plan shows it at 8 mm a pixel, the inner corner of its left and
-// back walls at (422, 66) of the main view's own pixels.
+// deep. The plan shows it at 9.69 mm a pixel, the inner corner of its left and
+// back walls at (454.8, 56.4) of the main view's own pixels.
 constexpr int room_width = 3000;
 constexpr int room_depth = 3500;
-constexpr plan_view room_plan{422.0, 66.0, 8.0};
+constexpr plan_view room_plan{454.8, 56.4, 9.69};
 
 pixel plan(double from_left, double from_back)
 {

@@ -36,7 +36,7 @@ TEST_F(panelling_buttons, AProductButtonIsDownExactlyWhileItsToolRuns)
         return "note " + note + "; checked " + end_side + "; checked " + floor_panel + "; ";
     };
     // The end side's spot by the back wall, as the tab's own walk places it.
-    const std::string spot = "@610 70";
+    const std::string spot = "@610 60";
     const run_result r = run(
         start_steps + slidingdoortabs::square_room_steps + "showtab " + f + "; wait 800; " + state("shown") +
         // The menu closed with Escape: nothing starts.
@@ -155,7 +155,7 @@ TEST_F(panelling_buttons, ABackWallGapSaysWhyItRefusesAnEndSideAndTakesAFloorPan
         "wait 1500; trigger aTopView; wait 800; showtab " + f + "; wait 800; clearstatus; " +
         "click " + f + "/sbEndSide; wait 500; item mi22mm; wait 500; " + click_steps(plan(11450, 103)) +
         "wait 500; status; window; shot refused; note refused; "
-        "moveto render_panel 1071 200; wait 200; " + click_steps(plan(11722, 735)) + measured +
+        "moveto render_panel 991 167; wait 200; " + click_steps(plan(11722, 735)) + measured +
         "end_side_dialog; click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
         "click fInteriorMeasure/sbOK; await none; wait 800; design; "
         "click " + f + "/sbFloorPanel; wait 500; item mi22mm; wait 500; " + click_steps(plan(11150, 30)) +
