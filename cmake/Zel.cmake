@@ -375,6 +375,7 @@ list(TRANSFORM ZEL_STD_PCH_HEADERS PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
 list(TRANSFORM ZEL_STD_PCH_HEADERS APPEND ">")
 
 include(${CMAKE_CURRENT_LIST_DIR}/ZelUnityGroups.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ZelHeaderChecks.cmake)
 
 # zel_precompile_std_headers(<dir>): every library and program target under
 # <dir> whose C++ sources fill more than two unity batches precompiles the
