@@ -137,15 +137,19 @@ const std::uint32_t* canvas_drawing_painter_base::read_pixels(int x_offset, int 
         !glutil::make_background_context_current()) {
         return nullptr;
     }
-    m_pixels.resize(std::size_t(width) * std::size_t(height));
-    auto* out = reinterpret_cast<unsigned char*>(m_pixels.data());
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    if (count > m_pixel_capacity) {
+        m_pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+        m_pixel_capacity = count;
+    }
+    auto* out = reinterpret_cast<unsigned char*>(m_pixels.get());
     const int y = m_target->height() - y_offset - height;
     if (order == pixel_order::rgba) {
         m_target->read_rgba(x_offset, y, width, height, out);
     } else {
         m_target->read_bgra(x_offset, y, width, height, out);
     }
-    return m_pixels.data();
+    return m_pixels.get();
 }
 
 bool canvas_drawing_painter_base::write_tile(QImage& image, int x, int y, int width, int height, int x_offset,

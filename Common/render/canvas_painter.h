@@ -110,7 +110,10 @@ private:
     int m_target_attachments = 0;
     bool m_bound = false;
     bool m_keep_target = false;
-    mutable std::vector<std::uint32_t> m_pixels; // a tile's pixels on their way
+    // A tile's pixels on their way: grown as needed, never cleared (every
+    // pixel a read asks for is written by it).
+    mutable std::unique_ptr<std::uint32_t[]> m_pixels;
+    mutable std::size_t m_pixel_capacity = 0;
     bool m_use_framebuffer = false;
     bool m_show_failures = true;
     std::string m_last_error;
