@@ -73,8 +73,8 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
         switch_slot(0);
         const int attachments = m_use_framebuffer ? 2 : 1;
         if (m_target_attachments != attachments) {
+            m_slots.clear(); // before the set-up's target, whose depth they share
             m_target.reset();
-            m_slots.clear();
             m_target_attachments = attachments;
         }
         m_width = tile.width + 2 * tile.border;
@@ -108,8 +108,20 @@ void canvas_drawing_painter_base::ready_target()
     const bool grow = m_keep_target && m_target;
     const int width = grow ? std::max(m_width, m_target->width()) : m_width;
     const int height = grow ? std::max(m_height, m_target->height()) : m_height;
+    // The other slots' targets share the set-up's depth and stencil (the
+    // tiles are drawn one after the other, each clearing them first).
+    const glutil::framebuffer* depth_of = m_slot > 0 && !m_slots.empty() ? m_slots.front().get() : nullptr;
+    if (m_slot == 0) {
+        // Those sharing the set-up's target's go before it.
+        for (auto& t : m_slots) {
+            t.reset();
+        }
+    }
     m_target.reset();
-    m_target = std::make_unique<glutil::framebuffer>(width, height, m_target_attachments);
+    if (depth_of && (depth_of->width() < width || depth_of->height() < height)) {
+        depth_of = nullptr;
+    }
+    m_target = std::make_unique<glutil::framebuffer>(width, height, m_target_attachments, depth_of);
 }
 
 void canvas_drawing_painter_base::switch_slot(int slot)
@@ -258,9 +270,10 @@ void canvas_drawing_painter_base::release()
     m_bound = false;
     // Without its context the target cannot be bound again: it goes.
     if (!m_keep_target || !current) {
-        m_target.reset();
+        // The other slots' targets before the set-up's, whose depth they share.
+        switch_slot(0);
         m_slots.clear();
-        m_slot = 0;
+        m_target.reset();
     }
     // The set-up's target is the painter's again (get_framebuffer).
     switch_slot(0);
