@@ -251,9 +251,14 @@ function(zel_add_gtest name)
   if(ARG_ENVIRONMENT)
     string(APPEND properties " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==]")
   endif()
+  # The tests' caches (Mesa's compiled shaders, Qt's linked shader programs)
+  # lie in the build folder, shared by the runs as a user's later starts share
+  # theirs, whatever home folder a run is given.
+  set(environment_changes "XDG_CACHE_HOME=set:${CMAKE_BINARY_DIR}/test-cache")
   if(ZEL_TEST_LLVMPIPE_THREADS)
-    string(APPEND properties " ENVIRONMENT_MODIFICATION [==[LP_NUM_THREADS=set:${ZEL_TEST_LLVMPIPE_THREADS}]==]")
+    list(APPEND environment_changes "LP_NUM_THREADS=set:${ZEL_TEST_LLVMPIPE_THREADS}")
   endif()
+  string(APPEND properties " ENVIRONMENT_MODIFICATION [==[${environment_changes}]==]")
   # Tests that hold a shared resource (the X display's input focus) run one at a time.
   if(ARG_RESOURCE_LOCK)
     string(APPEND properties " RESOURCE_LOCK [==[${ARG_RESOURCE_LOCK}]==]")

@@ -79,7 +79,9 @@ std::string program_runs::display()
         return m_display;
     }
     // Xvfb names the display it took on the pipe; without Xvfb the runs share
-    // the inherited display.
+    // the inherited display. The server keeps its state from one run to the
+    // next (-noreset), as a user's display does: a run that ended does not
+    // make it compile its keymap and load its OpenGL driver again.
     m_server = 0;
     const char* inherited = std::getenv("DISPLAY");
     m_display = inherited ? inherited : "";
@@ -88,7 +90,7 @@ std::string program_runs::display()
         return m_display;
     }
     std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(names[1]), "-screen", "0", "1600x1200x24",
-                                  "-nolisten", "tcp"};
+                                  "-nolisten", "tcp", "-noreset"};
     std::vector<char*> argv = Main_program_runs::pointers(args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
