@@ -12,6 +12,7 @@
 #include "Main/forms/quick_save_files.h"
 #include "Main/forms/view_picker.h"
 #include "Main/forms/view_zoom.h"
+#include "Main/interaction/room_tools.h"
 #include "Main/interaction/slope_tool.h"
 #include "Main/scene/design_pick.h"
 #include "Main/scene/render_design_scene.h"
@@ -487,10 +488,13 @@ void TfMain::Panel1MouseMove(shift_state shift, int x, int y)
     last_x = x;
     last_y = y;
     m_mouse.move(render_panel, shift, x, y);
-    if (tool) {
+    // A tool's move draws the view anew; the standard tool's only when what
+    // the view shows of its hover changed (it asks through needs_refresh).
+    const bool standard = m_room_tools && tool == &m_room_tools->standard;
+    if (tool && (!standard || needs_refresh)) {
         refresh_view();
-        needs_refresh = false;
     }
+    needs_refresh = false;
     m_last_move = handled_move{x, y, shift, m_refresh_calls, m_mouse.get_mouse_handler()};
 }
 

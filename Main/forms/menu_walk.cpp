@@ -3,6 +3,7 @@
 
 #include "Main/forms/TfMain.h"
 #include "Main/forms/test_hooks.h"
+#include "Main/forms/test_pictures.h"
 #include "modelbase/debug.h"
 
 #include <QAction>
@@ -345,7 +346,7 @@ void menu_walk::picture(const QString& what)
     }
     const QString file =
         QString::fromStdString((m_folder / file_name_of(++m_pictures, what).toStdString()).string());
-    if (!screen->grabWindow(0).save(file, "PNG", test_picture_png_quality)) {
+    if (!save_test_picture(screen->grabWindow(0).toImage(), file)) {
         fail(QStringLiteral("picture not saved: ") + file);
     }
 }

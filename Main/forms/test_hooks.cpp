@@ -1,6 +1,7 @@
 // The unattended-run hooks: the quit timer with its screenshot, and the player
 // of synthetic user input.
 #include "Main/forms/test_hooks.h"
+#include "Main/forms/test_pictures.h"
 
 #include "Main/forms/TfMain.h"
 #include "Main/views/TForm3D.h"
@@ -1231,7 +1232,7 @@ private:
             // "modal": the modal window shown (a message box has no name).
             auto* widget = path == "modal" ? QApplication::activeModalWidget() : qobject_cast<QWidget*>(find_named(path));
             const bool saved =
-                widget && widget->grab().save(QString::fromStdString(file), "PNG", test_picture_png_quality);
+                widget && save_test_picture(widget->grab().toImage(), QString::fromStdString(file));
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file);
         } else if (step.verb == "pixel") {
             // "<path> <x> <y>": the colour of a pixel of the widget as drawn now.
@@ -1533,9 +1534,7 @@ private:
             QWidget* shown = QApplication::activeModalWidget();
             const std::filesystem::path file = artifact_file(step.argument + ".png");
             const bool saved =
-                (shown ? shown : &m_window)
-                    ->grab()
-                    .save(QString::fromStdString(file.string()), "PNG", test_picture_png_quality);
+                save_test_picture((shown ? shown : &m_window)->grab().toImage(), QString::fromStdString(file.string()));
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
         } else if (step.verb == "screen") {
             // What the X server shows of the main window (a grab of the window
@@ -1544,8 +1543,8 @@ private:
             QScreen* screen = m_window.screen();
             const std::filesystem::path file = artifact_file(step.argument + ".png");
             const bool saved =
-                screen && screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                              .save(QString::fromStdString(file.string()), "PNG", test_picture_png_quality);
+                screen && save_test_picture(screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(),
+                                            QString::fromStdString(file.string()));
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
         } else if (step.verb == "fits") {
             // "<path>": the named widget's window, its frame included, against the screen's free area.
@@ -1582,8 +1581,8 @@ private:
             const std::filesystem::path file = artifact_file(name + ".png");
             const bool saved =
                 screen && shown->isVisible() &&
-                screen->grabWindow(0, area.x(), area.y(), area.width(), area.height())
-                    .save(QString::fromStdString(file.string()), "PNG", test_picture_png_quality);
+                save_test_picture(screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage(),
+                                  QString::fromStdString(file.string()));
             trace_hook(std::string(saved ? "picture saved: " : "picture not saved: ") + file.string());
         } else if (step.verb == "native") {
             trace_hook("native windows in the main window: " + native_children(m_window));
@@ -1626,7 +1625,7 @@ private:
             }
         } else if (step.verb == "screenshot") {
             const bool saved =
-                m_window.grab().save(QString::fromStdString(step.argument), "PNG", test_picture_png_quality);
+                save_test_picture(m_window.grab().toImage(), QString::fromStdString(step.argument));
             get_debug().log(saved ? DEBUG_TRACE : DEBUG_ERROR,
                             std::string(saved ? "Screenshot saved: " : "Screenshot not saved: ") + step.argument);
         } else if (step.verb == "dialog") {
@@ -1941,7 +1940,7 @@ void close_when_no_dialog(TfMain& window, int ms, int layout_waits)
         }
         if (const char* shot = std::getenv("ZEL2_SCREENSHOT"); shot && *shot) {
             const bool saved =
-                window.grab().save(QString::fromLocal8Bit(shot), "PNG", test_picture_png_quality);
+                save_test_picture(window.grab().toImage(), QString::fromLocal8Bit(shot));
             get_debug().log(saved ? DEBUG_TRACE : DEBUG_ERROR,
                             std::string(saved ? "Screenshot saved: " : "Screenshot not saved: ") + shot);
         }
@@ -2006,8 +2005,7 @@ void install_first_frame_stamp(TfMain& window)
                 gl->glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.bits());
                 view->doneCurrent();
                 const bool saved =
-                    image.mirrored(false, true)
-                        .save(QString::fromStdString(picture), "PNG", test_picture_png_quality);
+                    save_test_picture(image.mirrored(false, true), QString::fromStdString(picture));
                 trace_hook(std::string(saved ? "first frame saved: " : "first frame not saved: ") + picture);
             }
         });

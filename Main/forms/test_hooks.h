@@ -173,9 +173,7 @@
 class TfMain;
 
 void install_test_hooks(TfMain& window);
-// The quality that the pictures of unattended runs are written with: PNG files
-// at zlib's fastest level (lossless as every PNG, a few per cent larger; an
-// unattended run writes many, and the default level takes half as long again).
-inline constexpr int test_picture_png_quality = 80;
+// The pictures of unattended runs are written by save_test_picture
+// (test_pictures.h).
 // Fixes the clock of ZEL2_TEST_CLOCK; before the design and its order are made.
 void install_test_clock();

@@ -7,6 +7,7 @@
 #include "modelbase/assistants/assistant_icon.h"
 #include "modelbase/geometry_helpers.h"
 #include "modelbase/objects/sized_object.h"
+#include "modelbase/space/guide.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/view.h"
 #include "modelbase/space/wall.h"
@@ -194,14 +195,62 @@ zel::object* mouse_main_standard::drag_candidate(int x, int y)
     return interaction::first_draggable_at(m_view, x, y);
 }
 
+namespace {
+
+// What the view draws of the hover: the hovered object and remark, the
+// marked guide, the measured objects and the assistant icon under the
+// pointer. A move that changes none of them draws nothing anew.
+struct hover_shown
+{
+    const zel::object* object = nullptr;
+    int remark = -1;
+    bool guide_marked = false;
+    zel::guide guide;
+    zel::sized_object* measured = nullptr;
+    zel::object* reference = nullptr;
+    vector3<double> box_position;
+    vector3<double> box_size;
+    const zel::assistant_icon* icon = nullptr;
+
+    static hover_shown of(room_view& view)
+    {
+        hover_shown shown;
+        shown.icon = view.get_hover_icon();
+        if (const zel::object_space* space = view.design_space()) {
+            shown.object = space->hover_object;
+            shown.remark = space->hover_remark;
+            shown.guide_marked = space->get_selected_guide(shown.guide);
+            space->get_measured_objects(shown.measured, shown.reference);
+            space->get_parent_box(shown.box_position, shown.box_size);
+        }
+        return shown;
+    }
+
+    friend bool operator==(const hover_shown&, const hover_shown&) = default;
+};
+
+} // namespace
+
 void mouse_main_standard::mouse_move(QObject* sender, shift_state shift, int x, int y)
 {
     if (m_dragging && !(shift & delete_modifiers)) {
         if (m_drag) {
             m_drag->drag_to(x, y);
         }
+        m_view.set_needs_refresh();
         return;
     }
+    const hover_shown before = hover_shown::of(m_view);
+    follow_pointer(sender, shift, x, y);
+    // An assistant icon under the pointer draws itself as the pointer
+    // moves over it.
+    if (m_view.get_hover_icon() || hover_shown::of(m_view) != before) {
+        m_view.set_needs_refresh();
+    }
+}
+
+void mouse_main_standard::follow_pointer(QObject* sender, shift_state shift, int x, int y)
+{
     const interaction::pick_scope one_pick(m_view);
     if (shift & delete_modifiers) {
         if (update_hover(m_view, sender, shift, x, y)) {

@@ -34,6 +34,9 @@ void clear_object_status(room_view& view);
 // The plan point under the pixel in millimetres: "(X,Z)".
 std::string plan_coordinates_text(const vector3<double>& point);
 
+// A move asks for the view's redraw (room_view::set_needs_refresh) only when
+// what the view shows of it changes: the hover, the marked guide, the
+// measures, an assistant icon, a drag.
 class mouse_main_standard : public mouse_default
 {
 public:
@@ -52,6 +55,8 @@ public:
     drag_handler* current_drag_handler() const { return m_drag; }
 
 private:
+    // The hover, the cursor and the status under the pointer.
+    void follow_pointer(QObject* sender, shift_state shift, int x, int y);
     void delete_at(QObject* sender, shift_state shift, int x, int y);
     zel::object* drag_candidate(int x, int y);
     // The wall drag for a wall seen straight down in the floor plan, else the object's own.

@@ -18,6 +18,7 @@
 #include "support/command_output.h"
 #include "support/display.h"
 #include "support/log_capture.h"
+#include "support/picture_pixels.h"
 #include "support/temp_dir.h"
 
 #include <QImage>
@@ -1964,18 +1965,8 @@ TEST_F(placing_program, AMenuClosedBeforeItsItemIsChosenIsOpenedAgainByItsRightC
 // The pixels that differ between two pictures of the same size.
 int differing_pixels(const fs::path& one, const fs::path& other)
 {
-    const QImage a(QString::fromStdString(one.string()));
-    const QImage b(QString::fromStdString(other.string()));
-    if (a.isNull() || a.size() != b.size()) {
-        return -1;
-    }
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            n += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
-        }
-    }
-    return n;
+    return zeltest::differing_pixels(QImage(QString::fromStdString(one.string())),
+                                     QImage(QString::fromStdString(other.string())));
 }
 
 // A clothes rod from ROD is placed with two clicks. After the first the

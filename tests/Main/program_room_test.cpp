@@ -348,28 +348,34 @@ TEST_F(program_room, AWallDraggedOnTheFloorPlanShowsItsNewLengthsInTheEdits)
 // pointer (the feedback panel beside a refused part): a move to where the
 // pointer already is, with nothing drawn anew since, draws nothing and leaves
 // the status line as it was, while a move on still reaches the tool (the
-// plan's coordinates under the pointer follow it).
+// plan's coordinates under the pointer follow it). A move over the empty
+// floor shows nothing new in the view and draws nothing either; a move onto
+// a wall marks the wall, which the view draws.
 TEST_F(program_room, AMoveToWhereThePointerIsDrawsNothingAndAMoveOnReachesTheTool)
 {
     play("await TfRoomHeight; key Return; await none; close");
     const std::vector<std::string> log =
         play("await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
              "moveto render_panel 500 350; status; paints; moveto render_panel 500 350; moveto render_panel 500 350; "
-             "status; paints; moveto render_panel 540 390; status; paints; "
+             "status; paints; moveto render_panel 540 390; status; paints; hoverwall W2; status; paints; "
              "menu miFile; item aExit; await QMessageBox; key N");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(faults(log), "");
     const std::vector<std::string> statuses = lines(log, "status: ");
     const std::vector<std::string> paints = lines(log, "paints: ");
-    ASSERT_EQ(statuses.size(), 3u) << faults(log);
-    ASSERT_EQ(paints.size(), 3u);
+    ASSERT_EQ(statuses.size(), 4u) << faults(log);
+    ASSERT_EQ(paints.size(), 4u);
     // "(x,z)" of the floor under the pointer in the second panel.
     EXPECT_NE(statuses[0].find('('), std::string::npos) << statuses[0];
     EXPECT_EQ(statuses[1], statuses[0]) << "the moves to the same point";
     EXPECT_NE(statuses[2], statuses[0]) << "the move on";
+    // "<first panel> | <second panel>": the floor names nothing, the wall its name.
+    EXPECT_EQ(statuses[2].substr(0, statuses[2].find(" | ")), "") << statuses[2];
+    EXPECT_NE(statuses[3].substr(0, statuses[3].find(" | ")), "") << "the wall named: " << statuses[3];
     // The views' part of the counts, before the windows' compositions.
     EXPECT_EQ(paints[1].substr(0, paints[1].find(';')), "none") << paints[1];
-    EXPECT_NE(paints[2].find("fMain/render_panel"), std::string::npos) << paints[2];
+    EXPECT_EQ(paints[2].substr(0, paints[2].find(';')), "none") << "the floor under the move on: " << paints[2];
+    EXPECT_NE(paints[3].find("fMain/render_panel"), std::string::npos) << "the wall marked: " << paints[3];
 }
 
 // The Select tool chosen while it is on (a click on its button, as at the

@@ -101,6 +101,58 @@ TEST_F(standard_tool, a_move_changes_each_status_text_at_most_once_and_only_when
     EXPECT_EQ(view.status[1], plan_coordinates_text(view.world_of(fx, fy)));
 }
 
+// A move asks the view to be drawn anew only when what the view shows
+// changes: the hovered object, the marked guide. Over the same object or
+// over empty floor it asks nothing (the window would draw and compose the
+// same picture again); each move of a drag asks.
+TEST_F(standard_tool, a_move_asks_for_a_redraw_only_when_what_the_view_shows_changes)
+{
+    test_item* item = view.add_item("cabinet", {10000, 0, 10000}, {6000, 20000, 5000});
+    const auto [fx, fy] = floor_pixel();
+    const auto [ax, ay] = view.pixel_of({30000, 0, 25000});
+    const auto [ox, oy] = view.pixel_of({12000, 0, 12000});
+    view.script_hits(ox, oy, {hit(*item, 1, 2)});
+    view.space->add_guide(zel::GUIDE_AXIS_Z, 8000);
+    const auto [gx, gy] = view.pixel_of({25000, 0, 8000});
+    const struct
+    {
+        const char* step;
+        int x, y;
+        bool redraws;
+    } moves[] = {
+        {"onto the floor", fx, fy, false},
+        {"the same floor point", fx, fy, false},
+        {"another floor point", ax, ay, false},
+        {"onto the cabinet", ox, oy, true},
+        {"the cabinet again", ox, oy, false},
+        {"a pixel on over the cabinet", ox + 1, oy, false},
+        {"back onto the floor", fx, fy, true},
+        {"onto the guide", gx, gy, true},
+        {"along the guide", gx + 3, gy, false},
+        {"off the guide", ax, ay, true},
+    };
+    view.script_hits(ox + 1, oy, {hit(*item, 1, 2)});
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.step);
+        const int before = view.needs_refresh + view.refreshes;
+        move(m.x, m.y);
+        EXPECT_EQ(view.needs_refresh + view.refreshes > before, m.redraws);
+    }
+
+    recording_drag drag;
+    item->drag = &drag;
+    view.mode = 2;
+    view.script_hits(10, 10, {hit(*item, 1, 2)});
+    down(10, 10);
+    ASSERT_TRUE(tool.is_dragging());
+    for (int step = 1; step <= 3; ++step) {
+        const int before = view.needs_refresh;
+        move(10 + step, 10);
+        EXPECT_GT(view.needs_refresh, before) << "drag move " << step;
+    }
+    up(13, 10);
+}
+
 // A part whose message is its name (a shelf says only "22mm construction
 // shelf") is named once: on the status line and in the hint.
 TEST_F(standard_tool, a_part_whose_message_is_its_name_is_named_once)
