@@ -37,11 +37,6 @@ const std::map<std::string, long>& glutil::view_paints()
 
 glpanel::glpanel(QWidget* parent, bool software_format) : QOpenGLWidget(parent), m_software_format(software_format)
 {
-    // The panel clears and draws every pixel of its area, and the window's
-    // composition takes the panel's own picture there: the window paints its
-    // background around the panel, not beneath it (at the first frame a fill
-    // of that much fresh memory).
-    setAttribute(Qt::WA_OpaquePaintEvent);
     if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
         get_debug().log(DEBUG_ERROR, "glpanel: Qt::AA_ShareOpenGLContexts is not set; panels do not share textures");
     }

@@ -13,9 +13,6 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
-#include <QPaintEvent>
-#include <QPalette>
-#include <QRegion>
 #include <QPixmap>
 #include <QScreen>
 
@@ -187,48 +184,6 @@ TEST(GlPanel, TheFirstFrameRendersTheViewOnceAndAResizeOnTheScreenAtOnce)
     ASSERT_TRUE(wait_for_frames(swapped, 2));
     QCoreApplication::processEvents();
     expect_panel_on_screen(window, *panel);
-}
-
-// The regions a widget was asked to paint.
-struct painted_regions : QObject
-{
-    QRegion painted;
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            painted += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-};
-
-// The panel draws every pixel of its area, which the window's composition
-// takes from the panel's own picture: the window paints its background
-// around the panel, never beneath it, and the screen shows both.
-TEST(GlPanel, TheWindowPaintsNothingBeneathThePanel)
-{
-    ZEL_REQUIRE_GL();
-    zeltest::scoped_home home;
-    panel_in_window<test_panel> shown;
-    QWidget& window = shown.window;
-    QPalette blue = window.palette();
-    blue.setColor(QPalette::Window, QColor(0, 0, 255));
-    window.setPalette(blue);
-    window.setAutoFillBackground(true);
-    painted_regions regions;
-    window.installEventFilter(&regions);
-    ASSERT_TRUE(shown.show());
-    QCoreApplication::processEvents();
-    const QRect beneath = shown.panel->geometry();
-    EXPECT_TRUE(regions.painted.contains(QPoint(3, 3))) << "the window's own background was not painted";
-    EXPECT_TRUE(regions.painted.contains(QPoint(window.width() - 3, window.height() - 3)));
-    EXPECT_FALSE(regions.painted.intersects(beneath))
-        << "the window painted " << (regions.painted & beneath).boundingRect().width() << " x "
-        << (regions.painted & beneath).boundingRect().height() << " pixels beneath the panel";
-    expect_panel_on_screen(window, *shown.panel);
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(window.winId()).toImage();
-    EXPECT_EQ(screen.pixelColor(3, 3), QColor(0, 0, 255));
-    EXPECT_EQ(screen.pixelColor(beneath.right() + 3, beneath.bottom() + 3), QColor(0, 0, 255));
 }
 
 // A panel whose first draws are readied: what each hook saw, and the state
