@@ -30,41 +30,11 @@ dll_collection::dll_collection(zel::p_interface* host, col_interface* collection
     : collection_id(std::move(collection_id)), host(host), collection_interface(collection_interface),
       help_name(std::move(help_name)), data_folder(std::move(data_folder)), logo_file(logo_file)
 {
-    // Neither picture is on the screen before the program's first frame: they
-    // are read meanwhile, and only this worker touches them until it is waited for.
-    pictures_read = std::async(std::launch::async | std::launch::deferred,
-                               [this, logo_path = this->data_folder / logo_file,
-                                splash_path = this->data_folder / splash_file] {
-                                   logo = load_picture(logo_path, "collection logo not found: ");
-                                   splash = load_picture(splash_path, "collection splash not found: ");
-                               });
+    logo = load_picture(this->data_folder / logo_file, "collection logo not found: ");
+    splash = load_picture(this->data_folder / splash_file, "collection splash not found: ");
 }
 
-dll_collection::~dll_collection()
-{
-    if (pictures_read.valid()) {
-        pictures_read.wait();
-    }
-}
-
-void dll_collection::wait_for_pictures() const
-{
-    if (pictures_read.valid()) {
-        pictures_read.get();
-    }
-}
-
-QImage* dll_collection::get_logo() const
-{
-    wait_for_pictures();
-    return logo.get();
-}
-
-QImage* dll_collection::get_splash() const
-{
-    wait_for_pictures();
-    return splash.get();
-}
+dll_collection::~dll_collection() = default;
 
 void dll_collection::init() {}
 
@@ -75,14 +45,12 @@ void dll_collection::free()
 
 void dll_collection::free_pictures()
 {
-    wait_for_pictures();
     logo.reset();
     splash.reset();
 }
 
 void dll_collection::blank_logo()
 {
-    wait_for_pictures();
     if (!logo || logo->isNull()) {
         return;
     }
@@ -95,7 +63,6 @@ void dll_collection::blank_logo()
 
 void dll_collection::reload_logo()
 {
-    wait_for_pictures();
     std::unique_ptr<QImage> loaded = load_picture(data_folder / logo_file, "collection logo not found: ");
     if (!loaded->isNull()) {
         logo = std::move(loaded);

@@ -10,7 +10,6 @@
 #include "util/refcount_ptr.h"
 
 #include <filesystem>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,11 +29,9 @@ class dll_collection
 public:
     using section_map = std::map<std::string, refcount_ptr<printer::drawings_section>>;
 
-    // Loads the logo and splash pictures from the data folder, on a worker
-    // thread while the collection is built (every use of a picture waits for
-    // it); a picture that cannot be loaded is logged ("collection logo not
-    // found: " or "collection splash not found: " and the path, channel 1)
-    // and stays empty.
+    // Loads the logo and splash pictures from the data folder; a picture that
+    // cannot be loaded is logged ("collection logo not found: " or "collection
+    // splash not found: " and the path, channel 1) and stays empty.
     dll_collection(zel::p_interface* host, col_interface* collection_interface, std::string collection_id,
                    std::string logo_file, std::string splash_file, std::string help_name,
                    std::filesystem::path data_folder);
@@ -57,8 +54,8 @@ public:
     // Valid from _init_zellib until the collection is destroyed.
     zel::p_interface* get_host() const { return host; }
     // Owned by the collection; never null until free.
-    QImage* get_logo() const;
-    QImage* get_splash() const;
+    QImage* get_logo() const { return logo.get(); }
+    QImage* get_splash() const { return splash.get(); }
     std::string get_collection_id() const { return collection_id; }
     void set_name(const std::string& new_name) { name = new_name; }
 
@@ -91,9 +88,6 @@ protected:
     void reload_logo();
 
 private:
-    // Waits until the worker has read the pictures (at once when it has).
-    void wait_for_pictures() const;
-
     section_map drawing_sections;
     std::unique_ptr<QImage> logo;
     std::unique_ptr<QImage> splash;
@@ -105,6 +99,4 @@ private:
     std::string help_name;
     std::filesystem::path data_folder;
     std::string logo_file;
-    // The worker's read of the logo and the splash picture, until waited for.
-    mutable std::future<void> pictures_read;
 };

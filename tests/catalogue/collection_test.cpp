@@ -143,47 +143,6 @@ TEST_F(catalogue, base_collection_name_pictures_subcollections_and_sections)
     EXPECT_EQ(base.get_logo(), nullptr);
 }
 
-// The pictures are read while the collection is built: whatever comes first
-// after the construction (freeing, blanking, reloading, the end) finds them
-// read, and each failure is logged once.
-TEST_F(catalogue, pictures_used_at_once_after_the_construction_are_read_first)
-{
-    fs::create_directories(dir / "pictures");
-    QImage picture(5, 2, QImage::Format_RGB32);
-    picture.fill(Qt::blue);
-    ASSERT_TRUE(picture.save(QString::fromStdString((dir / "pictures" / "logo.bmp").string()), "BMP"));
-    const std::string splash_missing = "[1] collection splash not found: " + (dir / "pictures" / "none.bmp").string();
-    struct blank_and_reload : dll_collection
-    {
-        using dll_collection::dll_collection;
-        using dll_collection::blank_logo;
-        using dll_collection::reload_logo;
-    };
-    for (int round = 0; round < 20; ++round) {
-        {
-            blank_and_reload freed(&host, nullptr, "009009", "logo.bmp", "none.bmp", "help", dir / "pictures");
-            freed.free();
-            EXPECT_EQ(freed.get_logo(), nullptr) << round;
-            EXPECT_EQ(freed.get_splash(), nullptr) << round;
-        }
-        {
-            blank_and_reload blanked(&host, nullptr, "009009", "logo.bmp", "none.bmp", "help", dir / "pictures");
-            blanked.blank_logo();
-            ASSERT_NE(blanked.get_logo(), nullptr);
-            ASSERT_EQ(blanked.get_logo()->size(), QSize(5, 2)) << round;
-            EXPECT_EQ(blanked.get_logo()->pixelColor(4, 1), QColor(Qt::white)) << round;
-            blanked.reload_logo();
-            EXPECT_EQ(blanked.get_logo()->pixelColor(4, 1), QColor(Qt::blue)) << round;
-        }
-        {
-            // Ended before anything asked for a picture.
-            const blank_and_reload ended(&host, nullptr, "009009", "logo.bmp", "none.bmp", "help", dir / "pictures");
-        }
-        EXPECT_EQ(log.count(splash_missing), 3 * (round + 1)) << round;
-    }
-    EXPECT_EQ(log.count("collection logo not found: "), 0);
-}
-
 TEST_F(catalogue, missing_logo_leaves_an_empty_picture_and_one_log_line)
 {
     provide_data();
