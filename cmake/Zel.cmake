@@ -91,9 +91,10 @@ endfunction()
 # test code spends most of its time parsing the headers and generating the
 # GoogleTest and library templates that all its files use, so fewer units build
 # that code fewer times (units of up to 24 compiled 15 % faster than of 12; two
-# units of 17 merged into one, 16 % less CPU time). Each test file keeps its
-# names in a namespace of its own.
-set(ZEL_TEST_UNITY_BATCH_SIZE 48 CACHE STRING "Sources in one unit of test code")
+# units of 17 merged into one, 16 % less CPU time; the door model's 61 sources
+# in one unit, 42.6 s instead of 19.6 and 27.2 s in two). Each test file keeps
+# its names in a namespace of its own.
+set(ZEL_TEST_UNITY_BATCH_SIZE 64 CACHE STRING "Sources in one unit of test code")
 
 # zel_test_code(<target> [<pch>]): the settings of test code; <pch> is "base",
 # "model" or "qt" for the precompiled header of that name (above); "base" when
@@ -250,9 +251,14 @@ function(zel_add_gtest name)
   if(ARG_ENVIRONMENT)
     string(APPEND properties " ENVIRONMENT [==[${ARG_ENVIRONMENT}]==]")
   endif()
+  # The tests' caches (Mesa's compiled shaders, Qt's linked shader programs)
+  # lie in the build folder, shared by the runs as a user's later starts share
+  # theirs, whatever home folder a run is given.
+  set(environment_changes "XDG_CACHE_HOME=set:${CMAKE_BINARY_DIR}/test-cache")
   if(ZEL_TEST_LLVMPIPE_THREADS)
-    string(APPEND properties " ENVIRONMENT_MODIFICATION [==[LP_NUM_THREADS=set:${ZEL_TEST_LLVMPIPE_THREADS}]==]")
+    list(APPEND environment_changes "LP_NUM_THREADS=set:${ZEL_TEST_LLVMPIPE_THREADS}")
   endif()
+  string(APPEND properties " ENVIRONMENT_MODIFICATION [==[${environment_changes}]==]")
   # Tests that hold a shared resource (the X display's input focus) run one at a time.
   if(ARG_RESOURCE_LOCK)
     string(APPEND properties " RESOURCE_LOCK [==[${ARG_RESOURCE_LOCK}]==]")
@@ -375,6 +381,7 @@ list(TRANSFORM ZEL_STD_PCH_HEADERS PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
 list(TRANSFORM ZEL_STD_PCH_HEADERS APPEND ">")
 
 include(${CMAKE_CURRENT_LIST_DIR}/ZelUnityGroups.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/ZelHeaderChecks.cmake)
 
 # zel_precompile_std_headers(<dir>): every library and program target under
 # <dir> whose C++ sources fill more than two unity batches precompiles the

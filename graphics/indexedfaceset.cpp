@@ -269,6 +269,12 @@ template <class T> std::uint64_t index_in(const carray<T>& array, const T* p)
 
 void add_to_digest(util::digest& d, const indexedfaceset& f)
 {
+    add_arrays_to_digest(d, f);
+    add_settings_to_digest(d, f);
+}
+
+void add_arrays_to_digest(util::digest& d, const indexedfaceset& f)
+{
     d.add(static_cast<std::uint32_t>(f.m_vertices.size()));
     for (const vector3<double>& v : f.m_vertices) {
         add_vector(d, v);
@@ -319,6 +325,10 @@ void add_to_digest(util::digest& d, const indexedfaceset& f)
     for (const graphics::style& st : f.m_styles) {
         add_style(d, st);
     }
+}
+
+void add_settings_to_digest(util::digest& d, const indexedfaceset& f)
+{
     d.add(f.m_marked);
     d.add(f.m_view_dependent_edges);
     d.add(f.m_backface_culling);

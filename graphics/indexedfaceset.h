@@ -234,3 +234,9 @@ private:
 // styles, flags and settings; not its revision. Two face sets that leave the
 // same digest draw alike under the same matrices.
 void add_to_digest(util::digest& d, const indexedfaceset& f);
+// The two parts of add_to_digest, in its order: what only a change that
+// makes a new revision changes (vertices, corner values, faces, half-edges,
+// lines, styles), and the flags and settings, which their setters change in
+// place.
+void add_arrays_to_digest(util::digest& d, const indexedfaceset& f);
+void add_settings_to_digest(util::digest& d, const indexedfaceset& f);

@@ -70,27 +70,17 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
         }
         glGetIntegerv(GL_VIEWPORT, m_former_viewport);
         glGetIntegerv(GL_FRAMEBUFFER_BINDING, &m_former_framebuffer);
-        const int width = tile.width + 2 * tile.border;
-        const int height = tile.height + 2 * tile.border;
+        switch_slot(0);
         const int attachments = m_use_framebuffer ? 2 : 1;
-        if (!m_target || m_target->width() != width || m_target->height() != height ||
-            m_target_attachments != attachments) {
-            if (m_target_attachments != attachments) {
-                m_spare_targets.clear();
-            }
-            spare_target();
-            const auto spare = std::find_if(m_spare_targets.begin(), m_spare_targets.end(), [&](const auto& t) {
-                return t->width() == width && t->height() == height;
-            });
-            if (spare != m_spare_targets.end()) {
-                m_target = std::move(*spare);
-                m_spare_targets.erase(spare);
-            } else {
-                m_target = std::make_unique<glutil::framebuffer>(width, height, attachments);
-            }
+        if (m_target_attachments != attachments) {
+            m_slots.clear(); // before the set-up's target, whose depth they share
+            m_target.reset();
             m_target_attachments = attachments;
         }
-        m_target->bind();
+        m_width = tile.width + 2 * tile.border;
+        m_height = tile.height + 2 * tile.border;
+        ready_target();
+        bind_target();
         m_bound = true;
         return true;
     } catch (const glutil::gl_error& e) {
@@ -106,13 +96,94 @@ bool canvas_drawing_painter_base::Setup(const tile_params& tile)
     }
 }
 
+void canvas_drawing_painter_base::ready_target()
+{
+    // A job's drawings come in many tile sizes: while the target is kept,
+    // one at least as large serves them all.
+    if (m_target && (m_keep_target ? m_target->width() >= m_width && m_target->height() >= m_height
+                                   : m_target->width() == m_width && m_target->height() == m_height)) {
+        return;
+    }
+    // The grown target serves whatever the one before it served.
+    const bool grow = m_keep_target && m_target;
+    const int width = grow ? std::max(m_width, m_target->width()) : m_width;
+    const int height = grow ? std::max(m_height, m_target->height()) : m_height;
+    // The other slots' targets share the set-up's depth and stencil (the
+    // tiles are drawn one after the other, each clearing them first).
+    const glutil::framebuffer* depth_of = m_slot > 0 && !m_slots.empty() ? m_slots.front().get() : nullptr;
+    if (m_slot == 0) {
+        // Those sharing the set-up's target's go before it.
+        for (auto& t : m_slots) {
+            t.reset();
+        }
+    }
+    m_target.reset();
+    if (depth_of && (depth_of->width() < width || depth_of->height() < height)) {
+        depth_of = nullptr;
+    }
+    m_target = std::make_unique<glutil::framebuffer>(width, height, m_target_attachments, depth_of);
+}
+
+void canvas_drawing_painter_base::switch_slot(int slot)
+{
+    if (slot == m_slot) {
+        return;
+    }
+    if (m_slots.size() <= static_cast<std::size_t>(std::max(slot, m_slot))) {
+        m_slots.resize(static_cast<std::size_t>(std::max(slot, m_slot)) + 1);
+    }
+    m_slots[static_cast<std::size_t>(m_slot)] = std::move(m_target);
+    m_target = std::move(m_slots[static_cast<std::size_t>(slot)]);
+    m_slot = slot;
+}
+
+bool canvas_drawing_painter_base::use_slot(int slot)
+{
+    if (!m_bound || !m_target || !m_keep_target || slot < 0 || slot >= target_slots ||
+        !glutil::make_background_context_current()) {
+        return false;
+    }
+    const int former = m_slot;
+    switch_slot(slot);
+    try {
+        ready_target();
+    } catch (const glutil::gl_error& e) {
+        get_debug().log(e);
+        switch_slot(former);
+        bind_target();
+        return false;
+    }
+    bind_target();
+    return true;
+}
+
 bool canvas_drawing_painter_base::make_current()
 {
     if (!m_bound || !m_target || !glutil::make_background_context_current()) {
         return false;
     }
-    m_target->bind();
+    bind_target();
     return true;
+}
+
+void canvas_drawing_painter_base::bind_target()
+{
+    m_target->bind();
+    if (m_width != m_target->width() || m_height != m_target->height()) {
+        glViewport(0, 0, m_width, m_height);
+    }
+}
+
+void canvas_drawing_painter_base::clear_target()
+{
+    glClearColor(m_clear_color[0], m_clear_color[1], m_clear_color[2], 1.0f);
+    const bool part = m_target && (m_width != m_target->width() || m_height != m_target->height());
+    if (part) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(0, 0, m_width, m_height);
+    }
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void canvas_drawing_painter_base::copy_tile(QPainter& canvas, int x, int y, int width, int height, int x_offset,
@@ -126,26 +197,31 @@ void canvas_drawing_painter_base::copy_tile(QPainter& canvas, int x, int y, int 
     }
     graphics::bitmap pixels;
     m_target->read(pixels);
-    canvas.drawImage(QPoint(x, y), glutil::to_image(pixels), QRect(x_offset, y_offset, width, height));
+    // The set-up's target lies in the framebuffer's bottom left.
+    const int below = m_target->height() - m_height;
+    canvas.drawImage(QPoint(x, y), glutil::to_image(pixels), QRect(x_offset, y_offset + below, width, height));
 }
 
 const std::uint32_t* canvas_drawing_painter_base::read_pixels(int x_offset, int y_offset, int width, int height,
                                                               pixel_order order) const
 {
-    if (!m_target || width <= 0 || height <= 0 || x_offset < 0 || y_offset < 0 ||
-        x_offset > m_target->width() - width || y_offset > m_target->height() - height ||
-        !glutil::make_background_context_current()) {
+    if (!m_target || width <= 0 || height <= 0 || x_offset < 0 || y_offset < 0 || x_offset > m_width - width ||
+        y_offset > m_height - height || !glutil::make_background_context_current()) {
         return nullptr;
     }
-    m_pixels.resize(std::size_t(width) * std::size_t(height));
-    auto* out = reinterpret_cast<unsigned char*>(m_pixels.data());
-    const int y = m_target->height() - y_offset - height;
+    const std::size_t count = std::size_t(width) * std::size_t(height);
+    if (count > m_pixel_capacity) {
+        m_pixels = std::make_unique_for_overwrite<std::uint32_t[]>(count);
+        m_pixel_capacity = count;
+    }
+    auto* out = reinterpret_cast<unsigned char*>(m_pixels.get());
+    const int y = m_height - y_offset - height;
     if (order == pixel_order::rgba) {
         m_target->read_rgba(x_offset, y, width, height, out);
     } else {
         m_target->read_bgra(x_offset, y, width, height, out);
     }
-    return m_pixels.data();
+    return m_pixels.get();
 }
 
 bool canvas_drawing_painter_base::write_tile(QImage& image, int x, int y, int width, int height, int x_offset,
@@ -182,7 +258,7 @@ bool canvas_drawing_painter_base::write_pixels(QImage& image, int x, int y, int 
 
 void canvas_drawing_painter_base::release()
 {
-    if (!m_target && m_spare_targets.empty()) {
+    if (!m_target && m_slots.empty()) {
         m_bound = false;
         return;
     }
@@ -194,36 +270,19 @@ void canvas_drawing_painter_base::release()
     m_bound = false;
     // Without its context the target cannot be bound again: it goes.
     if (!m_keep_target || !current) {
+        // The other slots' targets before the set-up's, whose depth they share.
+        switch_slot(0);
+        m_slots.clear();
         m_target.reset();
-        m_spare_targets.clear();
     }
-}
-
-void canvas_drawing_painter_base::spare_target()
-{
-    if (!m_target) {
-        return;
-    }
-    if (!m_keep_target) {
-        m_target.reset();
-        return;
-    }
-    m_spare_targets.push_back(std::move(m_target));
-    const auto pixels = [](const glutil::framebuffer& t) { return static_cast<long long>(t.width()) * t.height(); };
-    long long held = 0;
-    for (const auto& t : m_spare_targets) {
-        held += pixels(*t);
-    }
-    while (!m_spare_targets.empty() && held > kept_target_pixels) {
-        held -= pixels(*m_spare_targets.front());
-        m_spare_targets.erase(m_spare_targets.begin());
-    }
+    // The set-up's target is the painter's again (get_framebuffer).
+    switch_slot(0);
 }
 
 void canvas_drawing_painter_base::keep_target(bool on)
 {
     m_keep_target = on;
-    if (!on && !m_bound && (m_target || !m_spare_targets.empty())) {
+    if (!on && !m_bound && (m_target || !m_slots.empty())) {
         // The caller's context stays current.
         const glutil::context_keeper kept;
         release();

@@ -49,8 +49,28 @@ public:
     // to (a job that reports once for all its pictures), shown in a message
     // box captioned "Error", and false is returned.
     // A target kept from an earlier set-up (keep_target) of the same size is
-    // bound again.
+    // bound again; while the painter keeps its target, a kept target at
+    // least as large serves, its bottom left (width + 2 border) x (height +
+    // 2 border) pixels the tile's (the viewport set to them), and a target
+    // made anew is as large as the one it follows in either direction.
     bool Setup(const tile_params& tile);
+    // While the painter keeps its target: makes the target of slot `slot` (0
+    // is the set-up's) the painter's, made or grown at its first use to serve
+    // the set-up's size, and binds it with its viewport, so that the tiles of
+    // a drawing, each drawn into a slot of its own, are waited for and read
+    // once all are drawn (the rasteriser finishes one while the next is
+    // sent). False, the target before still the painter's, when the painter
+    // is not set up or does not keep its target, the slot lies beyond
+    // target_slots, or its target cannot be made (the failure logged).
+    bool use_slot(int slot);
+    static constexpr int target_slots = 8;
+    // The width and height of the set-up's target, in pixels (0 before one).
+    int target_width() const { return m_width; }
+    int target_height() const { return m_height; }
+    // Clears the set-up's target (its pixels alone, where a larger kept
+    // target serves) to the clear colour, its depth and its stencil; the
+    // scissor test is off afterwards.
+    void clear_target();
     void set_show_failures(bool on) { m_show_failures = on; }
     // The reason of the last failed set-up; empty while none failed.
     const std::string& last_error() const { return m_last_error; }
@@ -90,27 +110,39 @@ public:
     // Frees the target and binds what was bound before; safe at any time.
     // While the painter keeps its target, it is only unbound.
     void release();
-    // Whether release keeps the target for the next set-up of its size (a
-    // job that paints many drawings makes it once); turned off, a target
-    // that is not set up is freed. While kept, the targets of the last few
-    // other sizes wait beside it (drawings of a job come in a handful of
-    // tile sizes, in no order), up to kept_target_pixels pixels in all.
+    // Whether release keeps the target for the next set-up that it serves (a
+    // job that paints many drawings, in many tile sizes and in no order,
+    // makes it once and grows it at most a few times); turned off, a target
+    // that is not set up is freed.
     void keep_target(bool on);
-    static constexpr long long kept_target_pixels = 4LL * 1010 * 1010;
 
 private:
     // The copy straight into the image's rows; false (nothing written) where
     // the tile does not fit in the image or holds a pixel that is not opaque.
     bool write_tile(QImage& image, int x, int y, int width, int height, int x_offset, int y_offset) const;
 
+    // Binds the target and sets the viewport to the set-up's pixels.
+    void bind_target();
+
+    // Makes or grows the target to serve the set-up's size; throws gl_error.
+    void ready_target();
+    // Makes the slot's target the painter's, the one before going to its slot.
+    void switch_slot(int slot);
+
     std::unique_ptr<glutil::framebuffer> m_target;
-    // Kept targets of other sizes, the least recently used first.
-    std::vector<std::unique_ptr<glutil::framebuffer>> m_spare_targets;
-    void spare_target();
+    // The targets of the other slots while the painter keeps its target; the
+    // entry of the painter's own slot is empty.
+    std::vector<std::unique_ptr<glutil::framebuffer>> m_slots;
+    int m_slot = 0;
     int m_target_attachments = 0;
+    int m_width = 0;  // of the set-up's target, in the framebuffer's bottom left
+    int m_height = 0;
     bool m_bound = false;
     bool m_keep_target = false;
-    mutable std::vector<std::uint32_t> m_pixels; // a tile's pixels on their way
+    // A tile's pixels on their way: grown as needed, never cleared (every
+    // pixel a read asks for is written by it).
+    mutable std::unique_ptr<std::uint32_t[]> m_pixels;
+    mutable std::size_t m_pixel_capacity = 0;
     bool m_use_framebuffer = false;
     bool m_show_failures = true;
     std::string m_last_error;

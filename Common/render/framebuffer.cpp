@@ -10,10 +10,11 @@
 
 namespace glutil {
 
-framebuffer::framebuffer(int width, int height, int color_attachments) : m_width(width), m_height(height)
+framebuffer::framebuffer(int width, int height, int color_attachments, const framebuffer* depth_of)
+    : m_width(width), m_height(height)
 {
     if (width <= 0 || height <= 0 || width > 0xFFFF || height > 0xFFFF || color_attachments < 1 ||
-        color_attachments > 2) {
+        color_attachments > 2 || (depth_of && (depth_of->m_width < width || depth_of->m_height < height))) {
         ZEL_THROW_GL("framebuffer of " + std::to_string(width) + " x " + std::to_string(height) + " with " +
                      std::to_string(color_attachments) + " colour attachments refused");
     }
@@ -32,15 +33,22 @@ framebuffer::framebuffer(int width, int height, int color_attachments) : m_width
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0 + i, GL_TEXTURE_2D, m_textures[i], 0);
     }
     glBindTexture(GL_TEXTURE_2D, 0);
-    glGenRenderbuffers(1, &m_depth_stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_depth_stencil);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+    if (depth_of) {
+        m_depth_stencil = depth_of->m_depth_stencil;
+        m_owns_depth_stencil = false;
+    } else {
+        glGenRenderbuffers(1, &m_depth_stencil);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_depth_stencil);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+        glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    }
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depth_stencil);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     if (status != GL_FRAMEBUFFER_COMPLETE) {
-        glDeleteRenderbuffers(1, &m_depth_stencil);
+        if (m_owns_depth_stencil) {
+            glDeleteRenderbuffers(1, &m_depth_stencil);
+        }
         glDeleteTextures(color_attachments, m_textures);
         glDeleteFramebuffers(1, &m_framebuffer);
         ZEL_THROW_GL("framebuffer object incomplete (status " + std::to_string(status) + ")");
@@ -49,7 +57,9 @@ framebuffer::framebuffer(int width, int height, int color_attachments) : m_width
 
 framebuffer::~framebuffer()
 {
-    glDeleteRenderbuffers(1, &m_depth_stencil);
+    if (m_owns_depth_stencil) {
+        glDeleteRenderbuffers(1, &m_depth_stencil);
+    }
     glDeleteTextures(m_textures[1] ? 2 : 1, m_textures);
     glDeleteFramebuffers(1, &m_framebuffer);
 }

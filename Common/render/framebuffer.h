@@ -13,7 +13,11 @@ class framebuffer
 {
 public:
     // Needs a current context; throws gl_error when the object is incomplete.
-    framebuffer(int width, int height, int color_attachments = 1);
+    // With `depth_of` (at least as large; not owned, and it must outlive this
+    // one) the depth and stencil are that framebuffer's, shared: targets
+    // drawn one after the other, whose depth matters only while each is
+    // drawn, need one depth buffer between them.
+    framebuffer(int width, int height, int color_attachments = 1, const framebuffer* depth_of = nullptr);
     ~framebuffer();
     framebuffer(const framebuffer&) = delete;
     framebuffer& operator=(const framebuffer&) = delete;
@@ -48,6 +52,7 @@ private:
     unsigned m_framebuffer = 0;
     unsigned m_textures[2] = {0, 0};
     unsigned m_depth_stencil = 0;
+    bool m_owns_depth_stencil = true;
     int m_previous = 0;
 };
 

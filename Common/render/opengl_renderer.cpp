@@ -678,6 +678,31 @@ void opengl_renderer::release_gl_resources(bool share_group_alive)
     }
 }
 
+opengl_renderer::transformation_memo::transformation_memo(opengl_renderer& renderer) : m_renderer(renderer)
+{
+    ++m_renderer.m_memo_scopes;
+}
+
+opengl_renderer::transformation_memo::~transformation_memo()
+{
+    if (--m_renderer.m_memo_scopes == 0) {
+        m_renderer.m_transformations.clear();
+    }
+}
+
+const matrix<double, 4>& opengl_renderer::transformation_of(const primitives::basic_object& primitive)
+{
+    if (m_memo_scopes == 0) {
+        m_transformation = primitives::calc_transformation_matrix(primitive);
+        return m_transformation;
+    }
+    const auto [entry, added] = m_transformations.try_emplace(&primitive);
+    if (added) {
+        entry->second = primitives::calc_transformation_matrix(primitive);
+    }
+    return entry->second;
+}
+
 opengl_renderer& get_renderer()
 {
     static opengl_renderer renderer;

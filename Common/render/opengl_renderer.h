@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class camera;
@@ -105,6 +106,24 @@ public:
     // in turn, OpenGL's matrices set as for its drawing.
     void set_recorder(mesh_recorder* recorder) { m_recorder = recorder; }
     mesh_recorder* recorder() const { return m_recorder; }
+    // While a memo is open, render_primitives works out each primitive's
+    // transformation (its own place and its parents') once and takes it from
+    // the memo after: the primitives of a drawing painted in tiles, which do
+    // not change while it is painted, are walked once a tile. The memo is
+    // closed (and forgotten) with the last open scope; scopes nest.
+    class transformation_memo
+    {
+    public:
+        explicit transformation_memo(opengl_renderer& renderer);
+        ~transformation_memo();
+        transformation_memo(const transformation_memo&) = delete;
+        transformation_memo& operator=(const transformation_memo&) = delete;
+
+    private:
+        opengl_renderer& m_renderer;
+    };
+    // The primitive's transformation, from the memo while one is open.
+    const matrix<double, 4>& transformation_of(const primitives::basic_object& primitive);
     // How many meshes the view culling left out since the renderer was made (tests).
     std::uint64_t view_culled() const { return m_view_culled; }
     // How many meshes were drawn (or batched to be drawn) since the renderer
@@ -246,6 +265,9 @@ private:
     std::uint64_t m_view_culled = 0;
     std::uint64_t m_meshes_drawn = 0;
     mesh_recorder* m_recorder = nullptr;
+    int m_memo_scopes = 0;
+    std::unordered_map<const primitives::basic_object*, matrix<double, 4>> m_transformations;
+    matrix<double, 4> m_transformation; // the one worked out last without a memo
 
     // Batches of the scene walk.
     bool m_batching_on = true;

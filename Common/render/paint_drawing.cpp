@@ -69,6 +69,8 @@ bool paint_drawing_tiles(canvas_drawing_painter_base& painter, const printer::dr
     black_and_white.set_line_width(line_width_increment);
     render_mode& mode = colour ? static_cast<render_mode&>(get_color_mode()) : black_and_white;
     opengl_renderer& renderer = get_renderer();
+    // Each tile walks the same primitives: their places are worked out once.
+    const opengl_renderer::transformation_memo transformations(renderer);
     orthographic_projector tile_projector;
     bool set_up = false;
     const auto render = [&](const tile_extent& e, int target_width, int target_height) {
@@ -100,7 +102,7 @@ bool paint_drawing_tiles(canvas_drawing_painter_base& painter, const printer::dr
 class picture_recorder : public mesh_recorder
 {
 public:
-    explicit picture_recorder(util::digest& d) : m_digest(d) {}
+    picture_recorder(util::digest& d, mesh_digests* digests) : m_digest(d), m_digests(digests) {}
     void record(const indexedfaceset& faceset, int draw_flags, bool transient) override
     {
         float modelview[16];
@@ -111,14 +113,34 @@ public:
         }
         m_digest.add(static_cast<std::int32_t>(draw_flags));
         m_digest.add(transient);
-        add_to_digest(m_digest, faceset);
+        if (m_digests && !transient) {
+            const util::digest::value arrays = m_digests->of(faceset);
+            m_digest.add(arrays.high);
+            m_digest.add(arrays.low);
+            add_settings_to_digest(m_digest, faceset);
+        } else {
+            add_to_digest(m_digest, faceset);
+        }
     }
 
 private:
     util::digest& m_digest;
+    mesh_digests* m_digests;
 };
 
 } // namespace
+
+util::digest::value mesh_digests::of(const indexedfaceset& faceset)
+{
+    entry& e = m_entries[&faceset];
+    if (e.revision != faceset.revision() || e.revision == 0) {
+        util::digest arrays;
+        add_arrays_to_digest(arrays, faceset);
+        e.value = arrays.result();
+        e.revision = faceset.revision();
+    }
+    return e.value;
+}
 
 bool paint_drawing(canvas_drawing_painter_base& painter, const printer::drawing& d, QPainter& canvas,
                    const QRect& rect, bool rotated, bool colour, int line_width_increment,
@@ -143,7 +165,7 @@ bool paint_drawing(canvas_drawing_painter_base& painter, const printer::drawing&
 
 std::optional<util::digest::value> drawing_picture_key(const printer::drawing& d, int width, int height,
                                                        bool rotated, bool colour, int line_width_increment,
-                                                       const tile_params& tiles)
+                                                       const tile_params& tiles, mesh_digests* digests)
 {
     const std::optional<drawing_view> view = view_of(d, rotated);
     if (!view || width <= 0 || height <= 0) {
@@ -165,13 +187,14 @@ std::optional<util::digest::value> drawing_picture_key(const printer::drawing& d
     black_and_white.set_line_width(line_width_increment);
     render_mode& mode = colour ? static_cast<render_mode&>(get_color_mode()) : black_and_white;
     opengl_renderer& renderer = get_renderer();
+    const opengl_renderer::transformation_memo transformations(renderer);
     // The projection of the whole view; the tiles' projections follow from
     // the size and the tiles alone.
     orthographic_projector projector;
     projector.set_viewport(0, 0, width, height);
     projector.set_ortho_params(-view->size.x / 2, view->size.x / 2, -view->size.y / 2, view->size.y / 2, 0.0,
                                view->size.z);
-    picture_recorder recorder(digest);
+    picture_recorder recorder(digest, digests);
     render_mode* former = renderer.get_render_mode();
     const bool culled = renderer.view_culling();
     renderer.set_render_mode(&mode);

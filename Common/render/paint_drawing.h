@@ -7,10 +7,13 @@
 #include "Common/render/canvas_painter.h"
 #include "util/digest.h"
 
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 
 class QPainter;
 class QRect;
+class indexedfaceset;
 class progress_indicator;
 class tile_picture;
 
@@ -50,8 +53,31 @@ bool paint_drawing(canvas_drawing_painter_base& painter, const printer::drawing&
 // each stands). Empty for a drawing that paints nothing, and without an
 // OpenGL context. Draws nothing; the OpenGL context current before is
 // current again.
+// The digests of face sets' arrays (add_arrays_to_digest) by face set and
+// its revision: a face set that many pictures of a job draw is read once; one
+// changed since (a new revision) is read again. Its flags and settings enter
+// a key at every walk.
+class mesh_digests
+{
+public:
+    util::digest::value of(const indexedfaceset& faceset);
+    void clear() { m_entries.clear(); }
+
+private:
+    struct entry
+    {
+        std::uint64_t revision = 0;
+        util::digest::value value;
+    };
+    std::unordered_map<const indexedfaceset*, entry> m_entries;
+};
+
+// A digest of all that paint_drawing's picture of the drawing at width x
+// height pixels depends on (as above); each face set's contents enter it
+// through `digests` when given.
 std::optional<util::digest::value> drawing_picture_key(const printer::drawing& d, int width, int height,
                                                        bool rotated, bool colour, int line_width_increment,
                                                        const tile_params& tiles = {drawing_tile_size,
                                                                                    drawing_tile_size,
-                                                                                   drawing_tile_border});
+                                                                                   drawing_tile_border},
+                                                       mesh_digests* digests = nullptr);

@@ -12,6 +12,7 @@
 #include <QRect>
 
 #include <algorithm>
+#include <vector>
 
 tile_grid plan_tiles(int width, int height, int tile_width, int tile_height)
 {
@@ -59,16 +60,42 @@ void tile_loop(canvas_drawing_painter_base& painter, int width, int height, int 
         painter.release();
         return;
     }
-    const float* clear = painter.get_clear_color();
     const int target_w = grid.tile_width + 2 * border;
     const int target_h = grid.tile_height + 2 * border;
+    // The tiles drawn and not yet taken, each in a target slot of its own
+    // where the painter has them (one otherwise): all are drawn before the
+    // first is read, so that the rasteriser finishes a tile while the next
+    // one is sent, and the wait for it comes once for them all.
+    struct drawn_tile
+    {
+        int x, y, width, height;
+        bool drawn;
+    };
+    std::vector<drawn_tile> pending;
+    const auto take_pending = [&] {
+        for (std::size_t k = 0; k < pending.size(); ++k) {
+            const drawn_tile& t = pending[k];
+            if ((t.drawn || !blank_left) && (pending.size() == 1 || painter.use_slot(static_cast<int>(k)))) {
+                take_tile(t.x, t.y, t.width, t.height, border, border);
+            }
+            if (progress) {
+                progress->step();
+            }
+        }
+        pending.clear();
+    };
     for (int i = 0; i < grid.rows; ++i) {
         for (int j = 0; j < grid.columns; ++j) {
             const int copied_width = tile_copy_extent(width, grid.tile_width, j);
             const int copied_height = tile_copy_extent(height, grid.tile_height, i);
-            painter.make_current();
-            glClearColor(clear[0], clear[1], clear[2], 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            const int slot = static_cast<int>(pending.size());
+            if (slot > 0 && !painter.use_slot(slot)) {
+                take_pending();
+            }
+            if (pending.empty() && !painter.use_slot(0)) {
+                painter.make_current();
+            }
+            painter.clear_target();
             // Only the pixels that are copied are drawn (the border and what
             // lies beyond the rectangle are not): the tile's projection stays
             // that of the whole target, so they are the pixels a drawing of
@@ -77,18 +104,14 @@ void tile_loop(canvas_drawing_painter_base& painter, int width, int height, int 
             glScissor(border, target_h - border - copied_height, copied_width, copied_height);
             const bool drawn = render_tile(tile_extents(grid, i, j, border, view_width, view_height, width, height),
                                            target_w, target_h);
-            if (drawn || !blank_left) {
-                glFinish();
-            }
             glDisable(GL_SCISSOR_TEST);
-            if (drawn || !blank_left) {
-                take_tile(j * grid.tile_width, i * grid.tile_height, copied_width, copied_height, border, border);
-            }
-            if (progress) {
-                progress->step();
+            pending.push_back({j * grid.tile_width, i * grid.tile_height, copied_width, copied_height, drawn});
+            if (pending.size() == static_cast<std::size_t>(canvas_drawing_painter_base::target_slots)) {
+                take_pending();
             }
         }
     }
+    take_pending();
     painter.release();
 }
 

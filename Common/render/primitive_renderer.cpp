@@ -31,7 +31,7 @@ primitive_renderer::~primitive_renderer() = default;
 void primitive_renderer::transformed_mesh(const primitives::basic_object& o)
 {
     glutil::scoped_stackframe frame;
-    glMultMatrixd(primitives::calc_transformation_matrix(o).data());
+    glMultMatrixd(m_renderer->transformation_of(o).data());
     m_renderer->draw_mesh(o.get_mesh());
 }
 

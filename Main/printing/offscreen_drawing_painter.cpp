@@ -1,6 +1,7 @@
 // The off-screen painter of printed drawings.
 #include "Main/printing/offscreen_drawing_painter.h"
 
+#include "Common/render/opengl_renderer.h"
 #include "Common/render/paint_drawing.h"
 #include "Common/render/progress_indicator.h"
 #include "Common/render/tile_picture.h"
@@ -71,6 +72,7 @@ void offscreen_drawing_painter::end_job()
     m_pictures.clear();
     m_picture_bytes = 0;
     m_painted_keys.clear();
+    m_mesh_digests.clear();
     m_painter.keep_target(false);
 }
 
@@ -113,6 +115,8 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
         steps.emplace(*m_progress);
     }
     progress_indicator* tiles_done = steps ? &*steps : nullptr;
+    // The picture's key and its tiles walk the same primitives.
+    const opengl_renderer::transformation_memo transformations(get_renderer());
     const QPaintDevice* device = canvas.device();
     const int canvas_dpi = device ? std::max(device->logicalDpiX(), device->logicalDpiY()) : 0;
     if (canvas_dpi > drawing_image_dpi && target.width() > 0 && target.height() > 0) {
@@ -129,7 +133,7 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
             canvas.restore();
         };
         const std::optional<util::digest::value> key = drawing_picture_key(
-            d, area.width(), area.height(), rotated, colour, line_width_increment, m_tiles);
+            d, area.width(), area.height(), rotated, colour, line_width_increment, m_tiles, &m_mesh_digests);
         if (key) {
             if (const QImage* seen = kept(*key)) {
                 // The same picture object: the printer's document holds its pixels once.

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "Common/render/canvas_painter.h"
+#include "Common/render/paint_drawing.h"
 #include "Main/printing/paged_document_painter.h"
 
 #include "util/digest.h"
@@ -88,6 +89,7 @@ private:
     std::string m_first_failure;
     std::deque<kept_picture> m_pictures; // the most recently laid last
     std::vector<util::digest::value> m_painted_keys; // the 32-bit pictures painted and not kept
+    mesh_digests m_mesh_digests; // of the face sets the job's pictures drew
     std::size_t m_picture_bytes = 0;
     std::size_t m_picture_memory = std::size_t(128) << 20;
     int m_reused = 0;

@@ -23,18 +23,20 @@ namespace fs = std::filesystem;
 namespace {
 
 // Picture and markers of a new colour (step 3), drawn when a colour list
-// first shows the picture. Only the picture suffers from a failure then; the
-// colour is registered all the same.
+// first shows the picture; its file is looked up in the folder (without
+// regard to letter case) then too. Only the picture suffers from a failure
+// then; the colour is registered all the same.
 void draw_colour_picture(const zel::object_color& color, const fs::path& image_folder)
 {
-    const fs::path file =
-        color.get_img_filename().empty() ? fs::path() : util::resolve_or_join(image_folder, color.get_img_filename());
+    const std::string name = color.get_img_filename();
     const bool is_new = color.is_new();
     const bool endoflife = color.is_endoflife();
     const bool manufacturer_only = color.is_manufacturer_only();
-    zel::defer_bitmap(color.get_id(), [file, is_new, endoflife, manufacturer_only](zel::color_picture& picture) {
+    zel::defer_bitmap(color.get_id(), [image_folder, name, is_new, endoflife,
+                                       manufacturer_only](zel::color_picture& picture) {
         try {
             std::error_code ec;
+            const fs::path file = name.empty() ? fs::path() : util::resolve_or_join(image_folder, name);
             if (!file.empty() && fs::is_regular_file(file, ec)) {
                 picture.load_from_file(file.string());
             }

@@ -26,6 +26,10 @@
 #include "modelbase/ui/command_guard.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QWindow>
+
+#include <algorithm>
 
 TfFrameCats* fFrameCats = nullptr;
 
@@ -146,6 +150,71 @@ TfFrameCats::~TfFrameCats()
     }
 }
 
+namespace {
+
+// Whether the window is that of a main window of the program.
+bool is_programs_main_window(const QWindow* window)
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [window](const QWidget* w) {
+        return w->windowHandle() == window && w->inherits("QMainWindow");
+    });
+}
+
+bool programs_main_window_exposed()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), [](const QWidget* w) {
+        return w->inherits("QMainWindow") && w->windowHandle() && w->windowHandle()->isExposed();
+    });
+}
+
+// Makes the catalogue window's unshown frames at the first idle moment after
+// a main window was first on the screen: its exposure is handled (the
+// window's first picture drawn and shown) before the single shot runs. It
+// watches the application's events until then; with a main window on the
+// screen already, the frames come at the next idle moment.
+class unshown_frames_after_first_picture : public QObject
+{
+public:
+    explicit unshown_frames_after_first_picture(TfFrameCats* window) : QObject(window)
+    {
+        if (programs_main_window_exposed()) {
+            make_soon();
+        } else {
+            QCoreApplication::instance()->installEventFilter(this);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Expose && !m_asked) {
+            const auto* window = qobject_cast<const QWindow*>(watched);
+            if (window && window->isExposed() && is_programs_main_window(window)) {
+                QCoreApplication::instance()->removeEventFilter(this);
+                make_soon();
+            }
+        }
+        return false;
+    }
+
+private:
+    void make_soon()
+    {
+        m_asked = true;
+        zel::ui::single_shot_guarded(0, parent(), "catalogue frames", [] {
+            if (fFrameCats) {
+                fFrameCats->make_unshown_frames();
+            }
+        });
+    }
+
+    bool m_asked = false;
+};
+
+} // namespace
+
 void create_catalogue_window()
 {
     if (!fFrameCats && qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -153,11 +222,7 @@ void create_catalogue_window()
         // The frames no category page shows (the beds, the Gandor, Kalder and
         // Torva frames and the Lumo, Teskel, Caravo and Quellin doors) are there
         // for what reaches them by name: they are made once the start's first picture is up.
-        zel::ui::single_shot_guarded(unshown_frames_delay_ms, fFrameCats, "catalogue frames", [] {
-            if (fFrameCats) {
-                fFrameCats->make_unshown_frames();
-            }
-        });
+        new unshown_frames_after_first_picture(fFrameCats);
     }
 }
 

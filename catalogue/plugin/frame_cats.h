@@ -150,9 +150,6 @@ Frame* window_frame<Frame>::get() const
     return static_cast<Frame*>(m_frame.data());
 }
 
-// How long after the window's creation its frames that no page shows are made.
-constexpr int unshown_frames_delay_ms = 1000;
-
 // The catalogue window, or null (before the collection exists, after it was
 // freed, and in a program without a widget application).
 extern TfFrameCats* fFrameCats;

@@ -13,6 +13,7 @@
 #include "modelbase/space/layers.h"
 #include "modelbase/space/object_space.h"
 #include "support/command_output.h"
+#include "support/text_patterns.h"
 #include "support/unwritable_folder.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +22,6 @@
 #include <cstdio>
 #include <locale>
 #include <map>
-#include <regex>
 #include <sstream>
 
 namespace Main_file_exports_test {
@@ -492,7 +492,7 @@ TEST_F(file_exports, TheMaterialsAndNumbersOfTheWavefrontFilesAreReadByAssimp)
     const comma_locale commas;
     ui.answer_save_file(file("comma").string());
     ASSERT_TRUE(model->export_wavefront());
-    EXPECT_EQ(read_file(file("comma.obj")), std::regex_replace(obj, std::regex("mtllib room"), "mtllib comma"));
+    EXPECT_EQ(read_file(file("comma.obj")), zel_test::replace_matches(obj, "mtllib room", "mtllib comma"));
     const std::string comma_mtl = read_file(file("comma.mtl"));
     EXPECT_EQ(comma_mtl.substr(comma_mtl.find('\n')), mtl.substr(mtl.find('\n')));
 }

@@ -8,11 +8,11 @@
 #include "modelbase/translation_repository.h"
 
 #include "support/command_output.h"
+#include "support/text_patterns.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <regex>
 
 namespace tests_Main_order_document_test {
 
@@ -109,9 +109,8 @@ TEST_F(order_document, WithoutACollectionDocumentThereIsNone)
 
 long number_after(const std::string& text, const std::string& label)
 {
-    std::smatch m;
-    if (std::regex_search(text, m, std::regex(label + R"(\s*:?\s*(\d+))"))) {
-        return std::stol(m[1]);
+    if (const auto m = zel_test::first_match(text, label + R"(\s*:?\s*(\d+))")) {
+        return std::stol(m->groups[1]);
     }
     return -1;
 }
@@ -140,8 +139,8 @@ TEST_F(order_document, TheWavefrontExportNamesTheObjFileAsksBeforeReplacingItAnd
 
     const std::string obj = read_file(file("room.obj"));
     EXPECT_EQ(obj.rfind("mtllib room.mtl\n", 0), 0u) << "the OBJ file names its material library first";
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(obj, m, std::regex(R"(# index of first vertex of primitive: 1\n)"))) << obj.substr(0, 400);
+    ASSERT_TRUE(zel_test::contains_match(obj, R"(# index of first vertex of primitive: 1\n)"))
+        << obj.substr(0, 400);
     long faces = 0, normals = 0;
     for (std::size_t at = obj.find("\nf  "); at != std::string::npos; at = obj.find("\nf  ", at + 1)) {
         ++faces;

@@ -13,6 +13,7 @@
 #include "window_support.h"
 
 #include "platform/ini/ini_file.h"
+#include "support/text_patterns.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@
 #include <QString>
 
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace Main_program_room_test {
@@ -143,8 +143,8 @@ protected:
     // A design file without its own file name, which it carries after the root element.
     static std::string design_of(const fs::path& file)
     {
-        static const std::regex own_name("<ZEL2_Document>[^<]*<");
-        return std::regex_replace(zeltest::read_file(file), own_name, "<ZEL2_Document><");
+        static const std::string own_name("<ZEL2_Document>[^<]*<");
+        return zel_test::replace_matches(zeltest::read_file(file), own_name, "<ZEL2_Document><");
     }
 
     // The lines the hooks logged after "Test hook: <prefix>", without it.

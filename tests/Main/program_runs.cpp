@@ -79,7 +79,9 @@ std::string program_runs::display()
         return m_display;
     }
     // Xvfb names the display it took on the pipe; without Xvfb the runs share
-    // the inherited display.
+    // the inherited display. The server keeps its state from one run to the
+    // next (-noreset), as a user's display does: a run that ended does not
+    // make it compile its keymap and load its OpenGL driver again.
     m_server = 0;
     const char* inherited = std::getenv("DISPLAY");
     m_display = inherited ? inherited : "";
@@ -90,7 +92,7 @@ std::string program_runs::display()
     // The smallest screen the program is made for, as for every program run.
     const char* screen = std::getenv("ZEL_TEST_SCREEN");
     std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(names[1]), "-screen", "0",
-                                  screen && *screen ? screen : "1366x768x24", "-nolisten", "tcp"};
+                                  screen && *screen ? screen : "1366x768x24", "-nolisten", "tcp", "-noreset"};
     std::vector<char*> argv = Main_program_runs::pointers(args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -1,5 +1,6 @@
 // Texts of a widget tree against the translation table.
 #include "widget_texts.h"
+#include "support/text_patterns.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,7 +15,6 @@
 #include <array>
 #include <cctype>
 #include <fstream>
-#include <regex>
 
 namespace Main_widget_texts {
 
@@ -177,7 +177,7 @@ std::vector<shown_text> shown_texts(QWidget& root)
 std::vector<std::string> language_faults(const std::vector<shown_text>& texts, const translation_table& table,
                                          const std::string& language)
 {
-    static const std::regex key_like("[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
+    static const std::string key_like("[A-Z][A-Z0-9]*(_[A-Z0-9]+)+");
     const int own = translation_table::column_of(language);
     std::vector<std::string> faults;
     const auto ends_with = [](const std::string& text, const std::string& end) {
@@ -196,7 +196,7 @@ std::vector<std::string> language_faults(const std::vector<shown_text>& texts, c
             faults.push_back(t.where + ": \"" + t.text + "\" draws the underscore that marks its mnemonic");
             continue;
         }
-        if (table.is_key(t.text) || std::regex_match(t.text, key_like)) {
+        if (table.is_key(t.text) || zel_test::matches_whole(t.text, key_like)) {
             faults.push_back(t.where + ": the raw key \"" + t.text + "\"");
             continue;
         }

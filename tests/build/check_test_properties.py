@@ -2,7 +2,8 @@
 """Checks that ctest gives every test of a suite the properties its zel_add_gtest
 declares, for the kinds of value that have gone missing before: two labels,
 several environment variables, properties declared after such a list (the
-software driver's one rasterizer thread among them), and the
+software driver's one rasterizer thread among them, and the shader caches
+in the build folder), and the
 slot of the resource "program_runs" that lets only a few program runs run at a
 time (with the resource file that offers those slots) for the tests that start
 the program (all of a PROGRAM_RUNS suite, those of the PROGRAM_SUITES of
@@ -86,6 +87,10 @@ def main(build_dir, ctest="ctest"):
         found[suite] += 1
         props = {p["name"]: p["value"] for p in test.get("properties", [])}
         expected = dict(EXPECTED[suite])
+        if "ENVIRONMENT_MODIFICATION" in expected:
+            # The runs' shader caches in the build folder, whatever home a run has.
+            expected["ENVIRONMENT_MODIFICATION"] = set(expected["ENVIRONMENT_MODIFICATION"]) | {
+                f"XDG_CACHE_HOME=set:{build_dir}/test-cache"}
         first = any(test["name"] == f or test["name"].startswith(f + ".") for f in FIRST.get(suite, []))
         if first:
             found_first.add((suite, next(f for f in FIRST[suite]

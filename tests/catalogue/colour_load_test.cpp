@@ -350,6 +350,27 @@ TEST_F(catalogue, a_colour_picture_is_read_when_first_asked_for)
     EXPECT_EQ(QColor(picture->image().pixel(24, 24)), QColor(Qt::red)) << "read once";
 }
 
+// The picture's file is looked up, without regard to letter case, when the
+// picture is first asked for: a file written after the start under a name of
+// another case shows. (The image folder is the shipped one: the file goes to
+// a folder of the test's own, named from it.)
+TEST_F(catalogue, a_colour_picture_written_later_under_another_case_is_found_when_first_asked_for)
+{
+    const fs::path late = dir / "late";
+    fs::create_directories(late);
+    provide_data(
+        {"UPDATE Colors SET img_filename = '../../late/Later_Swatch.PNG' WHERE ColorID = 'COL_A013_LICHTGRIJS';"});
+    start();
+    ASSERT_TRUE(zel::find_color("COL_A013_LICHTGRIJS"));
+    QImage image(48, 48, QImage::Format_RGB32);
+    image.fill(Qt::green);
+    ASSERT_TRUE(image.save(QString::fromStdString((late / "LATER_SWATCH.PNG").string()), "PNG"));
+    const zel::color_picture* picture = zel::find_bitmap("COL_A013_LICHTGRIJS");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_FALSE(picture->is_empty());
+    EXPECT_EQ(QColor(picture->image().pixel(24, 24)), QColor(Qt::green));
+}
+
 TEST_F(catalogue, the_unload_takes_back_every_colour_the_catalogue_registered)
 {
     refcount_ptr<zel::object_color> program_colour(

@@ -13,6 +13,9 @@
 #include "widget_application.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QMainWindow>
+#include <QWindow>
 
 #include <functional>
 #include <memory>
@@ -243,6 +246,35 @@ TEST_F(subcollection_window, free_destroys_the_frames_also_when_the_program_took
     free_collection();
     EXPECT_TRUE(taken.isNull());
     EXPECT_TRUE(left.isNull());
+}
+
+// The frames no category page shows (the Lumo, Teskel, Caravo, Quellin,
+// Rundvik and Dornik doors, the Pellam bedside, the five beds, the two Gandor,
+// the Kalder, the Vintra variable and the two Torva frames: 18) are not made
+// while the program starts, but at the first idle moment after its main
+// window is first on the screen (its first picture drawn as the exposure is
+// handled), with no time to wait; the pages' frames wait for their pages.
+TEST_F(subcollection_window, the_frames_no_page_shows_are_made_once_the_main_window_is_on_the_screen)
+{
+    start_hosted();
+    ASSERT_NE(fFrameCats, nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fFrameCats->made_frames(), 0u) << "before a main window is on the screen";
+    QMainWindow main;
+    main.resize(400, 300);
+    main.show();
+    for (int i = 0; i < 200 && !(main.windowHandle() && main.windowHandle()->isExposed()); ++i) {
+        QCoreApplication::processEvents();
+    }
+    ASSERT_TRUE(main.windowHandle() && main.windowHandle()->isExposed());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fFrameCats->made_frames(), 18u);
+    for (const window_frame<catalogue_frame>* unshown :
+         {&fFrameCats->frLumoDoors1, &fFrameCats->frCatKalder1, &fFrameCats->frCatTorva381, &fFrameCats->frCatTovan1}) {
+        EXPECT_NE(unshown->made(), nullptr);
+    }
+    EXPECT_NE(fFrameCats->frDornikDoors1.made(), nullptr);
+    EXPECT_EQ(fFrameCats->frCatBrantelHanging1.made(), nullptr) << "a page's frame waits for its page";
 }
 
 } // namespace qrvtest::catalogue_subcollections_window_test

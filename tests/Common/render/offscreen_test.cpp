@@ -5,6 +5,7 @@
 #include "Common/render/canvas_painter.h"
 #include "Common/render/framebuffer.h"
 #include "Common/render/gl_context.h"
+#include "Common/render/gl_error.h"
 #include "Common/render/gl_headers.h"
 #include "Common/render/offscreen.h"
 #include "Common/render/opengl_renderer.h"
@@ -166,6 +167,42 @@ TEST_F(Offscreen, BlitCopiesTheTopLeftOfTheBitmap)
     EXPECT_EQ(target.pixelColor(8, 9), QColor(10, 20, 30));
     EXPECT_EQ(target.pixelColor(9, 9), QColor(Qt::white));
     EXPECT_EQ(target.pixelColor(8, 10), QColor(Qt::white));
+}
+
+// A framebuffer made with the depth of another at least as large draws on
+// that one's depth and stencil; one larger than it is refused; the one that
+// shares going leaves the other's depth as it was.
+TEST_F(Offscreen, AFramebufferSharesTheDepthOfALargerOne)
+{
+    ASSERT_TRUE(glutil::make_background_context_current());
+    const auto depth_at_origin = [](glutil::framebuffer& f) {
+        f.bind();
+        GLfloat depth = -1.0f;
+        glReadPixels(0, 0, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+        f.release();
+        return depth;
+    };
+    glutil::framebuffer owner(120, 60);
+    EXPECT_THROW(glutil::framebuffer(121, 60, 1, &owner), glutil::gl_error);
+    EXPECT_THROW(glutil::framebuffer(120, 61, 1, &owner), glutil::gl_error);
+    {
+        glutil::framebuffer sharing(100, 60, 1, &owner);
+        owner.bind();
+        glClearDepth(0.25);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        owner.release();
+        EXPECT_NEAR(depth_at_origin(sharing), 0.25f, 1e-6f);
+        sharing.bind();
+        glClearDepth(0.75);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        sharing.release();
+        EXPECT_NEAR(depth_at_origin(owner), 0.75f, 1e-6f);
+    }
+    glClearDepth(1.0);
+    owner.bind();
+    EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
+    owner.release();
+    EXPECT_NEAR(depth_at_origin(owner), 0.75f, 1e-6f) << "the depth went with the framebuffer that shared it";
 }
 
 TEST_F(Offscreen, PainterTargetHasTheBorderAndCopiesFromInsideIt)

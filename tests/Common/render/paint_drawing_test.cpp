@@ -9,7 +9,10 @@
 // stands have one picture key and paint the same pixels, and every other
 // difference gives another key; a picture's tiles that draw nothing are not
 // taken; a painter that keeps its target paints drawing after drawing into
-// one framebuffer; the context of the caller stays current (this
+// one framebuffer, grown for larger tiles, each tile of a drawing in a target
+// slot of its own; a primitive's place is worked out once while a memo is
+// open; keys made through a job's face-set digests tell changes apart; the
+// context of the caller stays current (this
 // source includes Qt's OpenGL headers: it is compiled on its own). Pictures
 // are kept under <build>/test-artifacts/render/ (drawing_*.png).
 #include "Common/render/canvas_painter.h"
@@ -23,6 +26,7 @@
 #include "Common/render/tile_picture.h"
 #include "gl_test_context.h"
 
+#include "graphics/indexedfaceset.h"
 #include "graphics/primitives/box.h"
 #include "modelbase/printer/drawing.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
@@ -37,6 +41,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -400,6 +405,11 @@ TEST_F(PaintDrawing, APictureGatheredFromTheTilesHoldsThePixelsOfTheTilesCopiedO
          QImage::Format_RGB32},
         {"a box in black and white", {&corner}, {220, 0, 0}, false, {197, 120, 5}, QImage::Format_Mono},
     };
+    // A painter that keeps its targets, as a print job's does: the tiles of
+    // a drawing drawn each into a target slot of its own (more tiles than
+    // slots here) and read after, its targets grown for the larger tiles.
+    canvas_drawing_painter_base kept;
+    kept.keep_target(true);
     for (const auto& c : cases) {
         corner.set_brush(graphics::brush(c.corner_brush));
         drawing.d.set_primitives(c.primitives);
@@ -408,6 +418,9 @@ TEST_F(PaintDrawing, APictureGatheredFromTheTilesHoldsThePixelsOfTheTilesCopiedO
         EXPECT_EQ(expected.format(), c.format) << c.what;
         EXPECT_EQ(got.format(), c.format) << c.what;
         EXPECT_EQ(differences(got, expected), 0) << c.what;
+        const QImage by_kept = gathered(kept, drawing.d, 1301, 651, c.colour, c.tiles);
+        EXPECT_EQ(by_kept.format(), c.format) << c.what << ", kept targets";
+        EXPECT_EQ(differences(by_kept, expected), 0) << c.what << ", kept targets";
         keep(got.convertToFormat(QImage::Format_RGB32), "drawing_gathered_" + std::to_string(&c - cases));
         // Gathered in 32 bits from the start, as a colour drawing is: the same.
         const QImage wide = gathered(drawing.d, 1301, 651, c.colour, c.tiles, true);
@@ -530,10 +543,24 @@ TEST_F(PaintDrawing, APicturesTilesThatDrawNothingAreNotTaken)
     EXPECT_EQ(differences(got, on_white(drawing.d, 1000, 500, false, tiles)), 0);
 }
 
+// The box drawing painted onto a canvas that clips (the painter's own
+// drawing of each tile, not the copy into the image's rows).
+QImage on_clipped_canvas(canvas_drawing_painter_base& painter, const printer::drawing& d, const tile_params& tiles)
+{
+    QImage canvas(800, 400, QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter p(&canvas);
+    p.setClipRect(QRect(0, 0, 800, 400));
+    EXPECT_TRUE(paint_drawing(painter, d, p, canvas.rect(), false, true, 1, nullptr, tiles));
+    return canvas;
+}
+
 // A painter that keeps its target paints drawing after drawing into one
-// framebuffer while their tiles are of one size, and makes a new one for
-// another size; the pixels are those of a fresh painter. Turned off, the
-// target goes; a painter that does not keep it frees it with each drawing.
+// framebuffer while their tiles are no larger than it, and grows it for a
+// larger tile (both ways at once); a smaller tile's pixels lie in its bottom
+// left, on a canvas of the copy into the image's rows and on one the painter
+// draws on; the pixels are those of a fresh painter. Turned off, the target
+// goes; a painter that does not keep it frees it with each drawing.
 TEST_F(PaintDrawing, APainterThatKeepsItsTargetPaintsDrawingAfterDrawingIntoOneFramebuffer)
 {
     const tile_params tiles{300, 300, 5};
@@ -548,21 +575,127 @@ TEST_F(PaintDrawing, APainterThatKeepsItsTargetPaintsDrawingAfterDrawingIntoOneF
     EXPECT_FALSE(painter.make_current()) << "a kept target is bound by a set-up alone";
     EXPECT_EQ(differences(gathered(painter, drawing.d, 800, 400, false, tiles), expected), 0);
     EXPECT_EQ(painter.get_framebuffer(), kept);
+    // Smaller tiles: the target of 310 pixels serves them.
     EXPECT_EQ(differences(gathered(painter, drawing.d, 800, 400, false, {200, 200, 5}),
                           gathered(drawing.d, 800, 400, false, {200, 200, 5})),
               0);
-    ASSERT_NE(painter.get_framebuffer(), nullptr);
-    EXPECT_EQ(painter.get_framebuffer()->width(), 210);
-    // Drawings of a job come in a few tile sizes in no order: the target of
-    // the earlier size waited beside the other and serves again.
+    EXPECT_EQ(painter.get_framebuffer(), kept) << "a target was made for the smaller tiles";
+    EXPECT_EQ(painter.target_width(), 210);
+    EXPECT_EQ(painter.target_height(), 210);
     EXPECT_EQ(differences(gathered(painter, drawing.d, 800, 400, false, tiles), expected), 0);
     EXPECT_EQ(painter.get_framebuffer(), kept) << "the target of 310 pixels was made anew";
+    // A tile wider (410 x 260 of a drawing 800 x 250) and then one taller
+    // (110 x 400): the target grows to hold both.
+    for (const auto& [layout, target_width, target_height] :
+         {std::tuple{tile_params{400, 250, 5}, 410, 310}, std::tuple{tile_params{100, 400, 5}, 410, 410}}) {
+        EXPECT_EQ(differences(gathered(painter, drawing.d, 800, 400, false, layout),
+                              gathered(drawing.d, 800, 400, false, layout)),
+                  0)
+            << layout.width;
+        ASSERT_NE(painter.get_framebuffer(), nullptr);
+        EXPECT_EQ(painter.get_framebuffer()->width(), target_width) << layout.width;
+        EXPECT_EQ(painter.get_framebuffer()->height(), target_height) << layout.width;
+    }
+    // Tiles of 200 in the grown target, on a canvas the painter draws on.
+    canvas_drawing_painter_base fresh;
+    EXPECT_EQ(differences(on_clipped_canvas(painter, drawing.d, {200, 200, 5}),
+                          on_clipped_canvas(fresh, drawing.d, {200, 200, 5})),
+              0);
+    EXPECT_EQ(painter.get_framebuffer()->height(), 410);
     painter.keep_target(false);
     EXPECT_EQ(painter.get_framebuffer(), nullptr);
 
     canvas_drawing_painter_base once;
     EXPECT_EQ(differences(gathered(once, drawing.d, 800, 400, false, tiles), expected), 0);
     EXPECT_EQ(once.get_framebuffer(), nullptr);
+}
+
+// A painter's target slots: only while it keeps its target and is set up,
+// within target_slots; the set-up's target is its own again when released.
+TEST_F(PaintDrawing, ATargetSlotIsUsedOnlyWhileThePainterKeepsItsTargetAndIsSetUp)
+{
+    canvas_drawing_painter_base painter;
+    EXPECT_FALSE(painter.use_slot(0)) << "not set up";
+    ASSERT_TRUE(painter.Setup({100, 50, 5}));
+    EXPECT_FALSE(painter.use_slot(1)) << "the target is not kept";
+    painter.release();
+    painter.keep_target(true);
+    ASSERT_TRUE(painter.Setup({100, 50, 5}));
+    glutil::framebuffer* first = painter.get_framebuffer();
+    ASSERT_TRUE(painter.use_slot(canvas_drawing_painter_base::target_slots - 1));
+    ASSERT_NE(painter.get_framebuffer(), nullptr);
+    EXPECT_NE(painter.get_framebuffer(), first);
+    EXPECT_EQ(painter.get_framebuffer()->width(), 110);
+    EXPECT_EQ(painter.get_framebuffer()->height(), 60);
+    EXPECT_FALSE(painter.use_slot(canvas_drawing_painter_base::target_slots));
+    EXPECT_FALSE(painter.use_slot(-1));
+    painter.release();
+    EXPECT_EQ(painter.get_framebuffer(), first);
+    EXPECT_FALSE(painter.use_slot(0)) << "released";
+    painter.keep_target(false);
+    EXPECT_EQ(painter.get_framebuffer(), nullptr);
+}
+
+// While a memo is open, a primitive's place is the one it had when it was
+// first asked for; after the last scope closes, the place it has now.
+TEST(TransformationMemo, APrimitivesPlaceIsWorkedOutOnceWhileTheMemoIsOpen)
+{
+    opengl_renderer renderer;
+    primitives::box box{100.0, 50.0, 20.0};
+    box.set_position(vector3<double>(10.0, 20.0, 30.0));
+    const auto place = [&] {
+        const matrix<double, 4>& m = renderer.transformation_of(box);
+        return std::vector<double>(m.data() + 12, m.data() + 15);
+    };
+    const std::vector<double> first = place();
+    EXPECT_EQ(first, (std::vector<double>{10.0, 20.0, 30.0}));
+    {
+        const opengl_renderer::transformation_memo outer(renderer);
+        EXPECT_EQ(place(), first);
+        box.set_position(vector3<double>(-5.0, 0.0, 7.5));
+        {
+            const opengl_renderer::transformation_memo inner(renderer);
+            EXPECT_EQ(place(), first) << "the inner scope uses the outer memo";
+        }
+        EXPECT_EQ(place(), first) << "the outer memo lasts beyond the inner scope";
+    }
+    EXPECT_EQ(place(), (std::vector<double>{-5.0, 0.0, 7.5}));
+    const opengl_renderer::transformation_memo again(renderer);
+    EXPECT_EQ(place(), (std::vector<double>{-5.0, 0.0, 7.5}));
+}
+
+// Keys made through a job's face-set digests: copies seen alike still have
+// one key; a face set rebuilt (the box's colour) or changed in place (a
+// setting whose setter keeps the revision) gives another key.
+TEST_F(PaintDrawing, KeysThroughTheJobsFaceSetDigestsTellChangesApart)
+{
+    mesh_digests digests;
+    const tile_params tiles{drawing_tile_size, drawing_tile_size, drawing_tile_border};
+    const auto key = [&](box_drawing& b) { return drawing_picture_key(b.d, 800, 400, false, false, 1, tiles, &digests); };
+    const std::optional<util::digest::value> base = key(drawing);
+    ASSERT_TRUE(base.has_value());
+    EXPECT_TRUE(key(drawing) == base);
+    const vector3<double> away(40000.0, 0.0, 25000.0);
+    box_drawing copy;
+    copy.box.set_position(copy.box.get_position() + away);
+    copy.d.set_camera(camera(drawing.d.get_camera().get_position() + away, {0.0, 0.0, -1.0}, {0.0, 1.0, 0.0}));
+    EXPECT_TRUE(key(copy) == base) << "a copy seen alike";
+
+    drawing.box.set_brush(graphics::brush(graphics::color(200, 0, 1)));
+    const std::optional<util::digest::value> recoloured = key(drawing);
+    ASSERT_TRUE(recoloured.has_value());
+    EXPECT_FALSE(recoloured == base) << "the box's colour";
+    EXPECT_TRUE(drawing_picture_key(copy.d, 800, 400, false, false, 1, tiles, &digests) == base);
+
+    // A marked primitive marks its face set in place when the walk asks for it.
+    const std::uint64_t revision = copy.box.get_mesh().revision();
+    copy.box.set_marked(true);
+    const std::optional<util::digest::value> marked = key(copy);
+    ASSERT_TRUE(marked.has_value());
+    EXPECT_TRUE(copy.box.get_mesh().is_marked());
+    EXPECT_EQ(copy.box.get_mesh().revision(), revision) << "the face set was not marked in place";
+    EXPECT_FALSE(marked == base) << "a face set marked in place";
+    EXPECT_FALSE(marked == recoloured);
 }
 
 } // namespace Common_render_paint_drawing_test

@@ -25,6 +25,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/temp_dir.h"
+#include "support/text_patterns.h"
 #include "support/unwritable_folder.h"
 
 #include <gtest/gtest.h>
@@ -36,9 +37,8 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <regex>
-#include <sys/stat.h>
 #include <sstream>
+#include <sys/stat.h>
 #include <vector>
 
 namespace Main_paper_print_test {
@@ -49,16 +49,17 @@ using namespace printtest;
 // The text of a page as pdftotext lays it out, runs of blanks made one.
 std::string page_text(const fs::path& pdf, int page)
 {
-    return std::regex_replace(zeltest::command_output("pdftotext -layout -f " + std::to_string(page) + " -l " + std::to_string(page) + " '" + pdf.string() +
-               "' - 2>/dev/null"),
-                              std::regex(" +"), " ");
+    return zel_test::replace_matches(zeltest::command_output("pdftotext -layout -f " + std::to_string(page) +
+                                                             " -l " + std::to_string(page) + " '" +
+                                                             pdf.string() + "' - 2>/dev/null"),
+                                     " +", " ");
 }
 
 int page_count(const fs::path& pdf)
 {
-    std::smatch m;
     const std::string info = zeltest::command_output("pdfinfo '" + pdf.string() + "' 2>/dev/null");
-    return std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)")) ? std::stoi(m[1]) : -1;
+    const auto m = zel_test::first_match(info, "Pages:\\s+(\\d+)");
+    return m ? std::stoi(m->groups[1]) : -1;
 }
 
 struct pdf_job
@@ -127,13 +128,15 @@ TEST(paper_print, AThreePageDocumentHasTheFullHeaderFirstTheSmallOneAfterAndNumb
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << " on page 1:\n" << first;
     }
     EXPECT_EQ(first.find("UICDF_FAX"), std::string::npos) << "no fax number, no fax line";
-    const std::regex footer("ZEL2 1\\.2\\.3 / Quorvane 2009 \\d\\d-\\d\\d-\\d{4} / \\d\\d:\\d\\d:\\d\\d / 15 / 2");
+    const std::string footer(
+        "ZEL2 1\\.2\\.3 / Quorvane 2009 \\d\\d-\\d\\d-\\d{4} / \\d\\d:\\d\\d:\\d\\d / 15 / 2");
     for (int page = 1; page <= 3; ++page) {
         const std::string text = page_text(pdf, page);
-        EXPECT_TRUE(std::regex_search(text, footer)) << "footer of page " << page << ":\n" << text;
+        EXPECT_TRUE(zel_test::contains_match(text, footer)) << "footer of page " << page << ":\n" << text;
         // The page number stands last on the footer line.
-        EXPECT_TRUE(std::regex_search(text, std::regex("/ 15 / 2\\s+" + std::to_string(page) + "\\s*\n")))
-            << "number of page " << page << ":\n" << text;
+        EXPECT_TRUE(zel_test::contains_match(text, "/ 15 / 2\\s+" + std::to_string(page) + "\\s*\n"))
+            << "number of page " << page << ":\n"
+            << text;
         if (page > 1) {
             EXPECT_EQ(text.find("PRHD_SALESPERSON"), std::string::npos) << "a full header on page " << page;
             EXPECT_NE(text.find("PRHD_ORDERCODE ORD-4711"), std::string::npos) << text;
@@ -228,11 +231,10 @@ std::vector<std::string> image_resolutions(const fs::path& pdf)
 {
     std::vector<std::string> out;
     std::istringstream list(zeltest::command_output("pdfimages -list '" + pdf.string() + "' 2>/dev/null"));
-    const std::regex row("^\\s*\\d+\\s+\\d+\\s+image(\\s+\\S+){9}\\s+(\\d+)\\s+(\\d+)\\s");
+    const std::string row("^\\s*\\d+\\s+\\d+\\s+image(\\s+\\S+){9}\\s+(\\d+)\\s+(\\d+)\\s");
     for (std::string line; std::getline(list, line);) {
-        std::smatch m;
-        if (std::regex_search(line, m, row)) {
-            out.push_back(std::string(m[2]) + " " + std::string(m[3]));
+        if (const auto m = zel_test::first_match(line, row)) {
+            out.push_back(m->groups[2] + " " + m->groups[3]);
         }
     }
     return out;

@@ -3,16 +3,16 @@
 // below the ceiling has one, what it takes, its keys in a design file; and
 // the drag that sets the chain's height.
 #include "../doubles/doubles.h"
-#include "design_text.h"
-#include "catalogue/doors/hardware/ceiling_attachments.h"
-#include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/assembly/ceiling_rail_drag.h"
-#include "catalogue/doors/descriptors/door_descriptors.h"
-#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/doors/core/doors_util.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/hardware/ceiling_attachments.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
+#include "catalogue/doors/hardware/door_hardware.h"
 #include "catalogue/plugin/class_registry.h"
+#include "design_text.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
 #include "modelbase/objects/object_reader.h"
@@ -23,11 +23,11 @@
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
+#include "support/text_patterns.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -286,8 +286,8 @@ TEST_F(ceiling_rails, a_copy_finds_its_attachment_by_its_place_and_a_file_keeps_
     const std::string saved = text_of(*r);
     EXPECT_NE(saved.find("<back_attachment_id>" + a->get_id() + "</back_attachment_id>"), std::string::npos);
     xml::tag element;
-    element.parse(std::regex_replace(saved, std::regex("<back_attachment_id>[^<]*</back_attachment_id>"),
-                                     "<back_attachment_id>nothing</back_attachment_id>"),
+    element.parse(zel_test::replace_matches(saved, "<back_attachment_id>[^<]*</back_attachment_id>",
+                                            "<back_attachment_id>nothing</back_attachment_id>"),
                   xml::ignore_whitespace_between_elements);
     zeltest::log_capture log;
     zel::xml_read_source source("design.zelqv");

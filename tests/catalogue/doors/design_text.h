@@ -9,9 +9,9 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
+#include "support/text_patterns.h"
 
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -39,15 +39,14 @@ inline std::string text_of(const zel::object_space& space)
 // The first element of the key with another value.
 inline std::string with_value(const std::string& text, const std::string& key, const std::string& value)
 {
-    return std::regex_replace(text, std::regex("<" + key + ">[^<]*</" + key + ">"),
-                              "<" + key + ">" + value + "</" + key + ">", std::regex_constants::format_first_only);
+    return zel_test::replace_first_match(text, "<" + key + ">[^<]*</" + key + ">",
+                                         "<" + key + ">" + value + "</" + key + ">");
 }
 
 // The first element of the key taken out.
 inline std::string without(const std::string& text, const std::string& key)
 {
-    return std::regex_replace(text, std::regex("<" + key + ">[^<]*</" + key + ">"), "",
-                              std::regex_constants::format_first_only);
+    return zel_test::replace_first_match(text, "<" + key + ">[^<]*</" + key + ">", "");
 }
 
 inline std::unique_ptr<zel::object> read_design_object(const std::string& text)

@@ -13,13 +13,13 @@
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
+#include "support/text_patterns.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <regex>
 
 namespace catalogue_doors_door_group_test {
 
@@ -667,9 +667,10 @@ TEST_F(group_file, a_damaged_group_takes_one_subgroup_the_lines_style_and_strate
     s.group->create_doors(nullptr, -1);
     const std::string text = test_door_style::xml_text_of(*s.group);
     std::string damaged = without_element(text, "subgroup_vector");
-    damaged = std::regex_replace(damaged, std::regex("<factory_id>[^<]*</factory_id>"), "<factory_id>gone_b</factory_id>");
-    damaged =
-        std::regex_replace(damaged, std::regex("<placement_id>[^<]*</placement_id>"), "<placement_id>nine</placement_id>");
+    damaged = zel_test::replace_matches(damaged, "<factory_id>[^<]*</factory_id>",
+                                        "<factory_id>gone_b</factory_id>");
+    damaged = zel_test::replace_matches(damaged, "<placement_id>[^<]*</placement_id>",
+                                        "<placement_id>nine</placement_id>");
     zeltest::log_capture log;
     xml::tag element;
     element.parse(damaged, xml::ignore_whitespace_between_elements);

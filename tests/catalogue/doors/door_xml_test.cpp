@@ -2,26 +2,26 @@
 // parts, the keys an older file may lack, the flags of older collection
 // versions, and what a damaged file gives (a track outside the rails, ids
 // that name no part).
-#include "catalogue/doors/core/base_profile.h"
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/styles/dalent/dalent_top_profile.h"
 #include "catalogue/doors/core/base_bottom_profile.h"
+#include "catalogue/doors/core/base_profile.h"
 #include "catalogue/doors/core/base_top_profile.h"
-#include "catalogue/doors/hardware/door_hardware.h"
-#include "modelbase/colors/color_group.h"
 #include "catalogue/doors/core/filling.h"
-#include "modelbase/objects/factories.h"
+#include "catalogue/doors/hardware/door_hardware.h"
+#include "catalogue/doors/styles/dalent/dalent_top_profile.h"
+#include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/objects/factories.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
+#include "support/text_patterns.h"
 #include "test_door_style.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <sstream>
 
 namespace catalogue_doors_door_xml_test {
@@ -31,15 +31,13 @@ using zel::doors::door;
 // The key's element taken out of the text (its first occurrence).
 std::string without(const std::string& text, const std::string& key)
 {
-    return std::regex_replace(text, std::regex("<" + key + ">[^<]*</" + key + ">"), "",
-                              std::regex_constants::format_first_only);
+    return zel_test::replace_first_match(text, "<" + key + ">[^<]*</" + key + ">", "");
 }
 
 std::string with_value(const std::string& text, const std::string& key, const std::string& value)
 {
-    return std::regex_replace(text, std::regex("<" + key + ">[^<]*</" + key + ">"),
-                              "<" + key + ">" + value + "</" + key + ">",
-                              std::regex_constants::format_first_only);
+    return zel_test::replace_first_match(text, "<" + key + ">[^<]*</" + key + ">",
+                                         "<" + key + ">" + value + "</" + key + ">");
 }
 
 // A part that asks its door for the door's parts while the design is read

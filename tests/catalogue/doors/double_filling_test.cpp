@@ -8,12 +8,12 @@
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
+#include "support/text_patterns.h"
 #include "test_door_style.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 
@@ -154,11 +154,11 @@ TEST_F(double_filling_test, a_file_keeps_both_parts_and_binds_a_part_it_does_not
         std::string text;
         const char* key;
     } damaged[] = {
-        {"no back id", std::regex_replace(text, std::regex("<back_filling_id>[^<]*</back_filling_id>"), ""),
+        {"no back id", zel_test::replace_matches(text, "<back_filling_id>[^<]*</back_filling_id>", ""),
          "back_filling_id"},
         {"a front id of nothing",
-         std::regex_replace(text, std::regex("<front_filling_id>[^<]*</front_filling_id>"),
-                            "<front_filling_id>lost_7</front_filling_id>"),
+         zel_test::replace_matches(text, "<front_filling_id>[^<]*</front_filling_id>",
+                                   "<front_filling_id>lost_7</front_filling_id>"),
          "front_filling_id"},
     };
     for (const auto& c : damaged) {

@@ -3,20 +3,20 @@
 // ceiling rail under a slope the line does not follow, the height limit
 // asked for again, and a damaged frame (no ceiling rail, rails without
 // depth, ids that name no part).
+#include "catalogue/doors/core/floorrail_info.h"
 #include "catalogue/doors/hardware/ceiling_rail.h"
 #include "catalogue/doors/hardware/closing_post.h"
-#include "catalogue/doors/core/floorrail_info.h"
 #include "catalogue/doors/hardware/rail.h"
 #include "door_frame_fixture.h"
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
+#include "support/text_patterns.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 
 namespace catalogue_doors_frame_test {
 
@@ -235,8 +235,8 @@ TEST_F(frame_test, a_copy_and_a_file_name_the_frames_own_parts)
     test_system s(30000, 25000);
     s.group->create_doors(nullptr, -1);
     const std::string text = test_door_style::xml_text_of(*s.frame);
-    const std::string damaged = std::regex_replace(text, std::regex("<door_group_id>[^<]*</door_group_id>"),
-                                                   "<door_group_id>lost_3</door_group_id>");
+    const std::string damaged = zel_test::replace_matches(text, "<door_group_id>[^<]*</door_group_id>",
+                                                          "<door_group_id>lost_3</door_group_id>");
     zeltest::log_capture log;
     frame back(nullptr);
     xml::tag element;

@@ -3,9 +3,9 @@
 // rules, the colour groups, the bottom profiles' placing rules, and what a
 // Rundvik profile does when it gets a bumper.
 #include "../rule_leaf_cases.h"
-#include "catalogue/doors/hardware/base_grip.h"
-#include "catalogue/doors/descriptors/door_descriptors.h"
 #include "catalogue/doors/core/door_style_frame.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/hardware/base_grip.h"
 #include "catalogue/doors/styles/rundvik/rundvik_profiles.h"
 #include "catalogue/doors/styles/vantor/vantor_profiles.h"
 #include "modelbase/colors/color_repository.h"
@@ -13,12 +13,12 @@
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
+#include "support/text_patterns.h"
 #include "test_door_style.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <vector>
 
 namespace catalogue_doors_line_profiles_test {
@@ -363,7 +363,7 @@ TEST(line_profile_designs, a_missing_default_colour_or_a_side_out_of_range_is_to
     right->set_position(vector3<int>(9000, 0, 0));
     d->set_side_profile(right);
     const std::string text = test_door_style::xml_text_of(*right);
-    const std::string damaged = std::regex_replace(text, std::regex("<side>2</side>"), "<side>7</side>");
+    const std::string damaged = zel_test::replace_matches(text, "<side>2</side>", "<side>7</side>");
     ASSERT_NE(damaged, text);
     xml::tag element;
     element.parse(damaged, xml::ignore_whitespace_between_elements);

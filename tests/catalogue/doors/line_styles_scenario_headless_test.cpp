@@ -4,23 +4,22 @@
 // Vantor rolling system whose first door's left profile has its bumper end;
 // the room is saved as the golden file holds it and read back with the same
 // sections.
-#include "design_text.h"
 #include "../doubles/doubles.h"
 #include "../room_walls.h"
-#include "rolling_system.h"
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/hardware/ceiling_rail.h"
-#include "catalogue/doors/descriptors/door_descriptors.h"
-#include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/assembly/door_placement_strategy.h"
+#include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/styles/ostrel/ostrel_styles.h"
-#include "catalogue/doors/hardware/rail.h"
-#include "catalogue/doors/styles/rundvik/rundvik_styles.h"
 #include "catalogue/doors/core/system.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
+#include "catalogue/doors/hardware/rail.h"
+#include "catalogue/doors/styles/ostrel/ostrel_styles.h"
+#include "catalogue/doors/styles/rundvik/rundvik_styles.h"
 #include "catalogue/doors/styles/vantor/vantor_styles.h"
 #include "catalogue/plugin/class_registry.h"
+#include "design_text.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/factories.h"
@@ -28,7 +27,9 @@
 #include "modelbase/space/room_classes.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
+#include "rolling_system.h"
 #include "support/log_capture.h"
+#include "support/text_patterns.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 namespace catalogue_doors_line_styles_scenario_headless_test {
@@ -51,17 +51,16 @@ std::string normalised(const std::string& text)
 {
     std::map<std::string, std::string> renamed;
     std::string out;
-    const std::regex id("\\b([a-z]+(_[a-z]+)*)_[0-9]+\\b");
-    auto begin = std::sregex_iterator(text.begin(), text.end(), id);
+    const std::string id("\\b([a-z]+(_[a-z]+)*)_[0-9]+\\b");
     std::size_t last = 0;
-    for (auto it = begin; it != std::sregex_iterator(); ++it) {
-        const std::string found = it->str();
-        auto [at, fresh] = renamed.emplace(found, (*it)[1].str() + "_" + std::to_string(renamed.size() + 1));
-        out += text.substr(last, static_cast<std::size_t>(it->position()) - last) + at->second;
-        last = static_cast<std::size_t>(it->position() + it->length());
+    for (const zel_test::pattern_match& m : zel_test::all_matches(text, id)) {
+        auto [at, fresh] =
+            renamed.emplace(m.groups[0], m.groups[1] + "_" + std::to_string(renamed.size() + 1));
+        out += text.substr(last, m.position - last) + at->second;
+        last = m.position + m.length;
     }
     out += text.substr(last);
-    return std::regex_replace(out, std::regex("<mb_number>[0-9]+</mb_number>"), "<mb_number/>");
+    return zel_test::replace_matches(out, "<mb_number>[0-9]+</mb_number>", "<mb_number/>");
 }
 
 struct line_styles_in_a_room : ::testing::Test

@@ -6,21 +6,22 @@
 // Rundvik steps beside neighbouring systems (door-system doubles). The
 // frames of the Vantor and Rundvik steps are kept as pictures under
 // <build>/test-artifacts/measure_step2/.
-#include "catalogue/data/col_repos.h"
-#include "catalogue/doors/core/door.h"
-#include "catalogue/doors/descriptors/door_descriptors.h"
-#include "catalogue/doors/core/doors_info.h"
-#include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/assembly/measure_step2.h"
-#include "catalogue/doors/hardware/rail.h"
-#include "catalogue/doors/assembly/system_builder2.h"
-#include "catalogue/frames/step2_frame.h"
-#include "catalogue/part_base/deviation.h"
-#include "modelbase/translation_repository.h"
-#include "line_parts_doubles.h"
-#include "test_door_style.h"
 #include "../doubles/doubles.h"
 #include "../widget_application.h"
+#include "catalogue/data/col_repos.h"
+#include "catalogue/doors/assembly/measure_step2.h"
+#include "catalogue/doors/assembly/system_builder2.h"
+#include "catalogue/doors/core/door.h"
+#include "catalogue/doors/core/doors_info.h"
+#include "catalogue/doors/core/frame.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/hardware/rail.h"
+#include "catalogue/frames/step2_frame.h"
+#include "catalogue/part_base/deviation.h"
+#include "line_parts_doubles.h"
+#include "modelbase/translation_repository.h"
+#include "support/text_patterns.h"
+#include "test_door_style.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -34,7 +35,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -765,7 +765,7 @@ TEST_F(measure_step2_test, the_vantor_and_rundvik_frames_show_texts_and_fit_the_
     load_texts();
     const std::filesystem::path folder = std::filesystem::path(ZEL_BINARY_DIR) / "test-artifacts" / "measure_step2";
     std::filesystem::create_directories(folder);
-    const std::regex key("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b");
+    const std::string key("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b");
     for (const char* descriptor : {"qrv_vantor_rolling", "qrv_vantor_hanging", "qrv_rundvik_rolling",
                                    "qrv_rundvik_hanging", "qrv_tarvel_rolling", "qrv_dornik_rolling"}) {
         SCOPED_TRACE(descriptor);
@@ -776,7 +776,7 @@ TEST_F(measure_step2_test, the_vantor_and_rundvik_frames_show_texts_and_fit_the_
         EXPECT_LE(frame.width(), 1366);
         EXPECT_LE(frame.height(), 768);
         const std::string texts = shown_texts(frame);
-        EXPECT_FALSE(std::regex_search(texts, key)) << texts;
+        EXPECT_FALSE(zel_test::contains_match(texts, key)) << texts;
         EXPECT_NE(texts.find("Floor rail"), std::string::npos) << texts;
         EXPECT_NE(texts.find("Blende height"), std::string::npos) << texts;
         const QPixmap picture = frame.grab();

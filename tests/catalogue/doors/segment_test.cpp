@@ -5,32 +5,32 @@
 // dividers' edge offsets, adaptive height and linked partner.
 #include "../rule_leaf_cases.h"
 #include "catalogue/data/glass_texture_variants.h"
-#include "catalogue/doors/core/door.h"
 #include "catalogue/doors/assembly/door_drag_handler.h"
+#include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "door_frame_fixture.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/frames.h"
-#include "modelbase/objects/xml_values.h"
 #include "modelbase/objects/messages.h"
 #include "modelbase/objects/messaging_object.h"
+#include "modelbase/objects/xml_values.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
+#include "support/text_patterns.h"
 #include "test_door_style.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -1256,11 +1256,11 @@ TEST(segment, a_fixed_share_is_saved_copied_and_a_missing_or_wrong_one_is_told)
         const char* told;
     } cases[] = {
         {"as saved", text, 0.25, nullptr},
-        {"missing", std::regex_replace(text, std::regex("<price_factor>.*</price_factor>"), ""),
+        {"missing", zel_test::replace_matches(text, "<price_factor>.*</price_factor>", ""),
          std::numeric_limits<double>::quiet_NaN(), "price_factor: missing for a fixed share"},
-        {"above 1", std::regex_replace(text, std::regex(">0.25<"), ">1.5<"), 1.5,
+        {"above 1", zel_test::replace_matches(text, ">0.25<", ">1.5<"), 1.5,
          "price_factor: the share 1.5 is outside 0 to 1"},
-        {"below 0", std::regex_replace(text, std::regex(">0.25<"), ">-0.5<"), -0.5,
+        {"below 0", zel_test::replace_matches(text, ">0.25<", ">-0.5<"), -0.5,
          "price_factor: the share -0.5 is outside 0 to 1"},
     };
     for (const auto& c : cases) {

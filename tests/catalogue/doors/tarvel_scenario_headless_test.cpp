@@ -8,13 +8,13 @@
 // choice by hand and its grips as saved.
 #include "../room_walls.h"
 #include "catalogue/base/door_type_ids.h"
-#include "catalogue/doors/hardware/base_grip.h"
-#include "catalogue/doors/hardware/closing_post.h"
-#include "catalogue/doors/descriptors/door_descriptors.h"
-#include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/assembly/door_placement_strategy.h"
+#include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/hardware/base_grip.h"
+#include "catalogue/doors/hardware/closing_post.h"
 #include "catalogue/doors/styles/tarvel/tarvel_styles.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/plugin/class_registry.h"
@@ -27,6 +27,7 @@
 #include "modelbase/space/room_classes.h"
 #include "rolling_system.h"
 #include "support/log_capture.h"
+#include "support/text_patterns.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 
 namespace catalogue_doors_tarvel_scenario_headless_test {
@@ -47,16 +47,16 @@ std::string normalised(const std::string& text)
 {
     std::map<std::string, std::string> renamed;
     std::string out;
-    const std::regex id("\\b([a-z]+(_[a-z]+)*)_[0-9]+\\b");
+    const std::string id("\\b([a-z]+(_[a-z]+)*)_[0-9]+\\b");
     std::size_t last = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator(); ++it) {
-        const std::string found = it->str();
-        auto [at, fresh] = renamed.emplace(found, (*it)[1].str() + "_" + std::to_string(renamed.size() + 1));
-        out += text.substr(last, static_cast<std::size_t>(it->position()) - last) + at->second;
-        last = static_cast<std::size_t>(it->position() + it->length());
+    for (const zel_test::pattern_match& m : zel_test::all_matches(text, id)) {
+        auto [at, fresh] =
+            renamed.emplace(m.groups[0], m.groups[1] + "_" + std::to_string(renamed.size() + 1));
+        out += text.substr(last, m.position - last) + at->second;
+        last = m.position + m.length;
     }
     out += text.substr(last);
-    return std::regex_replace(out, std::regex("<mb_number>[0-9]+</mb_number>"), "<mb_number/>");
+    return zel_test::replace_matches(out, "<mb_number>[0-9]+</mb_number>", "<mb_number/>");
 }
 
 refcount_ptr<zel::object_color> add_colour(const char* id, int r, int g, int b,

@@ -8,13 +8,13 @@
 // top_hung_and_dalent_room.xml, written again with ZEL_WRITE_GOLDEN set) and
 // read back with the same text, the same doors and the same parts.
 #include "../room_walls.h"
-#include "catalogue/doors/hardware/covers.h"
-#include "catalogue/doors/styles/dalent/dalent_style.h"
-#include "catalogue/doors/descriptors/door_descriptors.h"
-#include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/assembly/door_placement_strategy.h"
+#include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
+#include "catalogue/doors/descriptors/door_descriptors.h"
+#include "catalogue/doors/hardware/covers.h"
+#include "catalogue/doors/styles/dalent/dalent_style.h"
 #include "catalogue/doors/styles/tarvel/tarvel_hanging_styles.h"
 #include "catalogue/doors/styles/tarvel/tarvel_parts.h"
 #include "catalogue/model/find_descendants.h"
@@ -27,6 +27,7 @@
 #include "modelbase/space/room_classes.h"
 #include "rolling_system.h"
 #include "support/log_capture.h"
+#include "support/text_patterns.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -49,16 +49,16 @@ std::string normalised(const std::string& text)
 {
     std::map<std::string, std::string> renamed;
     std::string out;
-    const std::regex id("\\b([a-z]+(_[a-z]+)*)_[0-9]+\\b");
+    const std::string id("\\b([a-z]+(_[a-z]+)*)_[0-9]+\\b");
     std::size_t last = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), id); it != std::sregex_iterator(); ++it) {
-        const std::string found = it->str();
-        auto [at, fresh] = renamed.emplace(found, (*it)[1].str() + "_" + std::to_string(renamed.size() + 1));
-        out += text.substr(last, static_cast<std::size_t>(it->position()) - last) + at->second;
-        last = static_cast<std::size_t>(it->position() + it->length());
+    for (const zel_test::pattern_match& m : zel_test::all_matches(text, id)) {
+        auto [at, fresh] =
+            renamed.emplace(m.groups[0], m.groups[1] + "_" + std::to_string(renamed.size() + 1));
+        out += text.substr(last, m.position - last) + at->second;
+        last = m.position + m.length;
     }
     out += text.substr(last);
-    return std::regex_replace(out, std::regex("<mb_number>[0-9]*</mb_number>"), "<mb_number/>");
+    return zel_test::replace_matches(out, "<mb_number>[0-9]*</mb_number>", "<mb_number/>");
 }
 
 // The object space element of a design document.

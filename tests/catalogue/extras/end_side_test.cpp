@@ -18,14 +18,14 @@
 #include "modelbase/xml/tag.h"
 
 #include "../doubles/doubles.h"
-#include "support/log_capture.h"
 #include "../grouped_colour.h"
+#include "support/log_capture.h"
+#include "support/text_patterns.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <memory>
-#include <regex>
 #include <sstream>
 
 namespace tests_catalogue_extras_end_side_test {
@@ -295,9 +295,8 @@ TEST_F(EndSide, ADesignFileKeepsBoardBandsAndLinks)
     std::ostringstream out;
     element.write_to_stream(out);
     // Object numbers (and the ids made of them) count the objects of the process.
-    const std::string text = std::regex_replace(
-        std::regex_replace(out.str(), std::regex("  <mb_number>[0-9]+</mb_number>\n"), ""), std::regex("_[0-9]+</"),
-        "_N</");
+    const std::string text = zel_test::replace_matches(
+        zel_test::replace_matches(out.str(), "  <mb_number>[0-9]+</mb_number>\n", ""), "_[0-9]+</", "_N</");
     const std::string golden_path = std::string(ZEL_TEST_FIXTURES_DIR) + "/catalogue/end_side.xml";
     std::ifstream golden_file(golden_path);
     ASSERT_TRUE(golden_file) << golden_path << "\n" << text;
@@ -322,7 +321,7 @@ TEST_F(EndSide, AnUnknownBoardIsKeptWrittenBackAndShownAsAnError)
 {
     std::ifstream golden_file(std::string(ZEL_TEST_FIXTURES_DIR) + "/catalogue/end_side.xml");
     std::string text((std::istreambuf_iterator<char>(golden_file)), std::istreambuf_iterator<char>());
-    text = std::regex_replace(text, std::regex("board_rundvik38mm"), "board_from_elsewhere");
+    text = zel_test::replace_matches(text, "board_rundvik38mm", "board_from_elsewhere");
     xml::tag parsed;
     parsed.parse(text, xml::ignore_whitespace_between_elements);
     zeltest::log_capture log;

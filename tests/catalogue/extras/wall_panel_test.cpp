@@ -17,11 +17,11 @@
 #include "../drawings/group_pieces.h"
 #include "../grouped_colour.h"
 #include "support/log_capture.h"
+#include "support/text_patterns.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <sstream>
 
 namespace tests_catalogue_extras_wall_panel_test {
@@ -286,7 +286,8 @@ TEST_F(WallPanel, ADesignFileKeepsOptionGrainSizeAndColour)
     EXPECT_EQ(read.get_interior_info()->get_id(), "wall");
 
     // A file without the two keys: no option, vertical grain.
-    const std::string without = std::regex_replace(out.str(), std::regex("<(sides|rotated)>[^<]*</(sides|rotated)>"), "");
+    const std::string without =
+        zel_test::replace_matches(out.str(), "<(sides|rotated)>[^<]*</(sides|rotated)>", "");
     xml::tag bare;
     bare.parse(without, xml::ignore_whitespace_between_elements);
     wall_panel_std plain(nullptr);
@@ -560,8 +561,8 @@ TEST_F(WallShelf, ADesignFileKeepsSidesAndWallAndAnUnknownWallIsLogged)
     EXPECT_EQ(read->get_wall_id(), "W1");
     EXPECT_EQ(read->get_size(), shelf->get_size());
 
-    const std::string unknown = std::regex_replace(out.str(), std::regex("<wall_id>W1</wall_id>"),
-                                                   "<wall_id>W9</wall_id>");
+    const std::string unknown =
+        zel_test::replace_matches(out.str(), "<wall_id>W1</wall_id>", "<wall_id>W9</wall_id>");
     xml::tag other;
     other.parse(unknown, xml::ignore_whitespace_between_elements);
     auto* lost = new zel::wall_shelf(nullptr);
@@ -725,9 +726,10 @@ TEST_F(SmallWallObjects, ASetWithoutAPartnerIsLoggedAndLoaded)
         std::string text;
     } cases[] = {
         {"names itself only",
-         std::regex_replace(out.str(), std::regex("<connected_system>" + pair[1]->get_id() + "</connected_system>"),
-                            "")},
-        {"names nothing", std::regex_replace(out.str(), std::regex("<connected_system>[^<]*</connected_system>"), "")},
+         zel_test::replace_matches(out.str(),
+                                   "<connected_system>" + pair[1]->get_id() + "</connected_system>", "")},
+        {"names nothing",
+         zel_test::replace_matches(out.str(), "<connected_system>[^<]*</connected_system>", "")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1030,7 +1032,7 @@ TEST_F(WallDrawer, ADesignFileKeepsTheColoursAndAnUnknownColourIsLogged)
     EXPECT_EQ(read.get_size(), d->get_size());
 
     xml::tag other;
-    other.parse(std::regex_replace(out.str(), std::regex("COL_WALL_12"), "COL_NOWHERE"),
+    other.parse(zel_test::replace_matches(out.str(), "COL_WALL_12", "COL_NOWHERE"),
                 xml::ignore_whitespace_between_elements);
     zeltest::log_capture log;
     zel::wall_drawer lost(nullptr);

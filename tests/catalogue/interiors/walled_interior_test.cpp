@@ -14,14 +14,14 @@
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
+#include "support/text_patterns.h"
 
-#include <filesystem>
-#include <fstream>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <random>
-#include <regex>
 #include <sstream>
 
 namespace tests_catalogue_interiors_walled_interior_test {
@@ -39,18 +39,17 @@ using line_run::widths_of;
 // process handed out before.
 std::string with_numbers_in_order(const std::string& text)
 {
-    static const std::regex number(R"((<mb_number>|>[a-z_]+_)(\d+)<)");
     std::map<std::string, int> renumbered;
     std::string out;
-    auto from = text.cbegin();
-    for (std::sregex_iterator it(text.begin(), text.end(), number), end; it != end; ++it) {
-        const std::smatch& m = *it;
-        out.append(from, m[2].first);
-        auto [at, added] = renumbered.emplace(m[2].str(), static_cast<int>(renumbered.size()) + 1);
+    std::size_t from = 0;
+    for (const zel_test::pattern_match& m : zel_test::all_matches(text, R"((<mb_number>|>[a-z_]+_)(\d+)<)")) {
+        const std::size_t digits = m.position + m.groups[1].size();
+        out.append(text, from, digits - from);
+        auto [at, added] = renumbered.emplace(m.groups[2], static_cast<int>(renumbered.size()) + 1);
         out += std::to_string(at->second);
-        from = m[2].second;
+        from = digits + m.groups[2].size();
     }
-    out.append(from, text.cend());
+    out.append(text, from, std::string::npos);
     return out;
 }
 

@@ -7,14 +7,14 @@
 
 #include "catalogue/part_base/interior_util.h"
 
+#include "catalogue/turning_doors/dalent_door.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
-#include "catalogue/turning_doors/dalent_door.h"
+#include "support/text_patterns.h"
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 
 namespace catalogue_lines_commode_line_test {
@@ -55,7 +55,7 @@ public:
     }
     static std::string without_tag(const std::string& text, const std::string& key)
     {
-        return std::regex_replace(text, std::regex("<" + key + ">[^<]*</" + key + ">"), "");
+        return zel_test::replace_matches(text, "<" + key + ">[^<]*</" + key + ">", "");
     }
     // The primitives an object publishes for a view mask.
     static std::vector<primitives::basic_object*> shown(object& o, unsigned mask = 0xFFFF)
@@ -309,9 +309,9 @@ TEST_F(CommodeLine, AValueOutOfRangeIsLoggedWithItsKeyAndTheDefaultTaken)
     laid_commode<pellam_commode_interior> c;
     c.lay({5500, 7000, 5000});
     std::string text = xml_of(c);
-    text = std::regex_replace(text, std::regex("<base_type>[^<]*</base_type>"), "<base_type>7</base_type>");
-    text = std::regex_replace(text, std::regex("<top_thickness>[^<]*</top_thickness>"),
-                              "<top_thickness>-5</top_thickness>");
+    text = zel_test::replace_matches(text, "<base_type>[^<]*</base_type>", "<base_type>7</base_type>");
+    text = zel_test::replace_matches(text, "<top_thickness>[^<]*</top_thickness>",
+                                     "<top_thickness>-5</top_thickness>");
     zeltest::log_capture log;
     const auto back = read_as<pellam_commode_interior>(text);
     EXPECT_EQ(back->get_base_type(), 1);

@@ -8,30 +8,30 @@
 #include "../catalogue_fixture.h"
 #include "../room_walls.h"
 
+#include "../order/order_document_support.h"
 #include "catalogue/base/flag_names.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/door_lookups.h"
 #include "catalogue/doors/core/frame.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/assembly/system_builder2.h"
 #include "catalogue/fittings/fittings.h"
 #include "catalogue/lines/gandor/gandor_line.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/order/dr_document_builder.h"
-#include "modelbase/printer/document.h"
-#include "../order/order_document_support.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/colors/color_repository.h"
+#include "modelbase/printer/document.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/xml/tag.h"
+#include "support/text_patterns.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -488,9 +488,11 @@ TEST_F(gandor_line, a_design_with_a_gandor_interior_reads_back_equal)
     EXPECT_EQ(read_set->get_color()->get_id(), "COL_A003_WIT");
     // A door read from a design is marked with its filling-height rule's
     // version (the door model's own mark); nothing else differs.
-    const std::regex door_mark(
-        " *<mb_flags>\n *<mb_flag>FLAG_FILLING_HEIGHT_CALC_CHANGED_IN_NEW_VERSION</mb_flag>\n *</mb_flags>\n");
-    EXPECT_TRUE(std::regex_replace(design_text_of(*read), door_mark, "") == std::regex_replace(text, door_mark, ""));
+    const std::string door_mark(
+        " *<mb_flags>\n *<mb_flag>FLAG_FILLING_HEIGHT_CALC_CHANGED_IN_NEW_VERSION</mb_flag>\n "
+        "*</mb_flags>\n");
+    EXPECT_TRUE(zel_test::replace_matches(design_text_of(*read), door_mark, "") ==
+                zel_test::replace_matches(text, door_mark, ""));
 }
 
 // An interior deeper than the line's largest side depth (704 mm, as the
@@ -522,9 +524,11 @@ TEST_F(gandor_line, a_deep_interiors_inner_side_is_as_deep_as_its_modules_and_re
     auto* read_side = dynamic_cast<const zel::sized_object*>(read->find_object(inner->get_id()));
     ASSERT_NE(read_side, nullptr);
     EXPECT_EQ(read_side->get_size(), inner->get_size());
-    const std::regex door_mark(
-        " *<mb_flags>\n *<mb_flag>FLAG_FILLING_HEIGHT_CALC_CHANGED_IN_NEW_VERSION</mb_flag>\n *</mb_flags>\n");
-    EXPECT_TRUE(std::regex_replace(design_text_of(*read), door_mark, "") == std::regex_replace(text, door_mark, ""));
+    const std::string door_mark(
+        " *<mb_flags>\n *<mb_flag>FLAG_FILLING_HEIGHT_CALC_CHANGED_IN_NEW_VERSION</mb_flag>\n "
+        "*</mb_flags>\n");
+    EXPECT_TRUE(zel_test::replace_matches(design_text_of(*read), door_mark, "") ==
+                zel_test::replace_matches(text, door_mark, ""));
 }
 
 // The cents of an amount cell ("  1234.56", "-35.00"); false for an empty cell.

@@ -23,9 +23,9 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/xml/tag.h"
 #include "order_document_support.h"
+#include "support/text_patterns.h"
 
 #include <random>
-#include <regex>
 
 namespace qrvtest {
 namespace catalogue_order_document_test {
@@ -479,7 +479,7 @@ TEST_F(order_document, printed_amounts_of_random_orders_are_cents_and_add_up)
     for (const auto& [id, accessory] : get_collection()->get_accessory_index()) {
         ids.push_back(id);
     }
-    const std::regex amount_pattern("^-?[0-9]+\\.[0-9]{2}$");
+    const std::string amount_pattern("^-?[0-9]+\\.[0-9]{2}$");
     for (int round = 0; round < 40; ++round) {
         for (const std::string& id : ids) {
             set_amount(id, random() % 4 == 0 ? static_cast<int>(random() % 7) : 0);
@@ -516,7 +516,8 @@ TEST_F(order_document, printed_amounts_of_random_orders_are_cents_and_add_up)
                     if (cell.empty() || cell == "__________________") {
                         continue;
                     }
-                    ASSERT_TRUE(std::regex_match(cell, amount_pattern)) << "round " << round << ": " << cell;
+                    ASSERT_TRUE(zel_test::matches_whole(cell, amount_pattern))
+                        << "round " << round << ": " << cell;
                     if (c != 8) {
                         continue;
                     }

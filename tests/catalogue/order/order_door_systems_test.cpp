@@ -6,54 +6,54 @@
 // the systems and doors the lines cannot price, which are told, logged and
 // put on request while the rest of the document stays.
 #include "../catalogue_fixture.h"
+#include "../doors/test_door_style.h"
 #include "catalogue/data/col_repos.h"
 #include "catalogue/data/order_settings.h"
-#include "catalogue/doors/styles/arlen/arlen_parts.h"
+#include "catalogue/doors/assembly/door_placement_strategy.h"
 #include "catalogue/doors/core/base_profile.h"
-#include "catalogue/doors/styles/caravo/caravo_grip.h"
-#include "catalogue/doors/styles/caravo/caravo_style.h"
-#include "catalogue/doors/hardware/ceiling_attachments.h"
-#include "catalogue/doors/hardware/ceiling_rail.h"
-#include "catalogue/doors/hardware/covers.h"
 #include "catalogue/doors/core/door.h"
 #include "catalogue/doors/core/door_group.h"
 #include "catalogue/doors/core/door_lookups.h"
-#include "catalogue/doors/hardware/door_hardware.h"
-#include "catalogue/doors/assembly/door_placement_strategy.h"
-#include "catalogue/doors/styles/dornik/dornik_style.h"
 #include "catalogue/doors/core/filling.h"
 #include "catalogue/doors/core/frame.h"
-#include "catalogue/doors/hardware/rail.h"
 #include "catalogue/doors/core/segment.h"
 #include "catalogue/doors/core/segment_profile.h"
 #include "catalogue/doors/core/system.h"
-#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
-#include "catalogue/doors/styles/tarvel/tarvel_styles.h"
+#include "catalogue/doors/hardware/ceiling_attachments.h"
+#include "catalogue/doors/hardware/ceiling_rail.h"
+#include "catalogue/doors/hardware/covers.h"
+#include "catalogue/doors/hardware/door_hardware.h"
+#include "catalogue/doors/hardware/rail.h"
+#include "catalogue/doors/styles/arlen/arlen_parts.h"
+#include "catalogue/doors/styles/caravo/caravo_grip.h"
+#include "catalogue/doors/styles/caravo/caravo_style.h"
+#include "catalogue/doors/styles/dornik/dornik_style.h"
 #include "catalogue/doors/styles/lumo/lumo_styles.h"
 #include "catalogue/doors/styles/lumoplus/lumoplus_styles.h"
+#include "catalogue/doors/styles/tarvel/tarvel_parts.h"
+#include "catalogue/doors/styles/tarvel/tarvel_styles.h"
 #include "catalogue/doors/styles/teskel/teskel_door.h"
+#include "catalogue/model/find_descendants.h"
 #include "catalogue/order/door_order_lines.h"
 #include "catalogue/order/dr_document_builder.h"
-#include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/deviation.h"
 #include "modelbase/article/subcode.h"
 #include "modelbase/colors/color_group.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/geometry_helpers.h"
-#include "modelbase/objects/xml_values.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/objects/slope.h"
+#include "modelbase/objects/xml_values.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/space/object_space.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
-#include "../doors/test_door_style.h"
 #include "order_document_support.h"
+#include "support/text_patterns.h"
 
 #include <functional>
-#include <regex>
 #include <sstream>
 
 namespace qrvtest {
@@ -1997,7 +1997,7 @@ TEST_F(door_order_styles, a_caravo_field_is_listed_by_the_panel_it_shows_and_an_
         return found;
     };
     const auto hundredths = [](const std::string& amount) {
-        const std::string digits = std::regex_replace(amount, std::regex("[ .]"), "");
+        const std::string digits = zel_test::replace_matches(amount, "[ .]", "");
         return digits.empty() ? -1 : std::stoll(digits);
     };
     const auto has_row = [](const std::vector<std::vector<std::string>>& block, const std::string& description) {

@@ -17,10 +17,10 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/colors/object_color.h"
 #include "modelbase/translation_repository.h"
+#include "support/text_patterns.h"
 #include "util/decimal.h"
 
 #include <memory>
-#include <regex>
 
 namespace qrvtest {
 namespace catalogue_seed_hinged_doors_test {
@@ -153,7 +153,7 @@ TEST_F(hinged_door_seed, TheDoorsNamesAreTextsInEachLanguage)
     pvc->set_has_alu_frame(false);
     auto deluxe = std::make_unique<zel::turning_door_halvo_deluxe>(&catalogue_translations);
     auto mirror = std::make_unique<zel::turning_door_back_mirror>(&catalogue_translations);
-    const std::regex raw_key("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b");
+    const std::string raw_key("\\b[A-Z][A-Z0-9]*_[A-Z0-9_]+\\b");
     for (const char* language : {"Dutch", "English", "German", "French", "Spanish"}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(catalogue_translations.set_language(language));
@@ -162,7 +162,7 @@ TEST_F(hinged_door_seed, TheDoorsNamesAreTextsInEachLanguage)
                                      static_cast<const zel::object*>(mirror.get())}) {
             const std::string name = o->get_display_name();
             EXPECT_FALSE(name.empty()) << o->class_id();
-            EXPECT_FALSE(std::regex_search(name, raw_key)) << name;
+            EXPECT_FALSE(zel_test::contains_match(name, raw_key)) << name;
         }
     }
 }

@@ -11,10 +11,10 @@
 #include "modelbase/version.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
+#include "support/text_patterns.h"
 
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <sstream>
 
 namespace tests_catalogue_turning_doors_turning_door_xml_test {
@@ -37,8 +37,8 @@ std::string door_text(const zel::turning_door& door)
     door.do_write_to_xml(element);
     std::ostringstream out;
     element.write_to_stream(out);
-    return std::regex_replace(std::regex_replace(out.str(), std::regex("  <mb_number>[0-9]+</mb_number>\n"), ""),
-                              std::regex("_[0-9]+</"), "_N</");
+    return zel_test::replace_matches(
+        zel_test::replace_matches(out.str(), "  <mb_number>[0-9]+</mb_number>\n", ""), "_[0-9]+</", "_N</");
 }
 
 class TurningDoorXml : public interior_test_support::interior_test
@@ -58,7 +58,7 @@ public:
     static std::string with(const std::string& key, const std::string& element)
     {
         std::string text = golden_text();
-        return std::regex_replace(text, std::regex("  <" + key + ">[^<]*</" + key + ">\n"), element);
+        return zel_test::replace_matches(text, "  <" + key + ">[^<]*</" + key + ">\n", element);
     }
 };
 
