@@ -409,7 +409,7 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
         placing("Shelves", "sbShelf", "", {mid}, "qrv_shelf"),
         placing("Shelves", "sbConstructionShelf", "", {mid}, "qrv_shelf"),
         placing("Shelves", "sbGlassShelf", "", {mid}, "qrv_glass_shelf"),
-        placing("Shelves", "sbGlassShelfTop", "", {at("qrv_shelf", 9, 0.5, 1.0, 0.5)}, "qrv_glass_shelf_top"),
+        placing("Shelves", "sbGlassShelfTop", "", {at("qrv_shelf", 9, 0.5, 0.5, 0.5)}, "qrv_glass_shelf_top"),
         refusing("Shelves", "sbQuarterShelf", "", {mid}, "it goes into a rounded corner element"),
         placing("Shelves", "sbShoeShelf", "", {mid}, "qrv_shoe_shelf"),
         placing("Shelves", "sbPullShelfTopClosed", "", {mid}, "qrv_variable_size_pullshelf"),
@@ -871,7 +871,7 @@ std::vector<walk_frame> walk_frames()
                               // Between the shelves: nothing there for it to lie on.
                               refusing("Shelves", "sbGlassShelfTop", "", {mid},
                                        "cannot be placed in or on 22 mm cabinet module: it lies on a shelf."),
-                              placing("Shelves", "sbGlassShelfTop", "", {at("qrv_shelf", 9, 0.5, 1.0, 0.5)},
+                              placing("Shelves", "sbGlassShelfTop", "", {at("qrv_shelf", 9, 0.5, 0.5, 0.5)},
                                       "qrv_glass_shelf_top"),
                               refusing("Wardrobe", "sbGlassInset", "", {mid}, "goes into a module with a back panel"),
                               refusing("Wardrobe", "sbExtensibleTierack", "", {mid},
@@ -1200,10 +1200,10 @@ std::vector<walk_frame> walk_frames()
             // island comes with its two glass plates.
             line == "In" ? placing("", "sbGlassPlateTop", "", {at("qrv_velmo_top", 0, 0.5, 1.0, 0.5)},
                                    "qrv_velmo_in_glass_plate")
-                         : refusing("", "sbGlassPlateTop", "", {at("qrv_velmo_up_glass_plate", 0, 0.5, 1.0, 0.5)},
+                         : refusing("", "sbGlassPlateTop", "", {at("qrv_velmo_up_glass_plate", 0, 0.5, 0.5, 0.5)},
                                     "is in the way"),
             placing("", "sbShelf", "", {mid}, "qrv_shelf"),
-            placing("", "sbGlassShelfTop", "", {at("qrv_shelf", 0, 0.5, 1.0, 0.5)}, "qrv_glass_shelf_top"),
+            placing("", "sbGlassShelfTop", "", {at("qrv_shelf", 0, 0.5, 0.5, 0.5)}, "qrv_glass_shelf_top"),
             placing("", "sbVariableSizeSingleDrawer", "", {low}, drawer),
             placing("", "sbVariableSizeDoubleDrawer", "", {low}, drawer),
             placing("", "sbVariableSizeTripleDrawer", "", {low}, drawer),
@@ -1255,13 +1255,13 @@ std::vector<walk_frame> walk_frames()
         const std::string measured = measure_ok + "; trigger aFrontView; wait 300";
         std::vector<walk_row> rows = {
             placing("", "sbCommode", "", {"@750 210"}, commode, measured, in_plan),
-            placing("", "sbGlassPlateTop", "", {at("qrv_pellam_commode_top_plate", 0, 0.5, 1.0, 0.5)},
+            placing("", "sbGlassPlateTop", "", {at("qrv_pellam_commode_top_plate", 0, 0.5, 0.5, 0.5)},
                     "qrv_pellam_commode_glass_plate"),
             // The headboard panel stands at the head of a bed: this room has none.
             refusing("", "sbWallPanelStd", "", {"@750 210", "@767 210"}, "needs a part under the mouse that takes it",
                      "trigger aFrontView; wait 300", in_plan),
             placing("", "sbShelf", "", {at(m, 0, 0.5, 0.3, 0.9)}, "qrv_shelf"),
-            placing("", "sbGlassShelfTop", "", {at("qrv_shelf", 0, 0.5, 1.0, 0.5)}, "qrv_glass_shelf_top", "",
+            placing("", "sbGlassShelfTop", "", {at("qrv_shelf", 0, 0.5, 0.5, 0.5)}, "qrv_glass_shelf_top", "",
                     placed_first(f, "", "sbShelf", "", {at(m, 0, 0.5, 0.3, 0.9)})),
             placing("", "sbVariableSizeSingleDrawer", "", {low}, drawer),
             placing("", "sbVariableSizeDoubleDrawer", "", {low}, drawer),
@@ -1343,7 +1343,7 @@ std::vector<walk_frame> walk_frames()
             placing("", "sbGlassDoor", "", {first, first}, "qrv_glass_door_sennet"),
             placing("", "sbCabBackWall", "", {second}, "qrv_backpanel_sennet"),
             placing("", "sbGlassPanel", "", {second}, "qrv_glass_panel_sennet"),
-            placing("", "sbGlassPlateTop", "", {at("qrv_top_plate_sennet", 0, 0.5, 1.0, 0.5)},
+            placing("", "sbGlassPlateTop", "", {at("qrv_top_plate_sennet", 0, 0.5, 0.5, 0.5)},
                     "qrv_glass_top_panel_sennet"),
             // The top glass lies on the top plate, not in a compartment.
             refusing("", "sbGlassPlateTop", "", {second},
@@ -2580,7 +2580,7 @@ TEST_F(placing_program, TheBrantelFrontsBoxHidesTheFrontsAndShowsThemAgain)
 {
     const std::string f = "frCatBrantelHanging1";
     // The lower drawer's front and the flap's.
-    const std::string probe = "under 511 300; under 620 260; ";
+    const std::string probe = "under 528 250; under 618 217; ";
     const fs::path hidden = fs::path(ZEL_BINARY_DIR) / "artifacts" / "brantel_fronts_hidden.png";
     fs::remove(hidden);
     const std::string script = start_steps + brantel_room_steps() + "note shown; " + probe + "click " + f +
@@ -2608,8 +2608,8 @@ TEST_F(placing_program, TheBrantelFrontsBoxHidesTheFrontsAndShowsThemAgain)
     ASSERT_EQ(shown.size(), 2u);
     ASSERT_EQ(off.size(), 2u);
     ASSERT_EQ(again.size(), 2u);
-    const std::string drawer = "under 511 300: qrv_brantel_drawer";
-    const std::string flap = "under 620 260: qrv_brantel_flap";
+    const std::string drawer = "under 528 250: qrv_brantel_drawer";
+    const std::string flap = "under 618 217: qrv_brantel_flap";
     EXPECT_EQ(shown[0].rfind(drawer, 0), 0u) << shown[0];
     EXPECT_EQ(shown[1].rfind(flap, 0), 0u) << shown[1];
     for (const std::string& l : off) {

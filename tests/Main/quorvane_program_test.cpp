@@ -3639,11 +3639,11 @@ TEST_F(quorvane_program, TheCeilingRailDraggedDownInTheFrontViewLowersTheFrameIn
     ASSERT_EQ(drawn.status, 0) << drawn.output;
     ASSERT_TRUE(fs::exists(drawn_design));
 
-    // The front view shows the 3500 mm system 627 pixels wide: 18 pixels are
-    // 100 mm. The rail's face is at y 50 to 58 of the view.
+    // The front view shows the 3500 mm system 518 pixels wide: 15 pixels are
+    // 101 mm. The rail's face is at y 43 to 50 of the view.
     script = "wait 2500; showtab frOstrelDoors1; wait 800; " + door_system_front_view_steps +
              "parts qrv_frame; picture render_panel " + before.string() +
-             "; under 610 56; dragat render_panel 610 48 0 18; wait 800; parts qrv_frame; picture render_panel " +
+             "; under 610 47; dragat render_panel 610 46 0 15; wait 800; parts qrv_frame; picture render_panel " +
              after.string() + "; trigger aUndo; wait 500; parts qrv_frame; trigger aRedo; wait 500; parts qrv_frame; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + lowered_design.string() +
              "; wait 500; key Return; wait 1500; trigger aExit";
@@ -3653,12 +3653,12 @@ TEST_F(quorvane_program, TheCeilingRailDraggedDownInTheFrontViewLowersTheFrameIn
     // face, which hands on the rail's drag (D-4801).
     std::vector<std::string> pressed;
     for (const std::string& line : dragged.log) {
-        if (const std::size_t at = line.find("Test hook: under 610 56: "); at != std::string::npos) {
+        if (const std::size_t at = line.find("Test hook: under 610 47: "); at != std::string::npos) {
             pressed.push_back(line.substr(at));
         }
     }
     ASSERT_EQ(pressed.size(), 1u);
-    EXPECT_TRUE(std::regex_search(pressed[0], std::regex("^Test hook: under 610 56: (qrv_hanging_rail_blende )?qrv_ceiling_rail .*; "
+    EXPECT_TRUE(std::regex_search(pressed[0], std::regex("^Test hook: under 610 47: (qrv_hanging_rail_blende )?qrv_ceiling_rail .*; "
                                                           "drags (qrv_ceiling_rail|qrv_hanging_rail_blende)$")))
         << "the press takes the rail: " << pressed[0];
     std::vector<int> heights;
@@ -3670,8 +3670,8 @@ TEST_F(quorvane_program, TheCeilingRailDraggedDownInTheFrontViewLowersTheFrameIn
     }
     ASSERT_EQ(heights.size(), 4u) << "before, after the drag, after Undo, after Redo";
     EXPECT_EQ(heights[0], 25000);
-    // 100 mm, within the 5.6 mm of a pixel.
-    EXPECT_NEAR(heights[1], 25000 - 1000, 56) << "the drag lowers the frame";
+    // 101 mm, within the 6.8 mm of a pixel.
+    EXPECT_NEAR(heights[1], 25000 - 1014, 68) << "the drag lowers the frame";
     EXPECT_EQ(heights[2], 25000) << "one Undo takes the whole drag back";
     EXPECT_EQ(heights[3], heights[1]) << "Redo brings it again";
 
@@ -4085,10 +4085,10 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
     ASSERT_EQ(drawn.status, 0) << drawn.output;
     ASSERT_TRUE(fs::exists(drawn_design));
 
-    // The front view shows the 3500 mm system 627 pixels wide from x 298;
-    // the left door's outer side profile is at x 298 to 301.
+    // The front view shows the 3500 mm system 518 pixels wide from x 352;
+    // the left door's outer side profile is at x 352 to 355.
     script = "wait 2500; showtab frOstrelDoors1; wait 800; " + door_system_front_view_steps +
-             "under 300 300; owners qrv_std_dust_brush; click frOstrelDoors1/sbStdDustBrush; wait 500; "
+             "under 354 250; owners qrv_std_dust_brush; click frOstrelDoors1/sbStdDustBrush; wait 500; "
              "moveto render_panel 379 250; wait 300; ghost; moveto render_panel 354 250; wait 500; ghost; status; "
              "picture render_panel " + ghost.string() + "; clickat render_panel 354 250; wait 800; "
              "owners qrv_std_dust_brush; ghost; rclickat render_panel 354 250; wait 500; ghost; state; "
@@ -4108,7 +4108,7 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
     }
     ASSERT_FALSE(profile.empty()) << "the ghost takes the profile's height";
     EXPECT_EQ(zeltest::missing_in_order(
-                  placed.log, {"Test hook: under 300 300: qrv_ostrel_profile", "Test hook: moveto render_panel 354 250",
+                  placed.log, {"Test hook: under 354 250: qrv_ostrel_profile", "Test hook: moveto render_panel 354 250",
                                "Test hook: ghost: size 80,24350,80 in " + profile + " error 0",
                                " | Ostrel profile", "Test hook: clickat render_panel 354 250",
                                "Test hook: rclickat render_panel 354 250", "Test hook: ghost: none",
