@@ -334,9 +334,9 @@ TEST_F(commode_program, AGlassTopPanelOverAClosedCommodeIsRefusedWithItsReason)
              "showtab frCatPellamCommode1; wait 800; click frCatPellamCommode1/rgTopThickness_1; wait 300; " +
              commode_steps() + "trigger aFrontView; wait 1200; showtab frCatPellamCommode1/tsOptions; wait 300; "
              "clearstatus; click frCatPellamCommode1/sbGlassPanel; wait 300; "
-             "movein qrv_pellam_commode_top_plate#0 0.5 1.0 0.5; wait 300; "
-             "movein qrv_pellam_commode_top_plate#0 0.52 1.0 0.5; wait 500; feedback; "
-             "clickin qrv_pellam_commode_top_plate#0 0.52 1.0 0.5; wait 500; status; "
+             "movein qrv_pellam_commode_top_plate#0 0.5 0.5 0.5; wait 300; "
+             "movein qrv_pellam_commode_top_plate#0 0.52 0.5 0.5; wait 500; feedback; "
+             "clickin qrv_pellam_commode_top_plate#0 0.52 0.5 0.5; wait 500; status; "
              "count qrv_pellam_commode_glass_top_panel; trigger aNeutralMode; wait 300; "
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("");

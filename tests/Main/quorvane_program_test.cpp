@@ -650,7 +650,7 @@ TEST_F(quorvane_program, AFloorPanelTakesTheTypedSizesAndRefusesOneBeyondTheRoom
 {
     set_language("English");
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    script = floor_panel_placing(600, 250) +
+    script = floor_panel_placing(602, 208) +
              "click fInteriorMeasure/eWidth; key SelectAll; type 800; key Return; wait 300; "
              "click fInteriorMeasure/cbxDepth; key SelectAll; type 600; key Return; wait 300; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 9000; key Return; await QMessageBox; wait 300; "
@@ -686,7 +686,7 @@ TEST_F(quorvane_program, AWhiteFloorPanelSavedAndOpenedAgainIsDrawnWhite)
     fs::remove(plan);
     fs::remove(window_3d);
     const fs::path design = dir.path() / "floor_panel.xml";
-    script = floor_panel_placing(600, 250) +
+    script = floor_panel_placing(602, 208) +
              "click fInteriorMeasure/sbOK; await none; wait 800; design; pixel render_panel 627 233; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " +
              design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
@@ -1425,7 +1425,7 @@ TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
 {
     set_language("English");
     fresh_artifacts({"floor_panel_menu.png", "floor_panel_submenu.png", "floor_panel_edge_bands.png"});
-    script = floor_panel_placing(600, 250) +
+    script = floor_panel_placing(602, 208) +
              "click fInteriorMeasure/sbOK; await none; wait 800; design; room; moveto render_panel 602 208; wait 300; "
              "rclickat render_panel 602 208; wait 800; item menu_qrv_floor_panel; wait 800; item UICM_EDGE_BANDING; "
              "await fEditEdgeBand; wait 500; shot floor_panel_edge_bands; texts floor_panel_edge_bands.txt; "
