@@ -1367,7 +1367,7 @@ TEST_F(quorvane_program, AnEndSideMeasuredCancelledAndDraggedIntoANewDistanceCom
              "moveto render_panel 767 60; wait 300; clickat render_panel 767 60; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/sbCancel; await none; wait 800; design; "
              // The first dragged along the wall: the dialog opens on release.
-             "under 579 90; dragat render_panel 584 76 127 0; await fInteriorMeasure; wait 500; "
+             "under 584 76; dragat render_panel 584 76 127 0; await fInteriorMeasure; wait 500; "
              "geometry fInteriorMeasure/Panel1; geometry fInteriorMeasure/gbPosition; "
              "value fInteriorMeasure/eDistLeft; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 2000; key Return; wait 300; "
@@ -1383,13 +1383,13 @@ TEST_F(quorvane_program, AnEndSideMeasuredCancelledAndDraggedIntoANewDistanceCom
     EXPECT_EQ(zeltest::missing_in_order(
                   placed.log,
                   {"Test hook: click fInteriorMeasure/sbOK", typed, "Test hook: click fInteriorMeasure/sbCancel", typed,
-                   "Test hook: under 579 90: qrv_end_side; drags qrv_end_side", "Test hook: geometry fInteriorMeasure/Panel1: hidden",
+                   "Test hook: under 584 76: qrv_end_side; drags qrv_end_side", "Test hook: geometry fInteriorMeasure/Panel1: hidden",
                    "Test hook: geometry fInteriorMeasure/gbPosition: shown", "Test hook: value fInteriorMeasure/eDistLeft",
                    moved, "Test hook: trigger aUndo", typed, "Test hook: trigger aRedo", moved}),
               "");
     // One end side after the cancelled one.
     const std::vector<std::string> after_cancel =
-        log_between(placed.log, "Test hook: click fInteriorMeasure/sbCancel", "Test hook: under 579 90");
+        log_between(placed.log, "Test hook: click fInteriorMeasure/sbCancel", "Test hook: under 584 76");
     EXPECT_EQ(std::count_if(after_cancel.begin(), after_cancel.end(),
                             [](const std::string& line) { return line.find("design: qrv_end_side") != std::string::npos; }),
               1);
