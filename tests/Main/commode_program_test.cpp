@@ -383,7 +383,7 @@ TEST_F(commode_program, APellamCommodeTakesTwoDoorsADrawerAndAGlassPlateFromItsF
              click_in(module + "0.95 0.5 1.0") + "trigger aNeutralMode; wait 300; "
              "click frCatPellamCommode1/sbVariableSizeSingleDrawer; wait 300; " + click_in(module + "0.5 0.69 0.9") +
              "trigger aNeutralMode; wait 300; click frCatPellamCommode1/sbGlassPlateTop; wait 300; " +
-             click_in("qrv_pellam_commode_top_plate#0 0.5 1.0 0.5") + "trigger aNeutralMode; wait 300; " + parts +
+             click_in("qrv_pellam_commode_top_plate#0 0.5 0.5 0.5") + "trigger aNeutralMode; wait 300; " + parts +
              picture("render_panel", artifacts / "pellam_parts_front.png") + "trigger aTopView; wait 500; " +
              print_to(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
@@ -1293,7 +1293,7 @@ TEST_F(commode_program, ASennetBookshelfFromItsPageTakesADoorABackPanelAndTopGla
              click_in("qrv_module_sennet#0 0.3 0.12 1.0") + "status; " + click_in("qrv_module_sennet#0 0.3 0.12 1.0") +
              "trigger aNeutralMode; wait 300; click frCatSennet1/sbCabBackWall; wait 300; " +
              click_in("qrv_module_sennet#1 0.5 0.12 0.5") + "trigger aNeutralMode; wait 300; "
-             "click frCatSennet1/sbGlassPlateTop; wait 300; " + click_in("qrv_top_plate_sennet#0 0.5 1.0 0.5") +
+             "click frCatSennet1/sbGlassPlateTop; wait 300; " + click_in("qrv_top_plate_sennet#0 0.5 0.5 0.5") +
              "trigger aNeutralMode; wait 300; " + parts + picture("render_panel", artifacts / "sennet_front.png") +
              "trigger aTopView; wait 500; " + print_to(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " +
              design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";

@@ -4171,7 +4171,7 @@ TEST_F(quorvane_program, AGripFromTheSelviFramesGripMenuIsPlacedOnARundvikProfil
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 250; wait 300; "
                                    "clickat render_panel 610 250; wait 1000; ";
     const std::string grips = "owners qrv_grip_inlaying_open_ral; ";
-    script = "wait 2500; " + front_view + "under 480 300; showtab frSelviDoors1; wait 600; " + grips +
+    script = "wait 2500; " + front_view + "under 503 250; showtab frSelviDoors1; wait 600; " + grips +
              "click frSelviDoors1/sbGrip; wait 500; popup; screen selvi_grip_menu; item miGripInlayingOpenRal; "
              "wait 500; moveto render_panel 536 250; wait 300; moveto render_panel 503 250; wait 500; ghost; "
              "clickat render_panel 503 250; wait 800; " + grips + "rclickat render_panel 503 250; wait 500; ghost; "
@@ -4183,7 +4183,7 @@ TEST_F(quorvane_program, AGripFromTheSelviFramesGripMenuIsPlacedOnARundvikProfil
     EXPECT_EQ(placed.status, 0) << placed.output;
     EXPECT_EQ(zeltest::missing_in_order(
                   placed.log,
-                  {"Test hook: under 480 300: qrv_rv55_profile",
+                  {"Test hook: under 503 250: qrv_rv55_profile",
                    "Test hook: popup: miGripROund=Round grip | miGripInlayingCovered=Closed inlaid grip | "
                    "miGripInlayingNoCover=Open inlaid grip | miGripInlayingOpenRal=Open inlaying grip RAL",
                    "Test hook: picture saved: " + menu.string(), "Test hook: ghost: size 360,1740,40 in ",
@@ -4241,7 +4241,7 @@ TEST_F(quorvane_program, TheSelviRoundGripFollowsTheMouseFromTheGripMenuAndOnlyI
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 250; wait 300; "
                                    "clickat render_panel 610 250; wait 1000; ";
     const std::string grips = "owners qrv_selvi_grip_round; ";
-    script = "wait 2500; " + front_view + "under 610 300; showtab frSelviDoors1; wait 600; " + grips +
+    script = "wait 2500; " + front_view + "under 610 250; showtab frSelviDoors1; wait 600; " + grips +
              "click frSelviDoors1/sbGrip; wait 500; popup; screen selvi_round_grip_menu; item miGripROund; "
              "wait 500; moveto render_panel 635 250; wait 300; moveto render_panel 610 250; wait 500; ghost; "
              "room; clickat render_panel 610 250; wait 800; " + grips + "room; "
