@@ -1360,8 +1360,8 @@ std::vector<walk_frame> walk_frames()
     {
         // The wall objects' frame, with a standard wall panel hung on the
         // back wall of the 3500 mm room (from 523 mm to 1248 mm along it, 56
-        // to 1950 mm high: the view shows the wall at about 5.57 mm a
-        // pixel, x 0 at pixel 296 and height 0 at 500), the front view on it;
+        // to 1950 mm high: the view shows the wall at about 6.76 mm a
+        // pixel, x 0 at pixel 351 and height 0 at 415), the front view on it;
         // the wall right of it is bare.
         const std::string f = "frCatWall1";
         const std::string wall_ok =

@@ -8342,8 +8342,8 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     const fs::path list_opened = dir.path() / "brantel_list_opened.xml";
     const fs::path pdf = dir.path() / "brantel_order.pdf";
     fs::remove(artifacts / "brantel_order_page-1.png");
-    // The front view shows the back wall W1 at about 5.57 mm a pixel: x 0 at
-    // the view's pixel 296, height 0 at pixel 500 (the wall dialog's typed
+    // The front view shows the back wall W1 at about 6.76 mm a pixel: x 0 at
+    // the view's pixel 351, height 0 at pixel 415 (the wall dialog's typed
     // values fix the sizes and places that the mouse only comes near).
     const auto dialog_value = [](const char* field, const char* value) {
         return std::string("click fMeasureObjectWall/") + field + "; key SelectAll; type " + value + "; key Tab; ";
@@ -8374,9 +8374,9 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
              dialog_value("eDistLeft", "300") + dialog_value("eDistFloor", "1000") + "wait 300; picture modal " +
              dialog.string() + "; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
              // The drawer element: the mouse 2 pixels right of the open one and a little above its bottom.
-             hang("sbBrantelHangDrawer", 460, 318, 568, 210, dialog_value("eWidth", "600") + dialog_value("eHeight", "600")) +
+             hang("sbBrantelHangDrawer", 486, 265, 575, 175, dialog_value("eWidth", "600") + dialog_value("eHeight", "600")) +
              // The flap element beside the drawer element, its top level with theirs.
-             hang("sbBrantelHangFlap", 567, 288, 675, 214,
+             hang("sbBrantelHangFlap", 575, 240, 664, 179,
                   dialog_value("eWidth", "600") + dialog_value("eHeight", "400") + dialog_value("eDistFloor", "1200")) +
              end_tool +
              // A shelf and a divider in the open element.
@@ -8846,7 +8846,7 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
                              "moveto render_panel 494 287; wait 300; clickat render_panel 494 287; wait 800; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
-    // The front view shows the back wall at about 5.57 mm a pixel: x 0 at pixel 296, height 0 at pixel 500.
+    // The front view shows the back wall at about 6.76 mm a pixel: x 0 at pixel 351, height 0 at pixel 415.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatVelmoIn1; wait 800; texts velmo_in_texts.txt; picture frCatVelmoIn1 " + in_page.string() +
              "; showtab frCatVelmoUp1; wait 800; texts velmo_up_texts.txt; picture frCatVelmoUp1 " + up_page.string() +
@@ -11976,8 +11976,8 @@ void expect_no_error_line(const std::vector<std::string>& log)
 }
 
 // The wall objects from their tab on the Pellam page, as a user places them
-// on the back wall W1 in the front view (about 5.57 mm a pixel: x 0 at pixel
-// 296, the floor at pixel 500; the typed values of the wall dialog fix the
+// on the back wall W1 in the front view (about 6.76 mm a pixel: x 0 at pixel
+// 351, the floor at pixel 415; the typed values of the wall dialog fix the
 // sizes and places the mouse only comes near): a standard wall panel
 // 800 x 2000 mm, 500 mm from the wall's left end; a floating drawer 600 mm
 // wide on it, 1000 mm up; a plateau on the floor beside it. The drawer's and
