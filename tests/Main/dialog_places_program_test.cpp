@@ -91,17 +91,17 @@ TEST_F(dialog_places, TheMeasuringAndDistanceDialogsOpenOverTheMainWindowBesideT
     const run_result r = run(
         start_steps + "wait 1000; click ROOM_SQUARE_3500; wait 800; geometry render_panel; window; "
                       "showtab frCatRundvik1; wait 600; click frCatRundvik1/sbInteriorPrecise; wait 300; " +
-        click(500, 70) + "await fInteriorMeasure; wait 800; window; screen interior; "
+        click(519, 60) + "await fInteriorMeasure; wait 800; window; screen interior; "
                          "click fInteriorMeasure/sbCancel; await none; wait 300; "
                          "showtab frCatVelmoIn1; wait 600; click frCatVelmoIn1/sbVelmoSingle; wait 300; " +
-        click(700, 300) + "await fInteriorMeasure; wait 800; window; screen island; "
+        click(684, 250) + "await fInteriorMeasure; wait 800; window; screen island; "
                           "click fInteriorMeasure/sbCancel; await none; wait 300; "
                           "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; "
                           "item mi22mm; wait 500; " +
-        click(717, 70) + "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
+        click(698, 60) + "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
                          "rclickat render_panel 698 60; wait 800; item menu_qrv_end_side; wait 500; "
                          "item UIGEN_SET_DISTANCE_TO; wait 500; " +
-        click(385, 300) + "await FormEditDistance; wait 500; window; screen distance; "
+        click(424, 250) + "await FormEditDistance; wait 500; window; screen distance; "
                           "click FormEditDistance/sbCancel; await none; " + end_steps);
     expect_clean(r);
     const std::vector<std::string> panel = hooks(r, "geometry render_panel: shown ");
@@ -137,10 +137,10 @@ TEST_F(dialog_places, TheDistanceDialogRefusesADistanceThroughTheFarWallWithTheR
         start_steps + "wait 1000; click ROOM_SQUARE_3500; wait 800; "
                       "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; "
                       "item mi22mm; wait 500; " +
-        click(717, 70) + "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
+        click(698, 60) + "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
                          "rclickat render_panel 698 60; wait 800; item menu_qrv_end_side; wait 500; "
                          "item UIGEN_SET_DISTANCE_TO; wait 500; " +
-        click(385, 300) + "await FormEditDistance; wait 500; design; texts distance_range.txt; "
+        click(424, 250) + "await FormEditDistance; wait 500; design; texts distance_range.txt; "
                           "key SelectAll; type 9000; wait 200; texts distance_typed.txt; shot distance_refused; "
                           "clipped FormEditDistance; "
                           "key Return; await QMessageBox; dialog; key Return; await FormEditDistance; design; "
