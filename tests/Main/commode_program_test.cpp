@@ -882,7 +882,9 @@ TEST_F(commode_program, ATorvaRunWithALinkedPellamCommodeOpensDrawsAndPrints)
     EXPECT_GE(most, 4) << "the side profiles are drawn";
     // Down the middle of each module: its five shelves in every module (the
     // first one's too), and in the middle module the commode below them.
-    const std::pair<int, int> run = panel_extent(front, front.height() / 2);
+    // The row through the panels lies between two shelves: the third one
+    // stands at half the picture's height.
+    const std::pair<int, int> run = panel_extent(front, front.height() * 9 / 16);
     ASSERT_GT(run.second - run.first, 60) << "the panels are drawn";
     std::vector<int> lines;
     for (int i = 0; i < 3; ++i) {
@@ -998,7 +1000,8 @@ TEST_F(commode_program, TwoTorvaRunsJoinedAtTheCornerWithACornerRodOpenDrawPrint
     // and below each) and the clothes hangers.
     QImage front((artifacts / "torva_corner_front.png").string().c_str());
     ASSERT_FALSE(front.isNull());
-    const std::pair<int, int> panels = panel_extent(front, front.height() / 2);
+    // Through the panels between two shelves (the third stands at half the height).
+    const std::pair<int, int> panels = panel_extent(front, front.height() * 9 / 16);
     ASSERT_GT(panels.second - panels.first, 100) << "the panels are drawn";
     const int corner_x = panels.first + (panels.second - panels.first) * 1239 / 2112 / 3;
     EXPECT_GE(dark_lines(front, corner_x, front.height() / 10, front.height() * 19 / 20), 10)
@@ -1613,7 +1616,7 @@ TEST_F(commode_program, TwoTorvaRunsFromTheFrameJoinAtTheCornerAndTakeARodABoxAR
     };
     const std::string parts = "design; nested qrv_torva_corner_rod; nested qrv_torva_section_box; "
                               "nested qrv_torva_pants_drawer_rack; ";
-    // The left run: clicked onto the left wall (panel x 386), 1500 mm from the back wall.
+    // The left run: clicked onto the left wall (panel x 425), 1500 mm from the back wall.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatRundvik1; wait 800; " + torva_run_from_frame_steps() +
              "click frCatTorva221/sbInteriorBackwallPrecise; wait 300; moveto render_panel 428 208; wait 300; "
@@ -1622,11 +1625,11 @@ TEST_F(commode_program, TwoTorvaRunsFromTheFrameJoinAtTheCornerAndTakeARodABoxAR
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; "
-             // The corner module spans panel x 391-470, y 66-145 in the plan.
-             "click frCatTorva221/sbRod; wait 300; moveto render_panel 451 83; wait 300; " + at("420 100") +
-             at("440 120") + "trigger aNeutralMode; wait 300; trigger aFrontView; wait 1200; "
-             // In the front view the back run's module spans x 522-670, its shelves lie at y 136 ... 411.
-             "click frCatTorva221/sbSectionBox; wait 300; moveto render_panel 596 198; wait 300; " + at("595 240") +
+             // The corner module spans panel x 429-494, y 56-122 in the plan.
+             "click frCatTorva221/sbRod; wait 300; moveto render_panel 451 83; wait 300; " + at("453 84") +
+             at("470 101") + "trigger aNeutralMode; wait 300; trigger aFrontView; wait 1200; "
+             // In the front view the back run's module spans x 537-660, its shelves lie at y 114 ... 341.
+             "click frCatTorva221/sbSectionBox; wait 300; moveto render_panel 596 198; wait 300; " + at("598 200") +
              "trigger aNeutralMode; wait 300; click frCatTorva221/sbPantsDrawerRack; wait 300; "
              "movein qrv_torva_shelf#6 0.5 0.5 1.0; wait 300; clickin qrv_torva_shelf#6 0.5 0.5 1.0; wait 500; "
              "trigger aNeutralMode; wait 300; " +
@@ -1699,7 +1702,7 @@ TEST_F(commode_program, TwoTorvaRunsFromTheFrameJoinAtTheCornerAndTakeARodABoxAR
     EXPECT_EQ(hooks(opened, "nested: "), hooks(made, "nested: "));
     expect_same_design(design, again);
 
-    // Drawn: in the plan the plateau (panel x 561-611, y 181-251) is a white
+    // Drawn: in the plan the plateau (panel x 570-611, y 151-209) is a white
     // board on the floor, the floor beside it stays floor.
     QImage plan((artifacts / "torva_frame_corner_plan.png").string().c_str());
     ASSERT_FALSE(plan.isNull());
@@ -1707,8 +1710,8 @@ TEST_F(commode_program, TwoTorvaRunsFromTheFrameJoinAtTheCornerAndTakeARodABoxAR
     const auto is_floor = [](const QColor& c) {
         return c.red() >= 150 && c.red() <= 230 && c.red() - c.blue() > 25;
     };
-    EXPECT_TRUE(is_white(plan.pixelColor(586, 216))) << "the plateau's board";
-    EXPECT_TRUE(is_floor(plan.pixelColor(700, 216))) << "the floor beside it";
+    EXPECT_TRUE(is_white(plan.pixelColor(590, 180))) << "the plateau's board";
+    EXPECT_TRUE(is_floor(plan.pixelColor(684, 180))) << "the floor beside it";
     QImage front((artifacts / "torva_frame_corner_front.png").string().c_str());
     ASSERT_FALSE(front.isNull());
     EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour";

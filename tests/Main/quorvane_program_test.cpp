@@ -7328,7 +7328,7 @@ TEST_F(quorvane_program, ALumoGripsMenuOffersItsHelpAndDeleteAndTheDeleteIsOneUn
     script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 250; wait 300; "
              "clickat render_panel 610 250; wait 1000; trigger aRegionZoom; wait 300; "
              "dragat render_panel 627 217 164 76; wait 1000; trigger aNeutralMode; wait 300; "
-             "under 671 360; owners qrv_lumo_grip_v3; " +
+             "under 660 299; owners qrv_lumo_grip_v3; " +
              grip_menu + "screen lumo_grip_menu; item UICM_HELP; wait 800; " + grip_menu +
              "item UIGEN_DELETE; wait 800; owners qrv_lumo_grip_v3; trigger aUndo; wait 800; "
              "owners qrv_lumo_grip_v3; trigger aExit; await QMessageBox; key N; await none";
@@ -7340,7 +7340,7 @@ TEST_F(quorvane_program, ALumoGripsMenuOffersItsHelpAndDeleteAndTheDeleteIsOneUn
                               ">menu_qrv_rundvik_b_door=Sliding door | >menu_qrv_system=Sliding-door system";
     const std::string grip_entries = "Test hook: popup: UICM_HELP=Help | UIGEN_DELETE=&Delete";
     EXPECT_EQ(zeltest::missing_in_order(
-                  r.log, {"Test hook: under 671 360: qrv_lumo_grip_v3 ", on_door, menus,
+                  r.log, {"Test hook: under 660 299: qrv_lumo_grip_v3 ", on_door, menus,
                           "Test hook: item menu_qrv_lumo_grip_v3", grip_entries,
                           "Test hook: picture saved: " + menu.string(), "Test hook: item UICM_HELP", menus,
                           grip_entries, "Test hook: item UIGEN_DELETE",
@@ -11254,8 +11254,10 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     for (const fs::path& p : {plan, front, window_3d}) {
         ASSERT_TRUE(fs::exists(p)) << p;
     }
-    // The views frame the room 4000 mm wide over about 700 pixels: the run
-    // stands in the left third, from 500 to 1514 mm, against the back wall.
+    // The front view frames the room 4000 mm wide over 574 pixels (its height
+    // governs the fit: 6.97 mm a pixel, the inner faces of its walls at 323
+    // and 897): the run stands in the left third, from 500 to 1514 mm,
+    // against the back wall.
     const auto dark_columns = [](const QImage& image, int row, int from, int to) {
         std::vector<int> xs;
         for (int x = from; x < to && x < image.width(); ++x) {
@@ -11270,8 +11272,9 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     const QImage front_view(QString::fromStdString(front.string()));
     ASSERT_FALSE(front_view.isNull());
     const int mid = front_view.height() / 2;
-    const int room_left = 270;
-    const int room_right = front_view.width() * 3 / 4;
+    // From 40 mm inside the left wall to 245 mm before the right one.
+    const int room_left = 329;
+    const int room_right = 862;
     const std::vector<int> posts = dark_columns(front_view, mid, room_left, room_right);
     EXPECT_GE(posts.size(), 6u) << "two edges of each of the three posts";
     for (int x : posts) {
@@ -11872,14 +11875,14 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
              "showtab frCatRundvik1; wait 800; picture frCatKalder1 " + frame_picture.string() + "; " +
              kalder_run_from_frame_steps("picture modal " + measure.string() + "; ") + "picture render_panel " +
              empty.string() + "; "
-             "click frCatKalder1/sbCabShelf; wait 300; moveto render_panel 540 185; wait 300; " + place("530 225") +
+             "click frCatKalder1/sbCabShelf; wait 300; moveto render_panel 540 185; wait 300; " + place("544 188") +
              "rclickat render_panel 544 188; wait 500; "
-             "click frCatKalder1/sbGlassShelf; wait 300; moveto render_panel 672 185; wait 300; " + place("690 225") +
+             "click frCatKalder1/sbGlassShelf; wait 300; moveto render_panel 672 185; wait 300; " + place("676 188") +
              "rclickat render_panel 676 188; wait 500; "
-             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel 540 75; wait 300; " + place("530 90") +
-             place("535 95") + "rclickat render_panel 548 80; wait 500; "
+             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel 540 75; wait 300; " + place("544 76") +
+             place("548 80") + "rclickat render_panel 548 80; wait 500; "
              "click frCatKalder1/sbShoerackKalder; wait 300; popup; item miShoerackFront; wait 300; "
-             "moveto render_panel 672 386; wait 300; " + place("690 468") + "rclickat render_panel 676 388; wait 500; "
+             "moveto render_panel 672 386; wait 300; " + place("676 388") + "rclickat render_panel 676 388; wait 500; "
              "picture render_panel " + front.string() + "; "
              "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; " +
              print_order_steps(pdf) +
@@ -12000,11 +12003,11 @@ TEST_F(quorvane_program, WallObjectsFromTheirTabArePlacedOnTheWallMenuedPricedSa
     const std::string wall_dialog = "fMeasureObjectWall";
     script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatWall1; wait 800; picture frCatWall1 " + page.string() + "; trigger aFrontView; wait 1000; " +
-             wall_tab_clicks("sbWallPanelStd", 390, 490, 520, 150) + "await " + wall_dialog + "; wait 500; " +
+             wall_tab_clicks("sbWallPanelStd", 428, 407, 536, 126) + "await " + wall_dialog + "; wait 500; " +
              typed("fMeasureObjectWall", "eWidth", "800") + typed("fMeasureObjectWall", "eHeight", "2000") +
              typed("fMeasureObjectWall", "eDistLeft", "500") + typed("fMeasureObjectWall", "eDistFloor", "0") +
              "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
-             wall_tab_clicks("sbWallDrawer", 420, 320, 480, 300) + "await " + wall_dialog + "; wait 500; " +
+             wall_tab_clicks("sbWallDrawer", 453, 266, 503, 250) + "await " + wall_dialog + "; wait 500; " +
              typed("fMeasureObjectWall", "eWidth", "600") + typed("fMeasureObjectWall", "eDistLeft", "600") +
              typed("fMeasureObjectWall", "eDistFloor", "1000") +
              "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
@@ -12093,13 +12096,13 @@ TEST_F(quorvane_program, APanelWithSidesTakesAnAddOnPanelAShelfWithBothSidesAndA
     const std::string ok = "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; ";
     script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatWall1; wait 800; trigger aFrontView; wait 1000; " +
-             wall_tab_clicks("sbWallPanelStdSides", 390, 490, 520, 150) + "await fMeasureObjectWall; wait 500; " +
+             wall_tab_clicks("sbWallPanelStdSides", 428, 407, 536, 126) + "await fMeasureObjectWall; wait 500; " +
              typed("fMeasureObjectWall", "eWidth", "800") + typed("fMeasureObjectWall", "eHeight", "2000") +
              typed("fMeasureObjectWall", "eDistLeft", "500") + typed("fMeasureObjectWall", "eDistFloor", "0") + ok +
-             wall_tab_clicks("sbWallAddonPanel", 410, 280, 470, 220) + "await fMeasureObjectWall; wait 500; " +
+             wall_tab_clicks("sbWallAddonPanel", 445, 233, 494, 184) + "await fMeasureObjectWall; wait 500; " +
              typed("fMeasureObjectWall", "eWidth", "400") + typed("fMeasureObjectWall", "eHeight", "400") +
              typed("fMeasureObjectWall", "eDistLeft", "600") + typed("fMeasureObjectWall", "eDistFloor", "1200") + ok +
-             wall_tab_clicks("sbWallShelfWithSideBoth", 410, 355, 490, 350) + "await fMeasureObjectWall; wait 500; " +
+             wall_tab_clicks("sbWallShelfWithSideBoth", 445, 295, 511, 291) + "await fMeasureObjectWall; wait 500; " +
              typed("fMeasureObjectWall", "eWidth", "500") + typed("fMeasureObjectWall", "eDistLeft", "600") +
              typed("fMeasureObjectWall", "eDistFloor", "800") + ok +
              "click frCatWall1/sbWallSpot; wait 300; moveto render_panel 530 150; wait 300; moveto render_panel 528 148; "
@@ -12324,19 +12327,19 @@ TEST_F(quorvane_program, TwoKalderRunsPlacedFromTheFrameAtTheCornerAreJoinedFill
                "moveto render_panel " + at + "; wait 300; clickat render_panel " + at + "; wait 800; "
                "rclickat render_panel " + at + "; wait 500; ";
     };
-    // In the plan the corner stands at x 393 … 540, the back run's module at x 543 … 612,
-    // y 67 … 131, the left run's at x 393 … 458, y 220 … 290 (kalder_corner_plan.png). In the
-    // left run's front view its module spans x 560 … 660, shelves at y 127 and 192; in the back
-    // run's it spans x 560 … 660 too.
+    // In the plan the corner stands at x 431 … 552, the back run's module at x 555 … 612,
+    // y 57 … 110, the left run's at x 431 … 484, y 184 … 241 (kalder_corner_plan.png). In the
+    // left run's front view its module spans x 569 … 651, shelves at y 107 and 160; in the back
+    // run's it spans x 569 … 651 too.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "showtab frCatRundvik1; wait 800; click frCatKalder1/rb38mm; " +
-             kalder_run_clicked_steps("610 150", "612 152", "") + kalder_run_clicked_steps("378 330", "380 332", "") +
+             kalder_run_clicked_steps("610 126", "612 127", "") + kalder_run_clicked_steps("418 274", "420 276", "") +
              "status; design; nested qrv_kalder_corner_bottom_plate; picture render_panel " + plan.string() + "; " +
-             front_view_of_steps("425 250") + place_in_front("sbVariableDrawerBlock", "655 131") +
-             place_in_front("sbGlassShelf", "655 300") +
+             front_view_of_steps("457 208") + place_in_front("sbVariableDrawerBlock", "647 110") +
+             place_in_front("sbGlassShelf", "647 250") +
              "click frCatKalder1/sbShoerackKalder; wait 300; popup; item miShoerackFront; wait 300; " +
-             place_in_front("", "655 465") + "picture render_panel " + left_front.string() + "; " +
-             front_view_of_steps("578 100") + place_in_front("sbCabShelf", "610 225") +
+             place_in_front("", "647 386") + "picture render_panel " + left_front.string() + "; " +
+             front_view_of_steps("584 84") + place_in_front("sbCabShelf", "610 188") +
              "click frCatKalder1/sbCabRod; wait 300; moveto render_panel 610 76; wait 300; "
              "clickat render_panel 610 76; wait 800; moveto render_panel 612 80; wait 300; "
              "clickat render_panel 612 80; wait 800; rclickat render_panel 612 80; wait 500; "
