@@ -153,8 +153,11 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
                 m_window.showMinimized();
             } else {
                 // Its backing store's pages are made present as it is shown, for its first paint.
-                new platform::ui::backing_store_pages(m_window);
+                const auto* pages = new platform::ui::backing_store_pages(m_window);
                 m_window.showMaximized();
+                if (pages->started()) {
+                    get_debug().log(DEBUG_TRACE, "Main window's backing store: its pages made present by a worker");
+                }
             }
             // Counted from the process's start when the system tells it, which
             // includes loading the libraries before main.
