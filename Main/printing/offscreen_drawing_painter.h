@@ -48,10 +48,18 @@ public:
                        int line_width_increment) override;
 
     // A new job: nothing told or counted yet, no picture kept; the
-    // off-screen target is kept from one drawing to the next of its size.
+    // off-screen target is kept from one drawing to the next of its size,
+    // and the targets the last job left are taken over.
     void begin_job();
-    // The job ended: the pictures and the target kept for it go.
+    // The job ended: the pictures kept for it go; its targets are left for
+    // the next job (of any painter) and freed when no job took them for
+    // spare_target_seconds.
     void end_job();
+    static constexpr int spare_target_seconds = 30;
+    // The targets the last job left freed now (tests; where the OpenGL context goes).
+    static void free_spare_targets();
+    // The framebuffer of the painter's set-up (tests): null while it holds none.
+    const glutil::framebuffer* target() const { return m_painter.get_framebuffer(); }
     // Drawings of the job whose primitives could not be painted, and why the first could not.
     int failures() const { return m_failures; }
     const std::string& first_failure() const { return m_first_failure; }
