@@ -119,23 +119,37 @@ void offscreen_drawing_painter::begin_job()
     end_job();
     // The drawings' tiles are mostly of one size: one target serves them.
     m_painter.keep_target(true);
+    m_take_spare = true;
+}
+
+void offscreen_drawing_painter::take_spare_targets(bool colour)
+{
+    m_take_spare = false;
     spare_targets& s = spare();
-    if (!s.targets.empty()) {
-        const glutil::context_keeper kept;
-        // Taken over only in the context they were made in, and current.
-        if (s.context && glutil::make_background_context_current() && QOpenGLContext::currentContext() == s.context &&
-            m_painter.adopt_targets(s.targets)) {
-            QObject::disconnect(s.context_end);
-            s.targets = {};
-            s.context = nullptr;
-        } else {
-            drop_spare(true);
-        }
+    if (s.targets.empty()) {
+        return;
+    }
+    // A colour job drew its tiles about a sixth slower on targets taken
+    // over (measured, the cause not found): it makes its own, as before.
+    if (colour) {
+        drop_spare(true);
+        return;
+    }
+    const glutil::context_keeper kept;
+    // Taken over only in the context they were made in, and current.
+    if (s.context && glutil::make_background_context_current() && QOpenGLContext::currentContext() == s.context &&
+        m_painter.adopt_targets(s.targets)) {
+        QObject::disconnect(s.context_end);
+        s.targets = {};
+        s.context = nullptr;
+    } else {
+        drop_spare(true);
     }
 }
 
 void offscreen_drawing_painter::end_job()
 {
+    m_take_spare = false;
     m_pictures.clear();
     m_picture_bytes = 0;
     m_painted_keys.clear();
@@ -203,6 +217,9 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
 {
     if (d.get_primitives().empty()) {
         return;
+    }
+    if (m_take_spare) {
+        take_spare_targets(colour);
     }
     bool painted = false;
     std::optional<tile_steps> steps;

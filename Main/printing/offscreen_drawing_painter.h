@@ -49,7 +49,8 @@ public:
 
     // A new job: nothing told or counted yet, no picture kept; the
     // off-screen target is kept from one drawing to the next of its size,
-    // and the targets the last job left are taken over.
+    // and its first drawing in black and white takes over the targets the
+    // last job left (a colour drawing first: they are freed).
     void begin_job();
     // The job ended: the pictures kept for it go; its targets are left for
     // the next job (of any painter) and freed when no job took them for
@@ -88,10 +89,12 @@ private:
     // The picture kept under the key, now the most recently laid; null when none is.
     const QImage* kept(const util::digest::value& key);
     void keep(const util::digest::value& key, const QImage& picture);
+    void take_spare_targets(bool colour);
 
     canvas_drawing_painter_base m_painter;
     tile_params m_tiles;
     bool m_tell = true;
+    bool m_take_spare = false; // the job's first drawing is to come
     job_progress* m_progress = nullptr;
     int m_failures = 0;
     std::string m_first_failure;

@@ -763,21 +763,22 @@ TEST(paper_print, ADrawingWhosePictureTheJobPaintedBeforeIsLaidAgainAndHeldOnce)
 }
 
 // A print job leaves its drawings' targets to the next job, of another
-// device as well: the next job makes no framebuffer and prints the same
-// pixels; once they are freed, the next job makes its own again.
+// device as well: the next job in black and white makes no framebuffer and
+// prints the same pixels; once they are freed, or for a colour job, the
+// next job makes its own again.
 TEST(paper_print, TheNextJobTakesOverTheTargetsTheLastJobLeft)
 {
     ZEL_REQUIRE_DISPLAY();
     box_scene scenes[2];
     scenes[1].box.set_width(1500.0);
-    const auto print = [&](const fs::path& pdf) {
+    const auto print = [&](const fs::path& pdf, bool black_and_white = true) {
         pdf_job p(pdf);
         refcount_ptr<printer::document> d(new printer::document());
         for (box_scene& scene : scenes) {
             scene.d->set_starts_new_page(true);
             d->add_part(part_of(scene.d));
         }
-        p.job.set_black_and_white(true);
+        p.job.set_black_and_white(black_and_white);
         p.job.add_document(d);
         EXPECT_TRUE(p.job.print());
         EXPECT_EQ(p.device.failed_drawings(), 0);
@@ -795,7 +796,11 @@ TEST(paper_print, TheNextJobTakesOverTheTargetsTheLastJobLeft)
     EXPECT_EQ(glutil::framebuffer::made(), first) << "the second job made targets anew";
     printer::offscreen_drawing_painter::free_spare_targets();
     print(dir.path() / "third.pdf");
-    EXPECT_GT(glutil::framebuffer::made(), first) << "freed targets were taken over";
+    const std::uint64_t third = glutil::framebuffer::made();
+    EXPECT_GT(third, first) << "freed targets were taken over";
+    // A colour job makes its own targets.
+    print(dir.path() / "colour.pdf", false);
+    EXPECT_GT(glutil::framebuffer::made(), third) << "a colour job took the targets over";
 
     const std::vector<placed_image> a = placed_images_of(dir.path() / "first.pdf", dir.path());
     const std::vector<placed_image> b = placed_images_of(dir.path() / "second.pdf", dir.path());
