@@ -158,13 +158,15 @@ protected:
         std::istringstream rows(printed);
         const std::vector<printed_line> priced = priced_lines(printed);
         auto next = priced.begin();
+        static const std::regex numbered_row("^[0-9]+\\.[A-Z-]* +([0-9]+) ");
+        static const std::regex door_row(" Sliding door +[A-Z][0-9]{3} ");
         for (std::string row; std::getline(rows, row);) {
             std::smatch numbered;
-            if (std::regex_search(row, numbered, std::regex("^[0-9]+\\.[A-Z-]* +([0-9]+) "))) {
+            if (std::regex_search(row, numbered, numbered_row)) {
                 above = std::stoll(numbered[1]);
             }
             // A door's rows begin with its own, and end with the table.
-            if (std::regex_search(row, std::regex(" Sliding door +[A-Z][0-9]{3} ")) ||
+            if (std::regex_search(row, door_row) ||
                 row.find("Subtotal") != std::string::npos) {
                 close_door();
             }
