@@ -32,7 +32,6 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <ctime>
 #include <memory>
 #include <QAbstractButton>
@@ -1982,8 +1981,12 @@ void install_first_frame_stamp(TfMain& window)
     const char* picture_file = std::getenv("ZEL2_FIRST_FRAME_PICTURE");
     const std::string picture = picture_file ? picture_file : "";
     auto done = std::make_shared<bool>(false);
-    for (QOpenGLWidget* view : window.findChildren<QOpenGLWidget*>()) {
-        zel::ui::connect_guarded(view, &QOpenGLWidget::frameSwapped, &window, [file, picture, done, view] {
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        auto* view = dynamic_cast<glpanel*>(child);
+        if (!view) {
+            continue;
+        }
+        view->after_each_frame(&window, [file, picture, done, view] {
             if (*done) {
                 return;
             }

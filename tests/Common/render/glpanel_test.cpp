@@ -56,7 +56,7 @@ TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
     panel.set_clear_color(1.0f, 0.0f, 0.0f);
     int swapped = 0;
     bool info_before_first_frame = false;
-    QObject::connect(&panel, &QOpenGLWidget::frameSwapped, [&] {
+    panel.after_each_frame(&panel, [&] {
         if (swapped++ == 0) {
             info_before_first_frame = std::filesystem::exists(info);
         }
@@ -128,7 +128,7 @@ struct panel_in_window
         panel->setParent(&window);
         panel->setGeometry(10, 10, 40, 30);
         panel->set_clear_color(1.0f, 0.0f, 0.0f);
-        QObject::connect(panel, &QOpenGLWidget::frameSwapped, [this] { ++swapped; });
+        panel->after_each_frame(panel, [this] { ++swapped; });
     }
     // Shown, until its first frame was composed (five seconds at most).
     bool show()
