@@ -370,13 +370,13 @@ void glpanel::render_picture()
 
 void glpanel::paintEvent(QPaintEvent* event)
 {
-    const bool whole = QRegion(rect()).subtracted(event->region()).isEmpty();
     if (initialize()) {
         const QSize pixels = (size() * devicePixelRatio()).expandedTo(QSize(1, 1));
-        // A paint of the whole panel is the view's own (asked for, shown,
-        // grabbed) unless it shows the picture a resize rendered just before;
-        // a paint of a part repaints what lies over the view.
-        if (m_stale || m_picture.size() != pixels || (whole && !m_fresh)) {
+        // A paint that reaches beyond the widgets over the view is the view's
+        // own (asked for, shown, grabbed) unless it shows the picture a resize
+        // rendered just before; a paint within them repaints what lies over
+        // the view (a widget of its own repainted) on the picture kept.
+        if (m_stale || m_picture.size() != pixels || (!m_fresh && reaches_beyond_children(event->region()))) {
             render_picture();
         }
     }
@@ -391,6 +391,20 @@ void glpanel::paintEvent(QPaintEvent* event)
     if (on_screen() && !m_picture.isNull()) {
         frame_shown();
     }
+}
+
+bool glpanel::reaches_beyond_children(const QRegion& painted) const
+{
+    QRegion beyond = painted;
+    for (const QObject* child : children()) {
+        if (child->isWidgetType()) {
+            const auto* widget = static_cast<const QWidget*>(child);
+            if (widget->isVisible() && !widget->isWindow()) {
+                beyond -= widget->geometry();
+            }
+        }
+    }
+    return !beyond.isEmpty();
 }
 
 void glpanel::frame_shown()

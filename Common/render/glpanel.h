@@ -7,9 +7,9 @@
 // raster window that shows only what changed. (A window holding an OpenGL
 // widget composes all of itself through OpenGL at every repaint of any of its
 // widgets, which on a software rasteriser costs as much as drawing the view.)
-// The view is rendered anew when it is asked to (update, repaint), resized,
-// or painted whole; a paint of a part of it (a widget over it repainted)
-// shows the picture kept.
+// The view is rendered anew when it is asked to (update, repaint, also through
+// QWidget), resized, shown or grabbed; a paint only of the widgets over it
+// (one of them repainted) shows the picture kept.
 #pragma once
 
 #include <QImage>
@@ -113,6 +113,7 @@ private:
     // Renders the view into the framebuffer and reads the picture back.
     void render_picture();
     void frame_shown();
+    bool reaches_beyond_children(const QRegion& painted) const;
     void write_gl_info_once();
     bool on_screen() const;
 };
