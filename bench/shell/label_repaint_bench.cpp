@@ -13,6 +13,7 @@
 // view's repaint in wall-clock and CPU milliseconds, the reference's, each as
 // min, median and max of the iterations.
 #include "bench/support/spawn_program.h"
+#include "bench/support/spread_counters.h"
 
 #include <benchmark/benchmark.h>
 
@@ -52,18 +53,6 @@ timed_repaints repaint_ms(const fs::path& log, const std::string& widget)
         }
     }
     return found;
-}
-
-void spread_counters(benchmark::State& state, const std::string& name, std::vector<double> values)
-{
-    if (values.empty()) {
-        return;
-    }
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    state.counters[name + "_min"] = values.front();
-    state.counters[name + "_median"] = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    state.counters[name + "_max"] = values.back();
 }
 
 void BM_main_window_label_repaint(benchmark::State& state)
@@ -118,12 +107,12 @@ void BM_main_window_label_repaint(benchmark::State& state)
         references.push_back(std::stod(m[2]) / 1e3 / std::stod(m[1]));
         reference_cpu.push_back(std::stod(m[3]) / 1e3 / std::stod(m[1]));
     }
-    spread_counters(state, "label_ms", labels);
-    spread_counters(state, "label_cpu_ms", label_cpu);
-    spread_counters(state, "view_ms", views);
-    spread_counters(state, "view_cpu_ms", view_cpu);
-    spread_counters(state, "reference_label_ms", references);
-    spread_counters(state, "reference_label_cpu_ms", reference_cpu);
+    zelbench::spread_counters(state, "label_ms", labels);
+    zelbench::spread_counters(state, "label_cpu_ms", label_cpu);
+    zelbench::spread_counters(state, "view_ms", views);
+    zelbench::spread_counters(state, "view_cpu_ms", view_cpu);
+    zelbench::spread_counters(state, "reference_label_ms", references);
+    zelbench::spread_counters(state, "reference_label_cpu_ms", reference_cpu);
     unsetenv("ZEL2_TEST_SCRIPT");
     fs::remove_all(dir);
 }
