@@ -200,8 +200,9 @@ vector3<double> read_vector3d_value(const xml::tag& element, const char* key,
 graphics::color read_color_value(const xml::tag& element, const char* key,
                                  const graphics::color& default_value)
 {
+    static const std::string default_text = "(default colour)";
     return read_checked(
-        element, key, default_value, "(default colour)", "is not four numbers",
+        element, key, default_value, default_text, "is not four numbers",
         [](const xml::tag& t, graphics::color& c) {
             double d[4];
             if (!parse_doubles(t.get_value(), d, 4)) {
