@@ -86,7 +86,11 @@ void object::do_read_from_xml(const xml::tag& element, const version&, const ver
     m_colored_manual = read_bool_value(element, "mb_colored_manual", false);
     // Only the id is saved; the object space gives the copy its details once
     // it has read its extensions.
-    m_color_extension = color_extension();
+    // Reset only when there is something to reset: an assignment would make
+    // the empty colour pointer share a counter that an object alone never needs.
+    if (!(m_color_extension == color_extension())) {
+        m_color_extension = color_extension();
+    }
     m_color_extension.set_id(read_text_value(element, "mb_color_extension", std::string()));
 
     // The saved flags replace those the constructor set.
