@@ -271,6 +271,21 @@ void ini_file::write_string(const std::string& section, const std::string& key, 
     m_state->edit([&](ini_detail::document& doc) { ini_detail::set_value(doc, section, key, clean); });
 }
 
+void ini_file::write_strings(const std::vector<value>& values)
+{
+    std::vector<std::string> clean;
+    clean.reserve(values.size());
+    for (const value& v : values) {
+        check_names(m_file, v.section, &v.key);
+        clean.push_back(without_line_breaks(v.text));
+    }
+    m_state->edit([&](ini_detail::document& doc) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            ini_detail::set_value(doc, values[i].section, values[i].key, clean[i]);
+        }
+    });
+}
+
 void ini_file::write_int(const std::string& section, const std::string& key, int value)
 {
     write_string(section, key, std::to_string(value));
