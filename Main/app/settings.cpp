@@ -190,11 +190,11 @@ void cls_global::find_unfinished_run()
 void cls_global::save_settings()
 {
     write_setting([this](platform::ini_file& f) {
-        const auto flag = [](bool on) { return std::string(on ? "1" : "0"); };
+        using platform::ini_file;
         f.write_strings({{key::preferences, key::language, language},
-                         {key::display, key::disable_hwa, flag(disable_hwa)},
-                         {key::display, key::shader_options, flag(shader_options)},
-                         {key::display, key::shaders_only, flag(shaders_only)}});
+                         {key::display, key::disable_hwa, ini_file::bool_text(disable_hwa)},
+                         {key::display, key::shader_options, ini_file::bool_text(shader_options)},
+                         {key::display, key::shaders_only, ini_file::bool_text(shaders_only)}});
     });
 }
 

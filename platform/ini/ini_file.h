@@ -52,6 +52,8 @@ public:
         std::string section, key, text;
     };
     void write_strings(const std::vector<value>& values);
+    // The text write_bool writes ("1" or "0"), for a bool among write_strings' values.
+    static std::string bool_text(bool value);
 
     // Section names in file order, and the keys of one section in its order;
     // each name once, in its first spelling.
