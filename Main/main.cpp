@@ -26,6 +26,7 @@
 #include "Main/shell/zel2_user_interaction.h"
 #include "modelbase/debug.h"
 #include "modelbase/ui/command_guard.h"
+#include "platform/ui/qt/backing_store_pages.h"
 #include "platform/ui/unattended_user_interaction.h"
 #include "platform/ui/user_interaction.h"
 
@@ -151,7 +152,12 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
             if (minimised) {
                 m_window.showMinimized();
             } else {
+                // Its backing store's pages are made present as it is shown, for its first paint.
+                const auto* pages = new platform::ui::backing_store_pages(m_window);
                 m_window.showMaximized();
+                if (pages->started()) {
+                    get_debug().log(DEBUG_TRACE, "Main window's backing store: its pages made present by a worker");
+                }
             }
             // Counted from the process's start when the system tells it, which
             // includes loading the libraries before main.

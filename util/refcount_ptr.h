@@ -14,35 +14,48 @@
 
 namespace util {
 
-// One heap counter shared by all copies; starts at 1.
+// One heap counter shared by all copies; starts at 1. The counter is made
+// when a second holder first shares it: a holder alone (an empty colour
+// pointer of every object, a pointer that never leaves its owner) counts 1
+// without a heap block. Counting stays as it was: copies of one holder,
+// empty or not, share one counter.
 class refcount
 {
 public:
-    refcount() : m_count(new int(1)) {}
-    refcount(const refcount& other) : m_count(other.m_count) { ++*m_count; }
+    refcount() = default;
+    refcount(const refcount& other) : m_count(other.shared()) { ++*m_count; }
     refcount& operator=(const refcount& other)
     {
-        if (m_count != other.m_count) {
-            ++*other.m_count;
+        int* const counter = other.shared();
+        if (m_count != counter) {
+            ++*counter;
             release();
-            m_count = other.m_count;
+            m_count = counter;
         }
         return *this;
     }
     ~refcount() { release(); }
 
     void swap(refcount& other) noexcept { std::swap(m_count, other.m_count); }
-    int count() const { return *m_count; }
+    int count() const { return m_count ? *m_count : 1; }
 
 private:
+    // The counter, made now when this holder was alone.
+    int* shared() const
+    {
+        if (!m_count) {
+            m_count = new int(1);
+        }
+        return m_count;
+    }
     void release()
     {
-        if (--*m_count == 0) {
+        if (m_count && --*m_count == 0) {
             delete m_count;
         }
     }
 
-    int* m_count;
+    mutable int* m_count = nullptr;
 };
 
 } // namespace util

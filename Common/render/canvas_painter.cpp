@@ -279,6 +279,46 @@ void canvas_drawing_painter_base::release()
     switch_slot(0);
 }
 
+void canvas_drawing_painter_base::kept_targets::abandon()
+{
+    for (auto& t : slot_targets) {
+        if (t) {
+            t->abandon();
+        }
+    }
+    if (target) {
+        target->abandon();
+    }
+}
+
+canvas_drawing_painter_base::kept_targets canvas_drawing_painter_base::hand_over_targets()
+{
+    kept_targets out;
+    if (!m_keep_target || m_bound || !m_target) {
+        return out;
+    }
+    switch_slot(0);
+    out.target = std::move(m_target);
+    out.slot_targets = std::move(m_slots);
+    out.attachments = m_target_attachments;
+    m_slots.clear();
+    m_target_attachments = 0;
+    return out;
+}
+
+bool canvas_drawing_painter_base::adopt_targets(kept_targets& targets)
+{
+    if (!m_keep_target || m_bound || m_target || !m_slots.empty() || targets.empty()) {
+        return false;
+    }
+    m_slot = 0;
+    m_target = std::move(targets.target);
+    m_slots = std::move(targets.slot_targets);
+    m_target_attachments = targets.attachments;
+    targets = kept_targets{};
+    return true;
+}
+
 void canvas_drawing_painter_base::keep_target(bool on)
 {
     m_keep_target = on;

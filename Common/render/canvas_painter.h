@@ -116,6 +116,27 @@ public:
     // that is not set up is freed.
     void keep_target(bool on);
 
+    // The targets a painter kept (the set-up's and its slots'), handed from
+    // one painter to another: a print job's to the next job's, so that a job
+    // of few drawings does not make them anew. The slots, which share the
+    // set-up's depth and stencil, go before it.
+    struct kept_targets
+    {
+        std::unique_ptr<glutil::framebuffer> target;
+        std::vector<std::unique_ptr<glutil::framebuffer>> slot_targets;
+        int attachments = 0;
+        bool empty() const { return !target; }
+        // Forgets the targets' OpenGL objects without deleting them (their context is gone).
+        void abandon();
+    };
+    // While the painter keeps its target and is not set up: its targets, which
+    // it holds no more; none otherwise.
+    kept_targets hand_over_targets();
+    // Takes the targets another painter handed over, while this one keeps its
+    // target, holds none and is not set up; false (the targets left to the
+    // caller) otherwise.
+    bool adopt_targets(kept_targets& targets);
+
 private:
     // The copy straight into the image's rows; false (nothing written) where
     // the tile does not fit in the image or holds a pixel that is not opaque.

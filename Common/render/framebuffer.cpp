@@ -6,9 +6,16 @@
 
 #include "graphics/bitmap.h"
 
+#include <atomic>
 #include <string>
 
 namespace glutil {
+
+namespace {
+
+std::atomic<std::uint64_t> framebuffers_made{0};
+
+} // namespace
 
 framebuffer::framebuffer(int width, int height, int color_attachments, const framebuffer* depth_of)
     : m_width(width), m_height(height)
@@ -20,6 +27,7 @@ framebuffer::framebuffer(int width, int height, int color_attachments, const fra
     }
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    ++framebuffers_made;
     glGenFramebuffers(1, &m_framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glGenTextures(color_attachments, m_textures);
@@ -55,13 +63,30 @@ framebuffer::framebuffer(int width, int height, int color_attachments, const fra
     }
 }
 
+std::uint64_t framebuffer::made()
+{
+    return framebuffers_made;
+}
+
 framebuffer::~framebuffer()
 {
+    if (m_framebuffer == 0) {
+        return;
+    }
     if (m_owns_depth_stencil) {
         glDeleteRenderbuffers(1, &m_depth_stencil);
     }
     glDeleteTextures(m_textures[1] ? 2 : 1, m_textures);
     glDeleteFramebuffers(1, &m_framebuffer);
+}
+
+void framebuffer::abandon()
+{
+    m_framebuffer = 0;
+    m_textures[0] = 0;
+    m_textures[1] = 0;
+    m_depth_stencil = 0;
+    m_owns_depth_stencil = false;
 }
 
 void framebuffer::bind()

@@ -3,6 +3,8 @@
 // picking and tests; the accumulation post processor uses the second texture.
 #pragma once
 
+#include <cstdint>
+
 namespace graphics {
 class bitmap;
 }
@@ -43,6 +45,14 @@ public:
     // The same rectangle in the attachment's own byte order (red, green,
     // blue, alpha): read without a conversion of each pixel.
     void read_rgba(int x, int y, int width, int height, unsigned char* out) const;
+
+    // How many framebuffers were made since the program started (tests).
+    static std::uint64_t made();
+
+    // Forgets its OpenGL objects without deleting them (their context is gone
+    // or cannot be made current: another context's objects of the same names
+    // must not go); the destructor then makes no OpenGL call.
+    void abandon();
 
 private:
     void read_rect(int x, int y, int width, int height, unsigned format, unsigned char* out) const;

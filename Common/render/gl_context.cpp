@@ -98,10 +98,9 @@ void configure_opengl_before_app(bool software)
         setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // A window that holds an OpenGL view draws its children through that
-    // view's OpenGL composition, which cannot draw a child that has a native
-    // raster window of its own: a widget given a native window (winId) must
-    // not turn its siblings into native windows as well.
+    // A widget given a native window (winId) must not turn its siblings into
+    // native windows as well: each would be a window of its own, flushed
+    // apart from the rest of the main window.
     QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QSurfaceFormat format;
     format.setRenderableType(QSurfaceFormat::OpenGL);

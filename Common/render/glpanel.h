@@ -1,15 +1,32 @@
 // The window control on which every OpenGL view is drawn. All panels share one
-// group of OpenGL objects (textures, buffers, programs); each paint clears to
+// group of OpenGL objects (textures, buffers, programs); each render clears to
 // the panel colour, lets the derived view render and shows the result.
+//
+// The view renders into a framebuffer of its own context and shows the
+// picture read back from it as an ordinary widget's paint: the window stays a
+// raster window that shows only what changed. (A window holding an OpenGL
+// widget composes all of itself through OpenGL at every repaint of any of its
+// widgets, which on a software rasteriser costs as much as drawing the view.)
+// The view is rendered anew when it is asked to (update, repaint, also through
+// QWidget), resized, shown or grabbed; a paint only of the widgets over it
+// (one of them repainted) shows the picture kept.
 #pragma once
 
-#include <QOpenGLWidget>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
+class QOffscreenSurface;
+class QOpenGLContext;
+class QOpenGLFramebufferObject;
 class QThread;
 
-class glpanel : public QOpenGLWidget
+class glpanel : public QWidget
 {
 public:
     // software_format: the "DisableHWA" setting. Software rendering takes effect
@@ -24,9 +41,23 @@ public:
     bool software_format() const { return m_software_format; }
     // False when the panel has no usable OpenGL context (it then paints nothing).
     bool has_context() const { return m_context_ok; }
-    // QOpenGLWidget's, once the draws readied on a worker (prepare_first_draws)
-    // have given the context back.
+    // The panel's context current with its framebuffer bound, once the draws
+    // readied on a worker (prepare_first_draws) have given the context back.
+    // Nothing before the panel was first shown (has_context is false).
     void makeCurrent();
+    void doneCurrent();
+    // Null before the panel was first shown.
+    QOpenGLContext* context() const { return m_context.get(); }
+    // The framebuffer the view renders into (0 before the first show).
+    unsigned defaultFramebufferObject() const;
+    // The view rendered anew, as a picture of the panel's size in device pixels.
+    QImage grabFramebuffer();
+    // The view rendered anew at the next paint (QWidget's, which these hide).
+    void update();
+    void repaint();
+    // `call` runs (guarded) after each paint that put the panel's picture on
+    // the screen, while `receiver` lives.
+    void after_each_frame(QObject* receiver, std::function<void()> call);
 
 protected:
     // Called with the panel's context current, the colour and depth buffers
@@ -48,21 +79,41 @@ protected:
 
     bool event(QEvent* event) override;
 
-    void initializeGL() override;
-    void paintGL() override;
+    // With the panel's context current, once, when the panel is first shown.
+    virtual void initializeGL();
+    // With the context current and the framebuffer bound: clears and renders.
+    virtual void paintGL();
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     float m_clear_color[3] = {1.0f, 1.0f, 1.0f};
     bool m_software_format;
     bool m_context_ok = false;
-    // In a resize while the window is not yet on the screen: the paint that
-    // follows only clears (the window's first exposure paints the picture).
-    bool m_resized_unexposed = false;
+    bool m_initialized = false;
+    std::unique_ptr<QOpenGLContext> m_context;
+    std::unique_ptr<QOffscreenSurface> m_surface;
+    std::unique_ptr<QOpenGLFramebufferObject> m_framebuffer;
+    // The last picture rendered, and whether it is older than what the view shows.
+    QImage m_picture;
+    bool m_stale = true;
+    // Rendered by a resize on the screen: the paint that follows shows it.
+    bool m_fresh = false;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_frame_listeners;
     // The worker of prepare_first_draws, while it holds the context.
     std::unique_ptr<QThread> m_first_draws;
     bool m_first_draws_started = false;
-    QMetaObject::Connection m_info_after_first_frame;
+    bool m_info_waits_for_frame = false;
     void start_first_draws();
     void finish_first_draws();
+    // Makes the context, the surface and the framebuffer at the first show.
+    bool initialize();
+    // The framebuffer of the panel's size in device pixels, the context current.
+    bool ready_framebuffer();
+    // Renders the view into the framebuffer and reads the picture back.
+    void render_picture();
+    void frame_shown();
+    bool reaches_beyond_children(const QRegion& painted) const;
+    void write_gl_info_once();
+    bool on_screen() const;
 };

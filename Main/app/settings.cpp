@@ -190,10 +190,11 @@ void cls_global::find_unfinished_run()
 void cls_global::save_settings()
 {
     write_setting([this](platform::ini_file& f) {
-        f.write_string(key::preferences, key::language, language);
-        f.write_bool(key::display, key::disable_hwa, disable_hwa);
-        f.write_bool(key::display, key::shader_options, shader_options);
-        f.write_bool(key::display, key::shaders_only, shaders_only);
+        using platform::ini_file;
+        f.write_strings({{key::preferences, key::language, language},
+                         {key::display, key::disable_hwa, ini_file::bool_text(disable_hwa)},
+                         {key::display, key::shader_options, ini_file::bool_text(shader_options)},
+                         {key::display, key::shaders_only, ini_file::bool_text(shaders_only)}});
     });
 }
 
@@ -262,9 +263,11 @@ void cls_global::write_dealer_data()
     }
     const std::string section = active_collection->get_collection_id();
     write_setting([&](platform::ini_file& f) {
+        std::vector<platform::ini_file::value> values;
         for (auto [name, field] : dealer_settings_fields(*this)) {
-            f.write_string(section, name, *field);
+            values.push_back({section, name, *field});
         }
+        f.write_strings(values);
     });
 }
 

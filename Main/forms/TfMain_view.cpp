@@ -79,7 +79,7 @@ void TfMain::create_render_panel()
     // screen, a pick at its middle whose answer nobody reads does that before
     // the user's first move over the plan.
     auto readied = std::make_shared<bool>(false);
-    zel::ui::connect_guarded(render_panel, &QOpenGLWidget::frameSwapped, this, [this, readied] {
+    render_panel->after_each_frame(this, [this, readied] {
         if (*readied) {
             return;
         }

@@ -32,8 +32,8 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
-#include <QOpenGLWidget>
 #include <ctime>
+#include <sys/resource.h>
 #include <memory>
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -1042,6 +1042,40 @@ private:
                            std::to_string(timer.nsecsElapsed() / 1000) + " us, handled in " +
                            std::to_string(handled / 1000) + " us");
             }
+        } else if (step.verb == "repainttimes") {
+            // "<n> <name>": n repaints of the named widget, each asked for
+            // with update() and done by the events that follow; the time they
+            // took and the program's CPU time (all its threads: the software
+            // rasteriser's too) are logged.
+            std::istringstream in(step.argument);
+            int repaints = 0;
+            std::string name;
+            in >> repaints >> name;
+            auto* widget = qobject_cast<QWidget*>(find_named(name));
+            if (repaints <= 0 || !widget) {
+                trace_hook("no widget or count in " + step.argument);
+            } else {
+                const auto cpu_us = [] {
+                    rusage used{};
+                    getrusage(RUSAGE_SELF, &used);
+                    return (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec +
+                           used.ru_stime.tv_usec;
+                };
+                m_in_step_loop = true;
+                const std::unique_ptr<bool, void (*)(bool*)> loop_ended(&m_in_step_loop,
+                                                                        [](bool* in_loop) { *in_loop = false; });
+                const long long cpu_before = cpu_us();
+                QElapsedTimer timer;
+                timer.start();
+                for (int i = 0; i < repaints; ++i) {
+                    widget->update();
+                    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                }
+                const qint64 elapsed = timer.nsecsElapsed();
+                trace_hook("repainttimes: " + std::to_string(repaints) + " repaints of " + name + " in " +
+                           std::to_string(elapsed / 1000) + " us, " + std::to_string(cpu_us() - cpu_before) +
+                           " us of CPU");
+            }
         } else if (step.verb == "icons") {
             trace_hook("icons: " + (m_window.render_panel ? icon_row_text(*m_window.render_panel) : "none"));
         } else if (step.verb == "clickicon") {
@@ -1982,8 +2016,12 @@ void install_first_frame_stamp(TfMain& window)
     const char* picture_file = std::getenv("ZEL2_FIRST_FRAME_PICTURE");
     const std::string picture = picture_file ? picture_file : "";
     auto done = std::make_shared<bool>(false);
-    for (QOpenGLWidget* view : window.findChildren<QOpenGLWidget*>()) {
-        zel::ui::connect_guarded(view, &QOpenGLWidget::frameSwapped, &window, [file, picture, done, view] {
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        auto* view = dynamic_cast<glpanel*>(child);
+        if (!view) {
+            continue;
+        }
+        view->after_each_frame(&window, [file, picture, done, view] {
             if (*done) {
                 return;
             }

@@ -59,6 +59,10 @@
 //                        view's handling of them ("Test hook: movetimes: <n> moves
 //                        in <us> us, handled in <us> us"); the next step waits
 //                        for the last move
+//   repainttimes <n> <name>  n repaints of the named widget, each asked for and
+//                        done before the next; logs the time they took and the
+//                        program's CPU time ("Test hook: repainttimes: <n> repaints
+//                        of <name> in <us> us, <us> us of CPU")
 //   count <type>         logs how many objects of that class the design holds
 //                        ("Test hook: count <type>: <n>"); "count *" every class
 //                        with its count ("Test hook: count *: <class>=<n> ...")

@@ -1,6 +1,8 @@
 // The off-screen painter of printed drawings.
 #include "Main/printing/offscreen_drawing_painter.h"
 
+#include "Common/render/framebuffer.h"
+#include "Common/render/gl_context.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/paint_drawing.h"
 #include "Common/render/progress_indicator.h"
@@ -10,13 +12,19 @@
 #include "modelbase/printer/drawing.h"
 #include "platform/ui/user_interaction.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QOpenGLContext>
+#include <QPointer>
+#include <QTimer>
 #include <QPaintDevice>
 #include <QPainter>
 
 #include <algorithm>
-#include <optional>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 namespace printer {
 
@@ -38,7 +46,53 @@ private:
     bool m_stopped = false;
 };
 
+// The targets the last print job left, for the next job: a job of few
+// drawings would otherwise make them anew (their memory cleared and faulted
+// in). Freed when no job took them for a while, or forgotten when their
+// context goes.
+struct spare_targets
+{
+    canvas_drawing_painter_base::kept_targets targets;
+    QPointer<QOpenGLContext> context;   // where they were made
+    std::uint64_t generation = 0;       // of the last hand-over, for the idle timer
+    QMetaObject::Connection context_end;
+    // At the program's end the context is gone: no OpenGL call.
+    ~spare_targets() { targets.abandon(); }
+};
+
+spare_targets& spare()
+{
+    static spare_targets s;
+    return s;
+}
+
+void drop_spare(bool may_delete)
+{
+    spare_targets& s = spare();
+    QObject::disconnect(s.context_end);
+    if (!s.targets.empty()) {
+        // The caller's context stays current.
+        std::optional<glutil::context_keeper> kept;
+        if (may_delete && s.context) {
+            kept.emplace();
+        }
+        if (!kept || !glutil::make_background_context_current() || QOpenGLContext::currentContext() != s.context) {
+            s.targets.abandon();
+        }
+        // The slots share the set-up's depth and stencil: they go first.
+        s.targets.slot_targets.clear();
+        s.targets.target.reset();
+    }
+    s.targets = {};
+    s.context = nullptr;
+}
+
 } // namespace
+
+void offscreen_drawing_painter::free_spare_targets()
+{
+    drop_spare(true);
+}
 
 offscreen_drawing_painter::offscreen_drawing_painter()
     : m_tiles{drawing_tile_size, drawing_tile_size, drawing_tile_border}
@@ -65,15 +119,70 @@ void offscreen_drawing_painter::begin_job()
     end_job();
     // The drawings' tiles are mostly of one size: one target serves them.
     m_painter.keep_target(true);
+    m_take_spare = true;
+}
+
+void offscreen_drawing_painter::take_spare_targets(bool colour)
+{
+    m_take_spare = false;
+    spare_targets& s = spare();
+    if (s.targets.empty()) {
+        return;
+    }
+    // A colour job drew its tiles about a sixth slower on targets taken
+    // over (measured, the cause not found): it makes its own, as before.
+    if (colour) {
+        drop_spare(true);
+        return;
+    }
+    const glutil::context_keeper kept;
+    // Taken over only in the context they were made in, and current.
+    if (s.context && glutil::make_background_context_current() && QOpenGLContext::currentContext() == s.context &&
+        m_painter.adopt_targets(s.targets)) {
+        QObject::disconnect(s.context_end);
+        s.targets = {};
+        s.context = nullptr;
+    } else {
+        drop_spare(true);
+    }
 }
 
 void offscreen_drawing_painter::end_job()
 {
+    m_take_spare = false;
     m_pictures.clear();
     m_picture_bytes = 0;
     m_painted_keys.clear();
     m_mesh_digests.clear();
+    canvas_drawing_painter_base::kept_targets left = m_painter.hand_over_targets();
     m_painter.keep_target(false);
+    if (left.empty()) {
+        return;
+    }
+    drop_spare(true);
+    spare_targets& s = spare();
+    const glutil::context_keeper kept;
+    QOpenGLContext* context =
+        glutil::make_background_context_current() ? QOpenGLContext::currentContext() : nullptr;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!context || !application) {
+        // Nothing would free them: they go now.
+        s.targets = std::move(left);
+        s.context = context;
+        drop_spare(context != nullptr);
+        return;
+    }
+    s.targets = std::move(left);
+    s.context = context;
+    // The context's end takes its objects with it (direct: before they are gone).
+    s.context_end = QObject::connect(context, &QOpenGLContext::aboutToBeDestroyed, context,
+                                     [] { drop_spare(false); }, Qt::DirectConnection);
+    const std::uint64_t generation = ++s.generation;
+    QTimer::singleShot(std::chrono::seconds(spare_target_seconds), application, [generation] {
+        if (spare().generation == generation) {
+            drop_spare(true);
+        }
+    });
 }
 
 const QImage* offscreen_drawing_painter::kept(const util::digest::value& key)
@@ -108,6 +217,9 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
 {
     if (d.get_primitives().empty()) {
         return;
+    }
+    if (m_take_spare) {
+        take_spare_targets(colour);
     }
     bool painted = false;
     std::optional<tile_steps> steps;

@@ -48,10 +48,19 @@ public:
                        int line_width_increment) override;
 
     // A new job: nothing told or counted yet, no picture kept; the
-    // off-screen target is kept from one drawing to the next of its size.
+    // off-screen target is kept from one drawing to the next of its size,
+    // and its first drawing in black and white takes over the targets the
+    // last job left (a colour drawing first: they are freed).
     void begin_job();
-    // The job ended: the pictures and the target kept for it go.
+    // The job ended: the pictures kept for it go; its targets are left for
+    // the next job (of any painter) and freed when no job took them for
+    // spare_target_seconds.
     void end_job();
+    static constexpr int spare_target_seconds = 30;
+    // The targets the last job left freed now (tests; where the OpenGL context goes).
+    static void free_spare_targets();
+    // The framebuffer of the painter's set-up (tests): null while it holds none.
+    const glutil::framebuffer* target() const { return m_painter.get_framebuffer(); }
     // Drawings of the job whose primitives could not be painted, and why the first could not.
     int failures() const { return m_failures; }
     const std::string& first_failure() const { return m_first_failure; }
@@ -80,10 +89,12 @@ private:
     // The picture kept under the key, now the most recently laid; null when none is.
     const QImage* kept(const util::digest::value& key);
     void keep(const util::digest::value& key, const QImage& picture);
+    void take_spare_targets(bool colour);
 
     canvas_drawing_painter_base m_painter;
     tile_params m_tiles;
     bool m_tell = true;
+    bool m_take_spare = false; // the job's first drawing is to come
     job_progress* m_progress = nullptr;
     int m_failures = 0;
     std::string m_first_failure;

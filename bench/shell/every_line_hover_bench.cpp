@@ -23,6 +23,7 @@
 // "other_". The moves' counters are given as min, median and max of the
 // iterations as well.
 #include "bench/support/spawn_program.h"
+#include "bench/support/spread_counters.h"
 
 #include <benchmark/benchmark.h>
 
@@ -83,19 +84,6 @@ hover_run run_hover_program(const std::string& program, const fs::path& design, 
     }
     return {counted.all_us / 1e3 / counted_moves, first.all_us / 1e3 / first_moves,
             counted.handled_us / 1e3 / counted_moves, first.handled_us / 1e3 / first_moves};
-}
-
-// Min, median and max of the values as counters name_min, name_median, name_max.
-void spread_counters(benchmark::State& state, const std::string& name, std::vector<double> values)
-{
-    if (values.empty()) {
-        return;
-    }
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    state.counters[name + "_min"] = values.front();
-    state.counters[name + "_median"] = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    state.counters[name + "_max"] = values.back();
 }
 
 void BM_every_line_plan_mouse_move(benchmark::State& state)
@@ -178,16 +166,16 @@ void BM_every_line_plan_mouse_move(benchmark::State& state)
         state.counters["first_moves_ms"] = mean(firsts);
         state.counters["handled_ms"] = mean(handled);
         state.counters["reference_repaint_ms"] = mean(references);
-        spread_counters(state, "move_ms", moves);
-        spread_counters(state, "first_moves_ms", firsts);
-        spread_counters(state, "handled_ms", handled);
-        spread_counters(state, "first_handled_ms", first_handled);
-        spread_counters(state, "reference_repaint_ms", references);
+        zelbench::spread_counters(state, "move_ms", moves);
+        zelbench::spread_counters(state, "first_moves_ms", firsts);
+        zelbench::spread_counters(state, "handled_ms", handled);
+        zelbench::spread_counters(state, "first_handled_ms", first_handled);
+        zelbench::spread_counters(state, "reference_repaint_ms", references);
         if (with_other) {
-            spread_counters(state, "other_move_ms", other_moves);
-            spread_counters(state, "other_first_moves_ms", other_firsts);
-            spread_counters(state, "other_handled_ms", other_handled);
-            spread_counters(state, "other_first_handled_ms", other_first_handled);
+            zelbench::spread_counters(state, "other_move_ms", other_moves);
+            zelbench::spread_counters(state, "other_first_moves_ms", other_firsts);
+            zelbench::spread_counters(state, "other_handled_ms", other_handled);
+            zelbench::spread_counters(state, "other_first_handled_ms", other_first_handled);
         }
     }
     unsetenv("ZEL2_TEST_SCRIPT");

@@ -12,6 +12,12 @@
 // writes "<n> repaints in <us> us" to the file before it ends: the least a
 // repaint of such a window costs, the reference of the program's hover.
 //
+// With ZEL2_REFERENCE_LABEL_REPAINTS set ("<n> <file>") its window holds no
+// OpenGL widget: a plain widget and a status bar with a label; once the window
+// is exposed it repaints the label n times in the same way and writes "<n>
+// repaints in <us> us, <us> us of CPU" to the file: the least a repaint of a
+// label costs in a raster window of that size.
+//
 // With "-program-size" its window first takes the size the program's main
 // window takes (1280 x 860 within the screen's free area), as the program
 // does for a display where no window manager maximises it: under xvfb-run
@@ -21,11 +27,16 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QScreen>
 #include <QOpenGLWidget>
+#include <QStatusBar>
 #include <QSurfaceFormat>
 #include <QTimer>
+#include <QWindow>
+
+#include <sys/resource.h>
 
 #include <cstdlib>
 #include <cstring>
@@ -33,6 +44,15 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+
+namespace {
+long long cpu_us()
+{
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    return (used.ru_utime.tv_sec + used.ru_stime.tv_sec) * 1000000LL + used.ru_utime.tv_usec + used.ru_stime.tv_usec;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -46,8 +66,16 @@ int main(int argc, char** argv)
     QSurfaceFormat::setDefaultFormat(format);
     QApplication application(argc, argv);
     QMainWindow window;
-    auto* view = new QOpenGLWidget;
+    const char* label_repaints = std::getenv("ZEL2_REFERENCE_LABEL_REPAINTS");
+    const bool raster = label_repaints && *label_repaints;
+    QWidget* view = raster ? new QWidget : new QOpenGLWidget;
     window.setCentralWidget(view);
+    QLabel* label = nullptr;
+    if (raster) {
+        label = new QLabel(QStringLiteral("A status text"));
+        label->setMinimumWidth(200);
+        window.statusBar()->addWidget(label);
+    }
     if (argc > 1 && std::strcmp(argv[1], "-program-size") == 0) {
         QSize start(1280, 860);
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -58,12 +86,34 @@ int main(int argc, char** argv)
     window.showMaximized();
     const char* stamp = std::getenv("ZEL2_FIRST_FRAME_STAMP");
     const char* repaints = std::getenv("ZEL2_REFERENCE_REPAINTS");
-    if (repaints && *repaints) {
+    if (raster) {
+        std::istringstream in(label_repaints);
+        int count = 0;
+        std::string file;
+        in >> count >> file;
+        QTimer::singleShot(0, &application, [&window, label, count, file, &application] {
+            while (!window.windowHandle() || !window.windowHandle()->isExposed()) {
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
+            QCoreApplication::processEvents();
+            const long long cpu_before = cpu_us();
+            QElapsedTimer timer;
+            timer.start();
+            for (int i = 0; i < count; ++i) {
+                label->update();
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }
+            const qint64 elapsed = timer.nsecsElapsed();
+            std::ofstream(file) << count << " repaints in " << elapsed / 1000 << " us, " << cpu_us() - cpu_before
+                                << " us of CPU\n";
+            QTimer::singleShot(0, &application, &QCoreApplication::quit);
+        });
+    } else if (repaints && *repaints) {
         std::istringstream in(repaints);
         int count = 0;
         std::string file;
         in >> count >> file;
-        QObject::connect(view, &QOpenGLWidget::frameSwapped, &application, [view, count, file, &application] {
+        QObject::connect(static_cast<QOpenGLWidget*>(view), &QOpenGLWidget::frameSwapped, &application, [view, count, file, &application] {
             static bool done = false;
             if (done) {
                 return;
@@ -80,7 +130,8 @@ int main(int argc, char** argv)
         });
     } else if (stamp && *stamp) {
         const std::string file = stamp;
-        QObject::connect(view, &QOpenGLWidget::frameSwapped, &application, [file, &application] {
+        QObject::connect(static_cast<QOpenGLWidget*>(view), &QOpenGLWidget::frameSwapped, &application,
+                         [file, &application] {
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
             std::ofstream(file) << static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec << "\n";

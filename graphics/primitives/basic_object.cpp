@@ -29,9 +29,9 @@ void erase_first(std::vector<basic_object*>& v, const basic_object* p)
 
 } // namespace
 
-basic_object::basic_object() : m_mesh(std::make_unique<indexedfaceset>()) {}
+basic_object::basic_object() = default;
 
-basic_object::basic_object(const basic_object& other) : m_mesh(std::make_unique<indexedfaceset>())
+basic_object::basic_object(const basic_object& other)
 {
     copy_values(other);
 }
@@ -42,7 +42,7 @@ basic_object& basic_object::operator=(const basic_object& other)
         return *this;
     copy_values(other);
     m_owner_id = no_parent;
-    m_mesh = std::make_unique<indexedfaceset>();
+    m_mesh.reset();
     set_dirty(true);
     set_parent(nullptr);
     detach_children();
@@ -322,7 +322,9 @@ void basic_object::build_into(indexedfaceset& m) const
 
 const indexedfaceset& basic_object::get_mesh() const
 {
-    ZEL_ASSERT(m_mesh != 0);
+    if (!m_mesh) {
+        m_mesh = std::make_unique<indexedfaceset>();
+    }
     if (m_dirty) {
         build_into(*m_mesh);
         set_dirty(false);

@@ -169,7 +169,9 @@ private:
     graphics::texgen_mode m_texgen_mode = graphics::texgen_box;
     std::pair<double, double> m_texture_scale{1.0, 1.0};
     graphics::texture_mode m_texture_mode = graphics::texture_mode(0);
-    std::unique_ptr<indexedfaceset> m_mesh;
+    // Made by the first get_mesh: a primitive that is never drawn (an
+    // object's orientation, a design read and not yet shown) holds none.
+    mutable std::unique_ptr<indexedfaceset> m_mesh;
     mutable bool m_dirty = true;
     mutable bool m_shadows_dirty = true;
     std::vector<basic_object*> m_children;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 namespace zel {
 
@@ -56,14 +57,16 @@ void object::do_write_to_xml(xml::tag& element) const
 
 void object::do_read_from_xml(const xml::tag& element, const version&, const version&)
 {
-    const std::string id = read_text_value(element, "mb_id", std::string());
+    std::string id = read_text_value(element, "mb_id", std::string());
     const std::int64_t number =
         read_int64_value(element, "mb_number", 0, 1, std::numeric_limits<std::int64_t>::max() / 2);
     if (!id.empty()) {
-        assign_id(id);
         const std::string suffix = "_" + std::to_string(number);
-        if (number > 0 && id.size() > suffix.size() && id.ends_with(suffix)) {
-            m_base_id = id.substr(0, id.size() - suffix.size());
+        const bool numbered = number > 0 && id.size() > suffix.size() && id.ends_with(suffix);
+        std::string base_id = numbered ? id.substr(0, id.size() - suffix.size()) : std::string();
+        assign_id(std::move(id));
+        if (numbered) {
+            m_base_id = std::move(base_id);
         }
     }
     if (number > 0) {
@@ -83,7 +86,11 @@ void object::do_read_from_xml(const xml::tag& element, const version&, const ver
     m_colored_manual = read_bool_value(element, "mb_colored_manual", false);
     // Only the id is saved; the object space gives the copy its details once
     // it has read its extensions.
-    m_color_extension = color_extension();
+    // Reset only when there is something to reset: an assignment would make
+    // the empty colour pointer share a counter that an object alone never needs.
+    if (!(m_color_extension == color_extension())) {
+        m_color_extension = color_extension();
+    }
     m_color_extension.set_id(read_text_value(element, "mb_color_extension", std::string()));
 
     // The saved flags replace those the constructor set.

@@ -7,7 +7,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <sstream>
 
 namespace zel {
 
@@ -62,10 +61,11 @@ void report_bad_value(const xml::tag& element, const std::string& key, const std
 namespace {
 
 // The checked read shared by every kind: parse (throws EXML or answers false
-// for a malformed text), then the range test.
-template <class T, class Parse, class InRange>
-T read_checked(const xml::tag& element, const char* key, const T& default_value,
-               const std::string& default_text, const char* kind, Parse parse, InRange in_range)
+// for a malformed text), then the range test. The default's text is written
+// (default_text()) only when the default is taken and told.
+template <class T, class Text, class Parse, class InRange>
+T read_checked(const xml::tag& element, const char* key, const T& default_value, Text default_text,
+               const char* kind, Parse parse, InRange in_range)
 {
     const xml::tag* child = element.get_subtag(key);
     if (!child) {
@@ -79,10 +79,11 @@ T read_checked(const xml::tag& element, const char* key, const T& default_value,
         parsed = false;
     }
     if (!parsed) {
-        return take_default(element, key, child->get_value(), kind, default_value, default_text);
+        return take_default(element, key, child->get_value(), kind, default_value, default_text());
     }
     if (!in_range(value)) {
-        return take_default(element, key, child->get_value(), "is out of range", default_value, default_text);
+        return take_default(element, key, child->get_value(), "is out of range", default_value,
+                            default_text());
     }
     return value;
 }
@@ -92,7 +93,7 @@ T read_checked(const xml::tag& element, const char* key, const T& default_value,
 int read_int_value(const xml::tag& element, const char* key, int default_value, int min, int max)
 {
     return read_checked(
-        element, key, default_value, std::to_string(default_value), "is not a number",
+        element, key, default_value, [&] { return std::to_string(default_value); }, "is not a number",
         [](const xml::tag& t, int& v) { return v = t.get_value_as_int(), true; },
         [&](int v) { return v >= min && v <= max; });
 }
@@ -101,7 +102,7 @@ std::int64_t read_int64_value(const xml::tag& element, const char* key, std::int
                               std::int64_t min, std::int64_t max)
 {
     return read_checked(
-        element, key, default_value, std::to_string(default_value), "is not a number",
+        element, key, default_value, [&] { return std::to_string(default_value); }, "is not a number",
         [](const xml::tag& t, std::int64_t& v) {
             const std::string& text = t.get_value();
             auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), v);
@@ -114,7 +115,7 @@ double read_double_value(const xml::tag& element, const char* key, double defaul
                          double max)
 {
     return read_checked(
-        element, key, default_value, std::to_string(default_value), "is not a number",
+        element, key, default_value, [&] { return std::to_string(default_value); }, "is not a number",
         [](const xml::tag& t, double& v) { return v = t.get_value_as_double(), true; },
         [&](double v) { return std::isfinite(v) && v >= min && v <= max; });
 }
@@ -122,7 +123,7 @@ double read_double_value(const xml::tag& element, const char* key, double defaul
 bool read_bool_value(const xml::tag& element, const char* key, bool default_value)
 {
     return read_checked(
-        element, key, default_value, default_value ? "1" : "0", "is not a flag",
+        element, key, default_value, [&] { return std::string(default_value ? "1" : "0"); }, "is not a flag",
         [](const xml::tag& t, bool& v) { return v = t.get_value_as_bool(), true; },
         [](bool) { return true; });
 }
@@ -138,7 +139,7 @@ vector3<int> read_vector3i_value(const xml::tag& element, const char* key, const
                                  int min, int max)
 {
     return read_checked(
-        element, key, default_value, text_of(default_value), "is not three numbers",
+        element, key, default_value, [&] { return text_of(default_value); }, "is not three numbers",
         [](const xml::tag& t, vector3<int>& v) { return v = t.get_as_vector3i(), true; },
         [&](const vector3<int>& v) {
             return v.x >= min && v.x <= max && v.y >= min && v.y <= max && v.z >= min && v.z <= max;
@@ -151,16 +152,30 @@ namespace {
 // (C locale, finite); false when the count differs or a word is malformed.
 bool parse_doubles(const std::string& text, double* out, int count)
 {
-    std::istringstream in(text);
-    std::string word;
+    // The blanks of the C locale, as a stream's words are split.
+    const auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    };
+    const char* p = text.data();
+    const char* const end = p + text.size();
     int n = 0;
-    while (in >> word) {
+    for (;;) {
+        while (p != end && blank(*p)) {
+            ++p;
+        }
+        if (p == end) {
+            break;
+        }
+        const char* const word = p;
+        while (p != end && !blank(*p)) {
+            ++p;
+        }
         if (n == count) {
             return false;
         }
         double v = 0.0;
-        auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), v);
-        if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(v)) {
+        auto [stop, error] = std::from_chars(word, p, v);
+        if (error != std::errc() || stop != p || !std::isfinite(v)) {
             return false;
         }
         out[n++] = v;
@@ -182,7 +197,9 @@ vector3<double> read_vector3d_value(const xml::tag& element, const char* key,
 {
     return read_checked(
         element, key, default_value,
-        shortest(default_value.x) + " " + shortest(default_value.y) + " " + shortest(default_value.z),
+        [&] {
+            return shortest(default_value.x) + " " + shortest(default_value.y) + " " + shortest(default_value.z);
+        },
         "is not three numbers",
         [](const xml::tag& t, vector3<double>& v) {
             double d[3];
@@ -201,7 +218,7 @@ graphics::color read_color_value(const xml::tag& element, const char* key,
                                  const graphics::color& default_value)
 {
     return read_checked(
-        element, key, default_value, "(default colour)", "is not four numbers",
+        element, key, default_value, [] { return std::string("(default colour)"); }, "is not four numbers",
         [](const xml::tag& t, graphics::color& c) {
             double d[4];
             if (!parse_doubles(t.get_value(), d, 4)) {

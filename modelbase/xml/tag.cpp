@@ -35,7 +35,7 @@ void tag::add_subtag(tag* child)
     m_children.push_back(child);
 }
 
-tag* tag::get_subtag(const std::string& name) const
+tag* tag::get_subtag(std::string_view name) const
 {
     for (tag* child : m_children) {
         if (child->m_name == name) {
@@ -45,7 +45,7 @@ tag* tag::get_subtag(const std::string& name) const
     return nullptr;
 }
 
-tag* tag::get_subtag(const std::string& name, int& index) const
+tag* tag::get_subtag(std::string_view name, int& index) const
 {
     int count = static_cast<int>(m_children.size());
     for (int i = std::max(index, 0); i < count; ++i) {

@@ -10,6 +10,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace xml {
@@ -36,11 +37,12 @@ public:
     // Appends the child as the last one; this tag owns it from now on.
     void add_subtag(tag* child);
     const std::vector<tag*>& get_subtags() const { return m_children; }
-    // First direct child of that name, or null.
-    tag* get_subtag(const std::string& name) const;
+    // First direct child of that name, or null. The name is looked at where
+    // it stands (a key literal longer than a short string makes no copy).
+    tag* get_subtag(std::string_view name) const;
     // First direct child of that name at or after index; index moves past it
     // (to the number of children when none is found).
-    tag* get_subtag(const std::string& name, int& index) const;
+    tag* get_subtag(std::string_view name, int& index) const;
     // Puts replacement where old_child stands and deletes old_child. False (and
     // replacement stays the caller's) when old_child is not a child of this tag.
     bool substitute_subtag_with(tag* old_child, tag* replacement);

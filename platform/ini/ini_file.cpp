@@ -266,9 +266,27 @@ double ini_file::read_double(const std::string& section, const std::string& key,
 
 void ini_file::write_string(const std::string& section, const std::string& key, const std::string& value)
 {
-    check_names(m_file, section, &key);
-    std::string clean = without_line_breaks(value);
-    m_state->edit([&](ini_detail::document& doc) { ini_detail::set_value(doc, section, key, clean); });
+    write_strings({{section, key, value}});
+}
+
+std::string ini_file::bool_text(bool value)
+{
+    return value ? "1" : "0";
+}
+
+void ini_file::write_strings(const std::vector<value>& values)
+{
+    std::vector<std::string> clean;
+    clean.reserve(values.size());
+    for (const value& v : values) {
+        check_names(m_file, v.section, &v.key);
+        clean.push_back(without_line_breaks(v.text));
+    }
+    m_state->edit([&](ini_detail::document& doc) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            ini_detail::set_value(doc, values[i].section, values[i].key, clean[i]);
+        }
+    });
 }
 
 void ini_file::write_int(const std::string& section, const std::string& key, int value)
@@ -278,7 +296,7 @@ void ini_file::write_int(const std::string& section, const std::string& key, int
 
 void ini_file::write_bool(const std::string& section, const std::string& key, bool value)
 {
-    write_string(section, key, value ? "1" : "0");
+    write_string(section, key, bool_text(value));
 }
 
 void ini_file::write_double(const std::string& section, const std::string& key, double value)

@@ -43,6 +43,18 @@ public:
     void write_bool(const std::string& section, const std::string& key, bool value);      // "1" or "0"
     void write_double(const std::string& section, const std::string& key, double value);  // shortest exact form, "."
 
+    // Several values written as one: each as write_string takes it, the file
+    // written once when any of them changes it (a program's settings saved
+    // together are one replacement of the file, not one each). A bad name
+    // throws before anything is written.
+    struct value
+    {
+        std::string section, key, text;
+    };
+    void write_strings(const std::vector<value>& values);
+    // The text write_bool writes ("1" or "0"), for a bool among write_strings' values.
+    static std::string bool_text(bool value);
+
     // Section names in file order, and the keys of one section in its order;
     // each name once, in its first spelling.
     std::vector<std::string> sections() const;

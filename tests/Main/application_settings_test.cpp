@@ -3,6 +3,8 @@
 #include "Main/collection/collection.h"
 #include "application_fixture.h"
 
+#include "support/file_writes.h"
+
 using namespace shelltest;
 
 namespace Main_application_settings_test {
@@ -36,7 +38,10 @@ TEST_F(application, without_a_settings_file_every_value_has_its_default)
     EXPECT_EQ(g.order_db_folder, home.root() / "db");
     EXPECT_EQ(g.last_saved_undo, "");
 
+    fs::create_directories(home.root());
+    zeltest::file_writes writes(home.root());
     global->setup_document();
+    EXPECT_EQ(writes.of("ZEL2.ini"), 1) << "the start's settings saved together";
     EXPECT_EQ(setting("Debug", "NonOrderlyExit"), "<none>"); // the run state is the undo folder's
     EXPECT_EQ(setting("Preferences", "Language"), "German");
     EXPECT_EQ(setting("Display", "DisableHWA"), "0");
@@ -153,10 +158,14 @@ TEST_F(application, collection_values_come_from_the_collections_own_section)
     EXPECT_EQ(global->dealer_fax, "");
 
     global->dealer_fax = "+31 20 555";
+    global->dealer_code = "D-18";
+    zeltest::file_writes writes(home.root());
     global->write_dealer_data();
+    EXPECT_EQ(writes.of("ZEL2.ini"), 1) << "the dealer's fields saved together";
     global->write_last_used_path("/home/user/designs/kitchen.zelqv");
     global->write_last_used_cam_path("/home/user/cams/view.zelcam");
     EXPECT_EQ(setting("009001", "DealerFax"), "+31 20 555");
+    EXPECT_EQ(setting("009001", "DealerCode"), "D-18");
     EXPECT_EQ(setting("008001", "DealerCode"), "OTHER");
     EXPECT_EQ(setting("008001", "DealerFax"), "<none>");
     EXPECT_EQ(setting("009001", "LastUsedPath"), "/home/user/designs/");

@@ -48,6 +48,17 @@ protected:
         std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=English\n";
     }
 
+    // A failed test's printed orders: the pages of each as pictures beside its file.
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            for (const fs::path& folder : printed_folders) {
+                zeltest::command_output("pdftoppm -r 60 -png '" + (folder / "order.pdf").string() + "' '" +
+                                        (folder / "order").string() + "'");
+            }
+        }
+    }
+
     // The folder of the page's pictures, emptied.
     void pictures_of(const std::string& page)
     {
@@ -147,13 +158,15 @@ protected:
         std::istringstream rows(printed);
         const std::vector<printed_line> priced = priced_lines(printed);
         auto next = priced.begin();
+        static const std::regex numbered_row("^[0-9]+\\.[A-Z-]* +([0-9]+) ");
+        static const std::regex door_row(" Sliding door +[A-Z][0-9]{3} ");
         for (std::string row; std::getline(rows, row);) {
             std::smatch numbered;
-            if (std::regex_search(row, numbered, std::regex("^[0-9]+\\.[A-Z-]* +([0-9]+) "))) {
+            if (std::regex_search(row, numbered, numbered_row)) {
                 above = std::stoll(numbered[1]);
             }
             // A door's rows begin with its own, and end with the table.
-            if (std::regex_search(row, std::regex(" Sliding door +[A-Z][0-9]{3} ")) ||
+            if (std::regex_search(row, door_row) ||
                 row.find("Subtotal") != std::string::npos) {
                 close_door();
             }
@@ -251,12 +264,16 @@ protected:
         EXPECT_EQ(rows_of, expected) << printed;
     }
 
-    // The printed order's text, its pages kept as pictures beside the others.
+    // The printed order's text, the file and its text kept beside the
+    // pictures; its pages are drawn as pictures there too once a check of
+    // the test has failed (no check reads them: a look at a failure).
     std::string printed(const fs::path& pdf) const
     {
         EXPECT_TRUE(fs::exists(pdf)) << pdf;
         fs::copy_file(pdf, artifacts / "order.pdf", fs::copy_options::overwrite_existing);
-        zeltest::command_output("pdftoppm -r 60 -png '" + pdf.string() + "' '" + (artifacts / "order").string() + "'");
+        if (std::find(printed_folders.begin(), printed_folders.end(), artifacts) == printed_folders.end()) {
+            printed_folders.push_back(artifacts);
+        }
         const std::string text = zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
         std::ofstream(artifacts / "order.txt") << text;
         return text;
@@ -349,6 +366,8 @@ protected:
     fs::path root = dir.path() / "root";
     fs::path home = dir.path() / "home";
     fs::path artifacts;
+    // The folders of the orders printed() read.
+    mutable std::vector<fs::path> printed_folders;
 };
 
 // Hundredths of an amount printed as "25.71".

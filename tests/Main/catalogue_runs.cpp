@@ -131,13 +131,29 @@ void use_dealer_mail_server(const fs::path& root, int port, const fs::path& fold
     write_mail_password(root, dealer_password);
 }
 
+namespace {
+
+// The seed's SQL files, read once a test process (an order's check looks up
+// every word of every priced line).
+const std::vector<std::string>& seed_sql_texts()
+{
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> read;
+        for (const auto& file : fs::directory_iterator(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db")) {
+            if (file.path().extension() == ".sql") {
+                read.push_back(zeltest::read_file(file.path()));
+            }
+        }
+        return read;
+    }();
+    return texts;
+}
+
+} // namespace
+
 std::string seed_price(const std::string& code)
 {
-    for (const auto& file : fs::directory_iterator(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db")) {
-        if (file.path().extension() != ".sql") {
-            continue;
-        }
-        const std::string text = zeltest::read_file(file.path());
+    for (const std::string& text : seed_sql_texts()) {
         const std::string key = "('" + code + "', ";
         const std::size_t at = text.find(key);
         if (at != std::string::npos) {
@@ -249,7 +265,8 @@ std::vector<printed_line> priced_lines(const std::string& text)
             const std::string& code = w[i];
             if (!seed_price(code).empty()) {
                 found.code = code;
-                if (i > 0 && std::regex_match(w[i - 1], std::regex("[0-9]+"))) {
+                static const std::regex count("[0-9]+");
+                if (i > 0 && std::regex_match(w[i - 1], count)) {
                     found.quantity = std::stoll(w[i - 1]);
                     found.counted = true;
                 }

@@ -28,6 +28,9 @@ TEST_F(print_progress_program, ALargePrintShowsItsProgressWithCancelWhileTheWind
     const fs::path design = dir.path() / "fifty_wardrobes.xml";
     std::ofstream(design, std::ios::binary) << zeltest::scaled_wardrobes_design(
         fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "first_wardrobe.xml", 50, true);
+    // Without the start's splash: the picture of the screen would wait for it
+    // to go, seconds in which the job could end before Cancel is clicked.
+    std::ofstream(root / "ZEL2.ini", std::ios::app) << "[Debug]\nShowSplashScreen=0\n";
     const fs::path cancelled = home / "cancelled.pdf";
     const fs::path printed = home / "printed.pdf";
     const auto print_to = [](const fs::path& pdf) { return "click fPrint/sbPrint; " + file_dialog_steps(pdf); };

@@ -301,6 +301,18 @@ TEST_F(program_start, TheCollectionLibraryIsLoadedAheadWhileTheWindowIsBuilt)
     EXPECT_FALSE(logged(printed, ahead));
 }
 
+// The main window's backing store is given its size as the window is shown,
+// and a worker makes its pages present before the first paint fills them.
+TEST_F(program_start, TheMainWindowsBackingStoreIsMadePresentAsItIsShown)
+{
+    const run_result r = run("", 400);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] Main window: create",
+                                                  "[4] Main window's backing store: its pages made present by a worker",
+                                                  "[4] Main window shown after", "[4] Main window: first layout"}),
+              "");
+}
+
 // A quit already due when the message loop starts (a busy machine, or no
 // delay at all) waits for the shown window's first layout: the run still lays
 // its window out, then closes it orderly.

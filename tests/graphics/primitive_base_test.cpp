@@ -207,6 +207,38 @@ TEST(BasicObject, CopyStandsAlone)
     EXPECT_EQ(parent.get_children(), std::vector<basic_object*>{&o});
 }
 
+// The face set is made when the mesh is first asked for: a primitive never
+// drawn builds nothing, and one made or assigned later builds its own on its
+// first draw, kept until it changes.
+TEST(BasicObject, MeshIsMadeAtTheFirstDrawOfAPrimitiveAndOfItsCopies)
+{
+    counting_object never_drawn;
+    EXPECT_EQ(never_drawn.builds, 0);
+
+    counting_object o;
+    const indexedfaceset* first = &o.get_mesh();
+    EXPECT_EQ(o.builds, 1);
+    EXPECT_EQ(&o.get_mesh(), first);
+    EXPECT_EQ(o.builds, 1);
+
+    // The counter is copied with the primitive: count the builds after the copy.
+    counting_object copy(o);
+    copy.builds = 0;
+    EXPECT_TRUE(copy.is_dirty());
+    const indexedfaceset* copied = &copy.get_mesh();
+    EXPECT_EQ(copy.builds, 1);
+    EXPECT_NE(copied, first);
+    EXPECT_EQ(o.builds, 1) << "the original's mesh stays";
+
+    counting_object target;
+    target.get_mesh();
+    target = o;
+    target.builds = 0;
+    EXPECT_TRUE(target.is_dirty());
+    target.get_mesh();
+    EXPECT_EQ(target.builds, 1) << "the assigned primitive builds again";
+}
+
 TEST(BasicObject, CloneKeepsTheKind)
 {
     const primitives::box b(2, 3, 4);

@@ -4,6 +4,7 @@
 
 #include "modelbase/objects/object_numbers.h"
 #include "modelbase/objects/object_reader.h"
+#include "modelbase/objects/xml_values.h"
 
 #include <memory>
 #include <sstream>
@@ -203,12 +204,12 @@ TEST_F(ObjectXml, BadValuesTakeTheDefaultAndNameFileAndKey)
         {"mb_layer", "99999999999", "key mb_layer"},
         {"mb_number", "-4", "key mb_number: value \"-4\" is out of range"},
         {"mb_number", "12x", "key mb_number: value \"12x\" is not a number"},
-        {"mb_position", "1 2", "key mb_position: value \"1 2\" is not three numbers"},
+        {"mb_position", "1 2", "key mb_position: value \"1 2\" is not three numbers; default 0 0 0 taken"},
         {"mb_position", "1 2 2000000000", "key mb_position: value \"1 2 2000000000\" is out of range"},
         {"mb_rotation", "nan", "key mb_rotation"},
         {"mb_rotation", "1e300", "key mb_rotation"},
         {"mb_size", "1 x 3", "key mb_size"},
-        {"mb_listed", "maybe", "key mb_listed: value \"maybe\" is not a flag"},
+        {"mb_listed", "maybe", "key mb_listed: value \"maybe\" is not a flag; default 1 taken"},
         {"mb_color", "NO_SUCH_COLOUR", "key mb_color: unknown colour \"NO_SUCH_COLOUR\""},
         {"mb_slope_left", "10 -3", "key mb_slope_left"},
         {"mb_side_slope_right", "7 100", "key mb_side_slope_right"},
@@ -233,6 +234,39 @@ TEST_F(ObjectXml, BadValuesTakeTheDefaultAndNameFileAndKey)
         EXPECT_NE(log().find("bad.zel: test_board test_board_77, " + std::string(c.logged)),
                   std::string::npos)
             << c.key << ": " << log();
+    }
+}
+
+struct color_text_case
+{
+    const char* text;
+    bool read; // false: the default is taken and told
+    graphics::color expected;
+};
+
+// A colour is four whole numbers 0..255 between any blanks of the C locale.
+TEST_F(ObjectXml, AColourIsFourWholeNumbersBetweenBlanks)
+{
+    const graphics::color fallback(190, 190, 190);
+    const color_text_case cases[] = {
+        {"10 20 30 255", true, graphics::color(10, 20, 30, 255)},
+        {"  1\t2\n3\r\n4 ", true, graphics::color(1, 2, 3, 4)},
+        {"0\v0\f0 0", true, graphics::color(0, 0, 0, 0)},
+        {"10 20 30", false, fallback},
+        {"10 20 30 40 50", false, fallback},
+        {"10 20 30 4x", false, fallback},
+        {"10 20 30 256", false, fallback},
+        {"10 20 30 2.5", false, fallback},
+        {"", false, fallback},
+    };
+    for (const auto& c : cases) {
+        m_log.str("");
+        xml::tag element("test_board");
+        zel::add_value(element, "mb_brush", std::string(c.text));
+        EXPECT_EQ(zel::read_color_value(element, "mb_brush", fallback), c.expected) << '"' << c.text << '"';
+        const bool told = log().find("key mb_brush: value \"" + std::string(c.text) + "\" is not four numbers; "
+                                     "default (default colour) taken") != std::string::npos;
+        EXPECT_EQ(told, !c.read) << '"' << c.text << "\": " << log();
     }
 }
 

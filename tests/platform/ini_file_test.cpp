@@ -2,6 +2,7 @@
 
 #include "util/zel_exception.h"
 
+#include "support/file_writes.h"
 #include "support/temp_dir.h"
 
 #include <filesystem>
@@ -194,6 +195,35 @@ TEST(IniFile, TypedWritesReadBack)
     EXPECT_TRUE(again.read_bool("debug", "NonOrderlyExit", false));
     EXPECT_EQ(again.read_int("Display", "StartMonitor", 5), -1);
     EXPECT_EQ(again.read_double("billing", "third", 0.0), 1.0 / 3.0);
+}
+
+// Values written together replace the file once, each as a write of its
+// own would leave it; a batch that changes nothing leaves the file alone,
+// and one bad name stops the whole batch before the file is touched.
+TEST(IniFile, ValuesWrittenTogetherReplaceTheFileOnce)
+{
+    zeltest::temp_dir dir;
+    zeltest::write_file(dir / "t.ini", "; kept\n[Display]\nDisableHWA=1\n[Other]\nx=1\n");
+    zeltest::file_writes writes(dir.path());
+    ini_file ini(dir / "t.ini");
+    ini.write_strings({{"Preferences", "Language", "Dutch"},
+                       {"display", "disablehwa", "0"},
+                       {"Display", "ShaderOptions", "two\nlines"},
+                       {"Preferences", "Language", "English"}});
+    EXPECT_EQ(zeltest::read_file(dir / "t.ini"),
+              "; kept\n[Display]\nDisableHWA=0\nShaderOptions=two lines\n[Other]\nx=1\n\n[Preferences]\nLanguage=English\n");
+    EXPECT_EQ(writes.of("t.ini"), 1);
+
+    ini.write_strings({{"Display", "DisableHWA", "0"}, {"Preferences", "Language", "English"}});
+    EXPECT_EQ(writes.of("t.ini"), 1) << "nothing changed";
+
+    EXPECT_THROW(ini.write_strings({{"Display", "DisableHWA", "1"}, {"Display", "k=v", "1"}}), zel_msg_exception);
+    EXPECT_EQ(ini.read_string("Display", "DisableHWA", ""), "0");
+    EXPECT_EQ(writes.of("t.ini"), 1);
+
+    ini_file missing(dir / "new.ini");
+    missing.write_strings({});
+    EXPECT_FALSE(fs::exists(dir / "new.ini"));
 }
 
 TEST(IniFile, EraseRemovesKeysAndWholeSections)

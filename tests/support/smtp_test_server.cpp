@@ -212,7 +212,7 @@ std::optional<received_mail> smtp_test_server::mail(int n, std::chrono::seconds 
 
 void make_test_certificate(const fs::path& certificate, const fs::path& key)
 {
-    const std::string command = "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=localhost"
+    const std::string command = "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 2 -subj /CN=localhost"
                                 " -addext subjectAltName=IP:127.0.0.1,DNS:localhost -keyout '" +
                                 key.string() + "' -out '" + certificate.string() + "' >/dev/null 2>&1";
     if (std::system(command.c_str()) != 0) {

@@ -74,7 +74,9 @@ private:
     int m_port = 0;
 };
 
-// A self-signed certificate for 127.0.0.1 and localhost (openssl), with its key.
+// A self-signed certificate for 127.0.0.1 and localhost (openssl), with its
+// key: an elliptic-curve key (P-256), made in a millisecond where an RSA key
+// of 2048 bits took 0.2 to 0.45 s of CPU time at each test that mails.
 void make_test_certificate(const std::filesystem::path& certificate, const std::filesystem::path& key);
 
 } // namespace zeltest

@@ -26,6 +26,33 @@ TEST(RefcountPtr, EmptyPointerOwnsACounterAndDeletesNothing)
     EXPECT_EQ(q.use_count(), 2);
 }
 
+// A holder alone makes its counter only when a second holder shares it;
+// the counts are those of one counter shared from the start.
+TEST(RefcountPtr, AHolderAloneCountsOneAndSharesWhenCopiedOrAssigned)
+{
+    int deaths = 0;
+    {
+        refcount_ptr<tracked> a(new tracked(&deaths));
+        EXPECT_EQ(a.use_count(), 1);
+        {
+            refcount_ptr<tracked> b;
+            b = a;
+            EXPECT_EQ(a.use_count(), 2);
+            EXPECT_EQ(b.use_count(), 2);
+            refcount_ptr<tracked> c(b);
+            EXPECT_EQ(a.use_count(), 3);
+        }
+        EXPECT_EQ(deaths, 0);
+        EXPECT_EQ(a.use_count(), 1);
+    }
+    EXPECT_EQ(deaths, 1);
+
+    refcount_ptr<tracked> empty, other;
+    other = empty;
+    EXPECT_EQ(empty.use_count(), 2) << "empty holders share a counter once assigned";
+    EXPECT_EQ(other.use_count(), 2);
+}
+
 TEST(RefcountPtr, LastHolderDeletesTheObjectOnce)
 {
     int deaths = 0;

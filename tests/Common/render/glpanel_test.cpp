@@ -13,11 +13,13 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 
 
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 namespace Common_render_glpanel_test {
@@ -56,7 +58,7 @@ TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
     panel.set_clear_color(1.0f, 0.0f, 0.0f);
     int swapped = 0;
     bool info_before_first_frame = false;
-    QObject::connect(&panel, &QOpenGLWidget::frameSwapped, [&] {
+    panel.after_each_frame(&panel, [&] {
         if (swapped++ == 0) {
             info_before_first_frame = std::filesystem::exists(info);
         }
@@ -128,7 +130,7 @@ struct panel_in_window
         panel->setParent(&window);
         panel->setGeometry(10, 10, 40, 30);
         panel->set_clear_color(1.0f, 0.0f, 0.0f);
-        QObject::connect(panel, &QOpenGLWidget::frameSwapped, [this] { ++swapped; });
+        panel->after_each_frame(panel, [this] { ++swapped; });
     }
     // Shown, until its first frame was composed (five seconds at most).
     bool show()
@@ -184,6 +186,60 @@ TEST(GlPanel, TheFirstFrameRendersTheViewOnceAndAResizeOnTheScreenAtOnce)
     ASSERT_TRUE(wait_for_frames(swapped, 2));
     QCoreApplication::processEvents();
     expect_panel_on_screen(window, *panel);
+}
+
+// The panel is a widget of the window's raster picture: a repaint of a
+// widget elsewhere in the window or of one over the panel shows the picture
+// kept; the view is rendered anew when asked, through the panel or QWidget
+// alike; what the screen shows stays the view's, the widget over it on top.
+TEST(GlPanel, OnlyAPaintOfTheViewItselfRendersItWidgetsOverItAndBesideItRepaintOnThePictureKept)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::scoped_home home;
+    panel_in_window<test_panel> shown;
+    auto* beside = new QLabel(QStringLiteral("beside"), &shown.window);
+    beside->setGeometry(52, 10, 26, 12);
+    // Over the panel's middle, opaque, so that its repaint covers the view there.
+    auto* over = new QLabel(shown.panel);
+    over->setGeometry(15, 11, 10, 8);
+    over->setAutoFillBackground(true);
+    QPalette blue = over->palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 255));
+    over->setPalette(blue);
+    ASSERT_TRUE(shown.show());
+    auto* panel = shown.panel;
+    int& swapped = shown.swapped;
+    ASSERT_EQ(panel->renders, 1);
+
+    struct step
+    {
+        const char* what;
+        std::function<void()> repaint;
+        int renders_after;
+    };
+    const step steps[] = {
+        {"a label beside the view repainted", [&] { beside->repaint(); }, 1},
+        {"a label over the view repainted", [&] { over->repaint(); }, 1},
+        {"a label over the view updated", [&] { over->update(); }, 1},
+        {"the view updated", [&] { panel->update(); }, 2},
+        {"the view updated through QWidget", [&] { static_cast<QWidget*>(panel)->update(); }, 3},
+        {"the view repainted through QWidget", [&] { static_cast<QWidget*>(panel)->repaint(); }, 4},
+    };
+    for (const step& s : steps) {
+        const int frames = swapped;
+        s.repaint();
+        // The update's request, then the frame's notice after the paint.
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel->renders, s.renders_after) << s.what;
+        if (s.renders_after > 1) {
+            EXPECT_TRUE(wait_for_frames(swapped, frames + 1)) << s.what << ": no frame shown";
+        }
+        expect_panel_on_screen(shown.window, *panel);
+        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(shown.window.winId()).toImage();
+        EXPECT_EQ(screen.pixelColor(panel->pos() + QPoint(20, 15)), QColor(0, 0, 255))
+            << s.what << ": the label over the view";
+    }
 }
 
 // A panel whose first draws are readied: what each hook saw, and the state

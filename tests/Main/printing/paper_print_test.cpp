@@ -11,6 +11,7 @@
 // picture again, the file holding it once, and a job that may keep no
 // picture paints each; a job tells its progress part by part and tile by
 // tile, and one its progress stops leaves no file.
+#include "Common/render/framebuffer.h"
 #include "Common/render/paint_drawing.h"
 #include "Main/printing/document_printer.h"
 #include "Main/printing/offscreen_drawing_painter.h"
@@ -758,6 +759,56 @@ TEST(paper_print, ADrawingWhosePictureTheJobPaintedBeforeIsLaidAgainAndHeldOnce)
     EXPECT_NE(painted[0].object, painted[1].object);
     for (std::size_t i = 0; i < painted.size(); ++i) {
         EXPECT_EQ(pixels_apart(painted[i].pixels, kept[i].pixels), 0) << "drawing " << i;
+    }
+}
+
+// A print job leaves its drawings' targets to the next job, of another
+// device as well: the next job in black and white makes no framebuffer and
+// prints the same pixels; once they are freed, or for a colour job, the
+// next job makes its own again.
+TEST(paper_print, TheNextJobTakesOverTheTargetsTheLastJobLeft)
+{
+    ZEL_REQUIRE_DISPLAY();
+    box_scene scenes[2];
+    scenes[1].box.set_width(1500.0);
+    const auto print = [&](const fs::path& pdf, bool black_and_white = true) {
+        pdf_job p(pdf);
+        refcount_ptr<printer::document> d(new printer::document());
+        for (box_scene& scene : scenes) {
+            scene.d->set_starts_new_page(true);
+            d->add_part(part_of(scene.d));
+        }
+        p.job.set_black_and_white(black_and_white);
+        p.job.add_document(d);
+        EXPECT_TRUE(p.job.print());
+        EXPECT_EQ(p.device.failed_drawings(), 0);
+        auto* offscreen = dynamic_cast<printer::offscreen_drawing_painter*>(p.device.get_drawing_painter());
+        EXPECT_NE(offscreen, nullptr);
+        EXPECT_EQ(offscreen ? offscreen->target() : nullptr, nullptr) << "the device holds no target after its job";
+    };
+    zeltest::temp_dir dir("paperprint");
+    printer::offscreen_drawing_painter::free_spare_targets();
+    const std::uint64_t before = glutil::framebuffer::made();
+    print(dir.path() / "first.pdf");
+    const std::uint64_t first = glutil::framebuffer::made();
+    EXPECT_GT(first, before) << "the first job made its targets";
+    print(dir.path() / "second.pdf");
+    EXPECT_EQ(glutil::framebuffer::made(), first) << "the second job made targets anew";
+    printer::offscreen_drawing_painter::free_spare_targets();
+    print(dir.path() / "third.pdf");
+    const std::uint64_t third = glutil::framebuffer::made();
+    EXPECT_GT(third, first) << "freed targets were taken over";
+    // A colour job makes its own targets.
+    print(dir.path() / "colour.pdf", false);
+    EXPECT_GT(glutil::framebuffer::made(), third) << "a colour job took the targets over";
+
+    const std::vector<placed_image> a = placed_images_of(dir.path() / "first.pdf", dir.path());
+    const std::vector<placed_image> b = placed_images_of(dir.path() / "second.pdf", dir.path());
+    ASSERT_EQ(a.size(), 2u);
+    ASSERT_EQ(b.size(), 2u);
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        ASSERT_FALSE(a[i].pixels.isNull());
+        EXPECT_EQ(pixels_apart(a[i].pixels, b[i].pixels), 0) << "drawing " << i;
     }
 }
 
