@@ -901,6 +901,10 @@ std::vector<walk_frame> walk_frames()
         const std::string in_flap = at(flap, 0, 0.5, 0.5, 0.9);
         const std::string drawer_front = at("qrv_brantel_drawer", 0, 0.3, 0.5, 1.0);
         const std::vector<std::string> over_the_row = {at(open, 0, 0.2, 0.95, 0.9), at(flap, 0, 0.8, 0.95, 0.9)};
+        // The drawer element's fronts cover it whole, their gaps narrower than a
+        // pixel of the front view (6.75 mm): with the fronts hidden, the mouse
+        // finds the element's own carcass; shown again after the click.
+        const std::string fronts_box = "click " + f + "/cbShowFronts; wait 500";
         std::vector<walk_row> rows = {
             placing("", "sbBrantelHangEmpty", "", free_wall, open, wall_ok),
             placing("", "sbBrantelHangDrawer", "", free_wall, drawers, wall_ok),
@@ -913,7 +917,8 @@ std::vector<walk_frame> walk_frames()
             // A drawer element takes only its own drawers.
             refusing("", "sbBrantelShelf", "", {in_drawers},
                      "cannot be placed in or on Brantel cabinet module: it goes into an open Brantel element or one "
-                     "with a flap."),
+                     "with a flap.",
+                     fronts_box, fronts_box),
             // Only the 600 mm drawer element switches between its two and three drawers.
             placing("tab:tsOptions", "sbSwitchVariant", "", {in_drawers}, "qrv_brantel_drawer"),
             refusing("tab:tsOptions", "sbSwitchVariant", "", {in_open},
@@ -926,7 +931,8 @@ std::vector<walk_frame> walk_frames()
             placing("tab:tsOptions", "sbDivider", "", {in_open}, "qrv_brantel_divider"),
             refusing("tab:tsOptions", "sbDivider", "", {in_drawers},
                      "Separation cannot be placed in or on Brantel cabinet module: it goes into an open Brantel "
-                     "element or one with a flap."),
+                     "element or one with a flap.",
+                     fronts_box, fronts_box),
             placing("tab:tsOptions", "sbTurnDoorRegular", "", {in_open}, "qrv_brantel_turning_door"),
             // The flap is the front of its element.
             refusing("tab:tsOptions", "sbTurnDoorRegular", "", {in_flap}, ": it goes into an open Brantel element."),
@@ -2210,7 +2216,11 @@ std::string ostrel_room()
            "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
            "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " +
            click_steps("@432 237") + click_steps("@788 237") +
-           "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; "
+           // The system's front corners typed 1784 mm from the back wall: the
+           // clicks' line lies between two pixels of the plan (9.69 mm).
+           "await fSystemMeasure; wait 800; click fSystemMeasure/frPosition1/eUp; key SelectAll; type 1784; "
+           "key Tab; click fSystemMeasure/frPosition2/eUp; key SelectAll; type 1784; key Tab; wait 300; "
+           "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; "
            "await none; wait 800; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 238; wait 300; "
            "clickat render_panel 610 238; wait 1000; ";
 }

@@ -2,8 +2,8 @@
 // view shows when a tool ends, with the real catalogue, mouse and keys only:
 // the measuring dialogs and the distance dialog beside the click that opened
 // them, over the main window; the 3D window's camera dialog beside the 3D
-// window on a small screen; a placing tool's ghost gone from the view as soon
-// as the tool ends. Pictures are kept under <build>/artifacts/dialog_places.
+// window on a small screen; the main window back from maximised on a small
+// screen; a placing tool's ghost gone from the view as soon as the tool ends. Pictures are kept under <build>/artifacts/dialog_places.
 #include "catalogue_program.h"
 
 #include "support/scoped_env.h"
@@ -196,6 +196,29 @@ TEST_F(dialog_places, TheCameraDialogStandsBesideThe3DWindowOnASmallScreen)
     EXPECT_GE(dialog.right(), 1366 - 8) << "at the screen's right edge: no room right of the 3D window";
     EXPECT_EQ(dialog.top(), window_3d.top()) << "level with the 3D window";
     EXPECT_EQ(hooks(r, "clipped f3DCam: "), std::vector<std::string>{"clipped f3DCam: none"});
+}
+
+// On a 1366 x 768 screen without a window manager the main window shown
+// maximised fits, and so does the window it returns to from maximised, the
+// room a title bar and borders would take included (its start size takes
+// the screen's whole height).
+TEST_F(dialog_places, TheMainWindowBackFromMaximisedFitsASmallScreenWithItsFrame)
+{
+    const zeltest::scoped_env screen("ZEL_TEST_SCREEN", "1366x768x24");
+    pictures_folder = "dialog_places";
+    pictures_of("restored");
+    const fs::path design = first_wardrobe();
+    const run_result r =
+        run("await layout; wait 1500; window; unmaximise; wait 1500; window; screen restored; " + end_steps, design);
+    expect_clean(r);
+    EXPECT_EQ(hooks(r, "window fMain: ").size(), 2u);
+    const QRect screen_area(0, 0, 1366, 768);
+    for (int nth = 0; nth < 2; ++nth) {
+        const QRect frame = window_frame(r, "fMain", nth);
+        ASSERT_FALSE(frame.isEmpty()) << nth;
+        EXPECT_TRUE(screen_area.contains(frame)) << (nth == 0 ? "maximised: " : "back from maximised: ") << frame.x()
+                                                 << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
 }
 
 // The camera dialog of the 3D window takes vertical angles of -89 to 89

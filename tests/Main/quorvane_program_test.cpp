@@ -42,6 +42,15 @@
 
 namespace main_quorvane_program_test {
 
+// The end side clicked at (698, 60) of the plan stands 2602 mm from the left
+// wall (9.69 mm a pixel): its distance typed 2606 mm in its "Set distance
+// to..." dialog, the left wall clicked at (424, 250).
+const std::string end_side_from_left_wall =
+    "rclickat render_panel 698 60; wait 800; item menu_qrv_end_side; wait 500; item UIGEN_SET_DISTANCE_TO; "
+    "wait 500; moveto render_panel 422 248; wait 300; moveto render_panel 424 250; wait 300; "
+    "clickat render_panel 424 250; await FormEditDistance; wait 500; key SelectAll; type 2606; "
+    "click FormEditDistance/sbOK; await none; wait 800; ";
+
 namespace fs = std::filesystem;
 
 using catalogueruns::error_lines_in;
@@ -1040,7 +1049,7 @@ TEST_F(quorvane_program,
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
              "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; "
              "wait 500; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; " + end_side_from_left_wall + "design; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
              "moveto render_panel 558 60; wait 300; ghost; clickat render_panel 558 60; wait 800; status; "
              "shot end_side_in_wide_obstacle_refused; design; "
@@ -3048,8 +3057,8 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; "
              "wait 500; moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; "
-             "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; design; " +
-             priced_lines_steps("order_accessories") +
+             "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; " + end_side_from_left_wall +
+             "design; " + priced_lines_steps("order_accessories") +
              "menu miAdministration; wait 400; item miMailSettings; await fMailSettings; wait 500; window; "
              "texts mail_settings.txt; choose fMailSettings/cbServerSecurity STARTTLS (encrypted after connecting); "
              "wait 800; click fMailSettings/sbChooseCaFile; await QFileDialog; wait 2000; type " +
@@ -6430,9 +6439,11 @@ TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalked
         "click ROOM_SQUARE_3500; wait 1000; click render_panel/W1; "
         "key SelectAll; type 3000; key Return; wait 1000; edits; room; screen road_room; showtab frOstrelDoors1; wait 800; "
         "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; trigger aTopView; wait 500; "
+        // The maximised window's plan (its view 1306 x 439) shows the room at 10.13 mm a
+        // pixel, the side walls' faces at x 504.9 and 801.1: the system from 1.1 pixels within either.
         "moveto render_panel 506 118; wait 300; clickat render_panel 506 118; wait 300; "
-        "moveto render_panel 602 118; wait 200; moveto render_panel 772 118; wait 300; "
-        "clickat render_panel 772 118; await fSystemMeasure; wait 800; window; shot road_wizard; "
+        "moveto render_panel 602 118; wait 200; moveto render_panel 800 118; wait 300; "
+        "clickat render_panel 800 118; await fSystemMeasure; wait 800; window; shot road_wizard; "
         "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
         "value fSystemMeasure/frPosition2/eLeft; value fSystemMeasure/frPosition2/eRight; click fSystemMeasure/sbNext; "
         "wait 500; window; shot road_wizard_2; click fSystemMeasure/sbOK; await none; wait 1000; design; "
@@ -6467,8 +6478,8 @@ TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalked
         "moveto render_panel 508 299; wait 300; moveto render_panel 511 302; wait 300; status; "
         "clickat render_panel 511 302; wait 800; status; parts qrv_variable_size_drawer; nested qrv_variable_size_drawer; "
         "showtab frCatRundvik1/tsColors; "
-        "wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; moveto render_panel 556 228; "
-        "wait 300; clickat render_panel 559 228; wait 800; status; parts qrv_shelf; "
+        "wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; movein qrv_shelf#0 0.5 0.5 1.0; "
+        "wait 300; clickin qrv_shelf#0 0.5 0.5 1.0; wait 800; status; parts qrv_shelf; "
         "window; screen road_filled; "
         "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
         "click frmAddOrder/edtDealerOrderCode; type 4711; click frmAddOrder/edtOrderConfirmation; type Q-2026; "
@@ -7590,8 +7601,11 @@ TEST_F(quorvane_program, TheDoorSystemToolSaysWhatToClickDrawsTheSystemAtOnceAnd
         const char* name;
         int from_x;
         int to_x;
-    } drawings[] = {{"left_to_right", 394, 825}, {"right_to_left", 825, 394}};
-    const int line_y = 490; // 20 px above the bottom wall's inner face
+    } drawings[] = {{"left_to_right", 432, 787}, {"right_to_left", 787, 432}};
+    // The plan fits the room at 9.69 mm a pixel, its inner faces at x 429.4
+    // and 790.6, the bottom wall's at y 417.6: the ends 2.6 and 3.6 pixels
+    // within the side walls, the line 12 pixels above the bottom wall's face.
+    const int line_y = 406;
     for (const auto& d : drawings) {
         SCOPED_TRACE(d.name);
         const std::string name = d.name;
