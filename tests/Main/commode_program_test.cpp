@@ -534,12 +534,22 @@ TEST_F(commode_program, AHeadboardPanelFromTheCommodeFrameStandsAtTheHeadOfABed)
     const fs::path design = dir.path() / "pellam_headboard.xml";
     const fs::path again = dir.path() / "pellam_headboard_again.xml";
     // A Tovan bed of 1676 x 2076 mm drawn in the plan, its head against the
-    // back; the panel pointed at over the left half of the bed's head.
+    // back, its distances to the left and the back wall typed in its "Set
+    // distance to..." dialog (a click lands on multiples of the plan's 9.69 mm
+    // a pixel); the panel pointed at over the left half of the bed's head.
+    const auto bed_distance = [](int wall_x, int wall_y, int mm) {
+        const std::string wall = std::to_string(wall_x) + " " + std::to_string(wall_y);
+        return "rclickat render_panel 610 200; wait 800; item menu_qrv_tovan_bed; wait 500; "
+               "item UIGEN_SET_DISTANCE_TO; wait 500; moveto render_panel " + wall + "; wait 300; clickat render_panel " +
+               wall + "; await FormEditDistance; wait 500; key SelectAll; type " + std::to_string(mm) +
+               "; click FormEditDistance/sbOK; await none; wait 800; ";
+    };
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "click frCatTovan1/sbBedTovan; wait 500; moveto render_panel 531 108; wait 300; "
              "moveto render_panel 532 109; wait 300; clickat render_panel 532 109; wait 500; "
              "moveto render_panel 684 316; wait 300; moveto render_panel 698 324; wait 300; "
-             "clickat render_panel 698 324; wait 1000; showtab frCatPellamCommode1; wait 800; "
+             "clickat render_panel 698 324; wait 1000; " + bed_distance(424, 250, 998) + bed_distance(610, 50, 505) +
+             "showtab frCatPellamCommode1; wait 800; "
              "click frCatPellamCommode1/sbWallPanelStd; wait 300; moveto render_panel 551 116; wait 300; "
              "moveto render_panel 552 118; wait 300; clickat render_panel 552 118; wait 500; "
              "moveto render_panel 556 118; wait 300; clickat render_panel 556 118; wait 800; "
