@@ -8002,8 +8002,10 @@ TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHin
              "moveto render_panel 493 397; wait 300; moveto render_panel 494 398; wait 300; "
              "clickat render_panel 494 398; wait 500; moveto render_panel 555 57; wait 300; "
              "moveto render_panel 556 56; wait 300; clickat render_panel 556 56; wait 800; " + hinged_state +
-             "moveto render_panel 575 397; wait 300; moveto render_panel 577 398; wait 300; "
-             "clickat render_panel 577 398; wait 500; moveto render_panel 600 57; wait 300; "
+             // The pair from 101 mm above the floor, 7 mm over the bottom shelf's top (94 mm: the
+             // front view's 6.75 mm a pixel, the floor at 415), which then carries its foot.
+             "moveto render_panel 575 399; wait 300; moveto render_panel 577 400; wait 300; "
+             "clickat render_panel 577 400; wait 500; moveto render_panel 600 57; wait 300; "
              "moveto render_panel 602 56; wait 300; clickat render_panel 602 56; wait 800; " + hinged_state +
              "rclickat render_panel 602 56; wait 500; "
              // The D-handle onto the single door (its colour menu left as it opens).
