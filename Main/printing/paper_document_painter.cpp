@@ -220,12 +220,13 @@ void paper_document_painter::end_job()
     }
     m_job_open = false;
     glutil::get_mesh_cache().release_eviction();
-    end_drawings();
     m_painter.end();
     m_replayer->post(m_record->take());
     const bool ended = m_replayer->finish();
     m_replayer.reset();
     m_record.reset();
+    // The pictures kept for the job go once the worker has written them.
+    end_drawings();
     if (m_temporary.empty()) {
         if (!ended) {
             throw std::runtime_error("The printer could not finish the print job");
@@ -255,8 +256,8 @@ void paper_document_painter::abort_job()
     if (m_job_open) {
         m_job_open = false;
         glutil::get_mesh_cache().release_eviction();
-        end_drawings();
         stop_pages();
+        end_drawings();
     }
     discard_output();
 }
