@@ -82,12 +82,16 @@ void object_reader::read_children(object& o, const xml::tag& element)
 
 void object_reader::check_identity(object& o)
 {
-    if (!m_numbers.insert(o.m_number).second) {
-        const std::int64_t fresh = next_object_number();
+    if (!note_number(o.m_number)) {
+        // The counter has not yet passed the numbers read: the fresh number
+        // is one that none of them took.
+        std::int64_t fresh = next_object_number();
+        while (!note_number(fresh)) {
+            fresh = next_object_number();
+        }
         get_debug().log(DEBUG_ERROR, m_source + ": object number " + std::to_string(o.m_number) + " of " +
                                          o.m_id + " used twice; number " + std::to_string(fresh) + " given");
         o.m_number = fresh;
-        m_numbers.insert(fresh);
     }
     m_max_number = std::max(m_max_number, o.m_number);
     if (!m_ids.emplace(std::string_view(o.m_id)).second) {
@@ -97,6 +101,19 @@ void object_reader::check_identity(object& o)
         o.assign_id(fresh);
         m_ids.emplace(std::string_view(o.m_id));
     }
+}
+
+bool object_reader::note_number(std::int64_t number)
+{
+    // Every number in the other set lies below the last ascending one.
+    if (m_ascending_numbers.empty() || number > m_ascending_numbers.back()) {
+        m_ascending_numbers.push_back(number);
+        return true;
+    }
+    if (std::binary_search(m_ascending_numbers.begin(), m_ascending_numbers.end(), number)) {
+        return false;
+    }
+    return m_other_numbers.insert(number).second;
 }
 
 void object_reader::run_on_xml_read(object& o)
@@ -122,7 +139,7 @@ void object_reader::end_reading(object& o)
 void object_reader::reserve(std::size_t objects)
 {
     m_ids.reserve(objects);
-    m_numbers.reserve(objects);
+    m_ascending_numbers.reserve(objects);
 }
 
 void object_reader::finish()

@@ -51,6 +51,8 @@ private:
     void read_tree(object& o, const xml::tag& element);
     void read_children(object& o, const xml::tag& element);
     void check_identity(object& o);
+    // Notes the number; false if it was read before.
+    bool note_number(std::int64_t number);
     void run_on_xml_read(object& o);
     static void end_reading(object& o);
 
@@ -62,7 +64,10 @@ private:
     // memory of their own that goes at once with the reader.
     std::pmr::monotonic_buffer_resource m_memory;
     std::pmr::unordered_set<std::pmr::string> m_ids{&m_memory};
-    std::pmr::unordered_set<std::int64_t> m_numbers{&m_memory};
+    // The numbers as a design writes them, each above the one before, in
+    // the order read (a search of a sorted list); any other number in the set.
+    std::pmr::vector<std::int64_t> m_ascending_numbers{&m_memory};
+    std::pmr::unordered_set<std::int64_t> m_other_numbers{&m_memory};
     std::int64_t m_max_number = 0;
     bool m_finished = false;
 };

@@ -6,7 +6,9 @@
 #include "modelbase/objects/object_reader.h"
 #include "modelbase/objects/xml_values.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace modelbase_object_xml_test {
@@ -298,6 +300,86 @@ TEST_F(ObjectXml, DuplicateIdsInAFileGetFreshOnes)
     EXPECT_NE(read_children[0]->get_id(), read_children[1]->get_id());
     EXPECT_NE(read_children[0]->get_object_number(), read_children[1]->get_object_number());
     EXPECT_NE(log().find("used twice"), std::string::npos);
+}
+
+// A number read before, in whatever order the numbers come, is given a fresh
+// one; every other object keeps the number written.
+TEST_F(ObjectXml, ANumberReadBeforeGetsAFreshOneInAnyOrder)
+{
+    struct numbers_case
+    {
+        const char* name;
+        std::vector<std::int64_t> children;
+        std::vector<bool> kept;
+    };
+    // The root is written with number 100.
+    const std::vector<numbers_case> cases = {
+        {"ascending", {101, 102, 103}, {true, true, true}},
+        {"descending", {103, 102, 101}, {true, true, true}},
+        {"the last one again", {101, 105, 105}, {true, true, false}},
+        {"an ascending one again after a lower one", {101, 105, 103, 105}, {true, true, true, false}},
+        {"the first one again", {101, 105, 103, 101}, {true, true, true, false}},
+        {"a lower one again", {105, 103, 104, 103}, {true, true, true, false}},
+        {"the root's", {101, 100, 102}, {true, false, true}},
+        {"below the root's", {99, 98, 99}, {true, true, false}},
+    };
+    for (const auto& c : cases) {
+        m_log.str("");
+        test_part root;
+        for (std::size_t i = 0; i < c.children.size(); ++i) {
+            root.add_child_object(new test_part());
+        }
+        std::unique_ptr<xml::tag> element = through_text(root);
+        element->get_subtag("mb_number")->set_value("100");
+        const auto& children = element->get_subtag("mb_children")->get_subtags();
+        ASSERT_EQ(children.size(), c.children.size()) << c.name;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            children[i]->get_subtag("mb_number")->set_value(std::to_string(c.children[i]));
+        }
+
+        std::unique_ptr<zel::object> copy = read(*element);
+        EXPECT_EQ(copy->get_object_number(), 100) << c.name;
+        const auto& read_children = copy->get_child_objects();
+        ASSERT_EQ(read_children.size(), c.children.size()) << c.name;
+        std::set<std::int64_t> numbers{copy->get_object_number()};
+        for (std::size_t i = 0; i < read_children.size(); ++i) {
+            const std::int64_t number = read_children[i]->get_object_number();
+            EXPECT_EQ(number == c.children[i], c.kept[i]) << c.name << ", child " << i << ": " << number;
+            EXPECT_TRUE(numbers.insert(number).second) << c.name << ", child " << i << ": " << number;
+        }
+        const bool all_kept = std::find(c.kept.begin(), c.kept.end(), false) == c.kept.end();
+        EXPECT_EQ(log().find("used twice") == std::string::npos, all_kept) << c.name << ": " << log();
+    }
+}
+
+// The number given in place of one read twice is none that the file's
+// objects read so far carry, though the program's counter has not passed them.
+TEST_F(ObjectXml, AFreshNumberIsNoneReadBefore)
+{
+    test_part root;
+    root.add_child_object(new test_part());
+    root.add_child_object(new test_part());
+    root.add_child_object(new test_part());
+    std::unique_ptr<xml::tag> element = through_text(root);
+    const std::int64_t next = zel::next_object_number() + 1; // what the counter answers next
+    const auto& children = element->get_subtag("mb_children")->get_subtags();
+    // The read makes the four objects one after another, each taking the
+    // counter's next number (next to next + 3), before it reads the fourth's
+    // number: the counter then answers next + 4, which the first child carries.
+    element->get_subtag("mb_number")->set_value(std::to_string(next + 3));
+    children[0]->get_subtag("mb_number")->set_value(std::to_string(next + 4));
+    children[1]->get_subtag("mb_number")->set_value(std::to_string(next + 5));
+    children[2]->get_subtag("mb_number")->set_value(std::to_string(next + 5));
+
+    std::unique_ptr<zel::object> copy = read(*element);
+    const auto& read_children = copy->get_child_objects();
+    ASSERT_EQ(read_children.size(), 3u);
+    EXPECT_EQ(copy->get_object_number(), next + 3);
+    EXPECT_EQ(read_children[0]->get_object_number(), next + 4);
+    EXPECT_EQ(read_children[1]->get_object_number(), next + 5);
+    // next + 4 and next + 5 are taken: the first free one is next + 6.
+    EXPECT_EQ(read_children[2]->get_object_number(), next + 6);
+    EXPECT_NE(log().find("number " + std::to_string(next + 6) + " given"), std::string::npos) << log();
 }
 
 TEST_F(ObjectXml, ObjectsThatRefuseSavingAreLeftOut)
