@@ -316,9 +316,12 @@ void object::set_object_space(object_space* space)
         }
         m_space = space;
         if (space) {
-            std::string old_id = m_id;
-            m_id = detail::object_enters_space(*space, *this);
-            retag_primitives(old_id);
+            // The space answers the id the object gets there, or nothing
+            // when it keeps its own.
+            if (std::string id = detail::object_enters_space(*space, *this); !id.empty() && id != m_id) {
+                std::string old_id = std::exchange(m_id, std::move(id));
+                retag_primitives(old_id);
+            }
         }
         on_set_object_space(old_space, space);
     }

@@ -382,6 +382,64 @@ TEST_F(ObjectXml, AFreshNumberIsNoneReadBefore)
     EXPECT_NE(log().find("number " + std::to_string(next + 6) + " given"), std::string::npos) << log();
 }
 
+// An id read before gets a fresh one, whether both are made as objects make
+// their ids (the base id, "_" and the object's number) or one is of another
+// kind; every other object keeps the id written.
+TEST_F(ObjectXml, AnIdReadBeforeGetsAFreshOneWhateverItsKind)
+{
+    struct child
+    {
+        const char* id;
+        std::int64_t number;
+        bool kept;
+    };
+    struct ids_case
+    {
+        const char* name;
+        std::vector<child> children;
+    };
+    // The root is "test_part_100", number 100.
+    const std::vector<ids_case> cases = {
+        {"made ids", {{"test_part_101", 101, true}, {"test_part_102", 102, true}}},
+        {"a made id after the same id of another number", {{"box_7", 101, true}, {"box_7", 7, false}}},
+        {"an id of another number after the same made id", {{"box_7", 7, true}, {"box_7", 101, false}}},
+        {"the same number, another base", {{"box_7", 7, true}, {"lamp_7", 101, true}}},
+        {"the number of an object with another id", {{"W1", 7, true}, {"box_7", 101, true}}},
+        {"other ids twice", {{"W1", 101, true}, {"W1", 102, false}}},
+        {"a number with a leading zero", {{"box_7", 7, true}, {"box_07", 101, true}}},
+        {"the root's id", {{"test_part_100", 101, false}, {"test_part_101", 102, true}}},
+    };
+    for (const auto& c : cases) {
+        m_log.str("");
+        test_part root;
+        for (std::size_t i = 0; i < c.children.size(); ++i) {
+            root.add_child_object(new test_part());
+        }
+        std::unique_ptr<xml::tag> element = through_text(root);
+        element->get_subtag("mb_id")->set_value("test_part_100");
+        element->get_subtag("mb_number")->set_value("100");
+        const auto& children = element->get_subtag("mb_children")->get_subtags();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            children[i]->get_subtag("mb_id")->set_value(c.children[i].id);
+            children[i]->get_subtag("mb_number")->set_value(std::to_string(c.children[i].number));
+        }
+
+        std::unique_ptr<zel::object> copy = read(*element);
+        EXPECT_EQ(copy->get_id(), "test_part_100") << c.name;
+        const auto& read_children = copy->get_child_objects();
+        ASSERT_EQ(read_children.size(), c.children.size()) << c.name;
+        std::set<std::string> ids{copy->get_id()};
+        bool all_kept = true;
+        for (std::size_t i = 0; i < read_children.size(); ++i) {
+            const std::string& id = read_children[i]->get_id();
+            EXPECT_EQ(id == c.children[i].id, c.children[i].kept) << c.name << ", child " << i << ": " << id;
+            EXPECT_TRUE(ids.insert(id).second) << c.name << ", child " << i << ": " << id;
+            all_kept = all_kept && c.children[i].kept;
+        }
+        EXPECT_EQ(log().find("used twice") == std::string::npos, all_kept) << c.name << ": " << log();
+    }
+}
+
 TEST_F(ObjectXml, ObjectsThatRefuseSavingAreLeftOut)
 {
     struct unsaved : test_part
