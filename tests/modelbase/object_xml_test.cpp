@@ -440,6 +440,38 @@ TEST_F(ObjectXml, AnIdReadBeforeGetsAFreshOneWhateverItsKind)
     }
 }
 
+// The id given in place of one read twice is none that an object read so
+// far carries, though it is made of the base id and the counter's number.
+TEST_F(ObjectXml, AFreshIdIsNoneReadBefore)
+{
+    test_part root;
+    root.add_child_object(new test_part());
+    root.add_child_object(new test_part());
+    std::unique_ptr<xml::tag> element = through_text(root);
+    const std::int64_t next = zel::next_object_number() + 1; // what the counter answers next
+    // The read makes the three objects (next to next + 2) before it reads the
+    // second child's id, the root's again: the counter then answers next + 3,
+    // and the first child carries the id made of it.
+    const std::string made_next = "test_part_" + std::to_string(next + 3);
+    const auto& children = element->get_subtag("mb_children")->get_subtags();
+    element->get_subtag("mb_id")->set_value("R");
+    element->get_subtag("mb_number")->set_value(std::to_string(next + 100));
+    children[0]->get_subtag("mb_id")->set_value(made_next);
+    children[0]->get_subtag("mb_number")->set_value(std::to_string(next + 101));
+    children[1]->get_subtag("mb_id")->set_value("R");
+    children[1]->get_subtag("mb_number")->set_value(std::to_string(next + 102));
+
+    std::unique_ptr<zel::object> copy = read(*element);
+    const auto& read_children = copy->get_child_objects();
+    ASSERT_EQ(read_children.size(), 2u);
+    EXPECT_EQ(copy->get_id(), "R");
+    EXPECT_EQ(read_children[0]->get_id(), made_next);
+    EXPECT_EQ(read_children[1]->get_id(), "test_part_" + std::to_string(next + 4));
+    EXPECT_NE(log().find("object id R used twice; id test_part_" + std::to_string(next + 4) + " given"),
+              std::string::npos)
+        << log();
+}
+
 TEST_F(ObjectXml, ObjectsThatRefuseSavingAreLeftOut)
 {
     struct unsaved : test_part
