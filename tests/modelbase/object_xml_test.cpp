@@ -37,6 +37,16 @@ protected:
         return parsed;
     }
 
+    // The text of a test part with that many children, parsed again.
+    static std::unique_ptr<xml::tag> root_with_children(std::size_t children)
+    {
+        test_part root;
+        for (std::size_t i = 0; i < children; ++i) {
+            root.add_child_object(new test_part());
+        }
+        return through_text(root);
+    }
+
     std::unique_ptr<zel::object> read(const xml::tag& element, const std::string& source = "design.zel")
     {
         zel::object_reader reader(app, collection, source);
@@ -325,11 +335,7 @@ TEST_F(ObjectXml, ANumberReadBeforeGetsAFreshOneInAnyOrder)
     };
     for (const auto& c : cases) {
         m_log.str("");
-        test_part root;
-        for (std::size_t i = 0; i < c.children.size(); ++i) {
-            root.add_child_object(new test_part());
-        }
-        std::unique_ptr<xml::tag> element = through_text(root);
+        std::unique_ptr<xml::tag> element = root_with_children(c.children.size());
         element->get_subtag("mb_number")->set_value("100");
         const auto& children = element->get_subtag("mb_children")->get_subtags();
         ASSERT_EQ(children.size(), c.children.size()) << c.name;
@@ -356,11 +362,7 @@ TEST_F(ObjectXml, ANumberReadBeforeGetsAFreshOneInAnyOrder)
 // objects read so far carry, though the program's counter has not passed them.
 TEST_F(ObjectXml, AFreshNumberIsNoneReadBefore)
 {
-    test_part root;
-    root.add_child_object(new test_part());
-    root.add_child_object(new test_part());
-    root.add_child_object(new test_part());
-    std::unique_ptr<xml::tag> element = through_text(root);
+    std::unique_ptr<xml::tag> element = root_with_children(3);
     const std::int64_t next = zel::next_object_number() + 1; // what the counter answers next
     const auto& children = element->get_subtag("mb_children")->get_subtags();
     // The read makes the four objects one after another, each taking the
@@ -411,11 +413,7 @@ TEST_F(ObjectXml, AnIdReadBeforeGetsAFreshOneWhateverItsKind)
     };
     for (const auto& c : cases) {
         m_log.str("");
-        test_part root;
-        for (std::size_t i = 0; i < c.children.size(); ++i) {
-            root.add_child_object(new test_part());
-        }
-        std::unique_ptr<xml::tag> element = through_text(root);
+        std::unique_ptr<xml::tag> element = root_with_children(c.children.size());
         element->get_subtag("mb_id")->set_value("test_part_100");
         element->get_subtag("mb_number")->set_value("100");
         const auto& children = element->get_subtag("mb_children")->get_subtags();
@@ -444,10 +442,7 @@ TEST_F(ObjectXml, AnIdReadBeforeGetsAFreshOneWhateverItsKind)
 // far carries, though it is made of the base id and the counter's number.
 TEST_F(ObjectXml, AFreshIdIsNoneReadBefore)
 {
-    test_part root;
-    root.add_child_object(new test_part());
-    root.add_child_object(new test_part());
-    std::unique_ptr<xml::tag> element = through_text(root);
+    std::unique_ptr<xml::tag> element = root_with_children(2);
     const std::int64_t next = zel::next_object_number() + 1; // what the counter answers next
     // The read makes the three objects (next to next + 2) before it reads the
     // second child's id, the root's again: the counter then answers next + 3,
