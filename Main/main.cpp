@@ -101,7 +101,7 @@ struct programs_built_ahead_dropped
 
 // The start-up steps and the message loop; answers the exit status.
 int run(cls_global& global, QApplication& application, zel2_user_interaction& ui, bool batch,
-        const QElapsedTimer& started, bool entry_points_ahead)
+        const QElapsedTimer& started)
 {
     global.application = &application;
     install_test_clock();
@@ -122,19 +122,12 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
     {
     public:
         steps(cls_global& global, QApplication& application, TfMain& window, TdmOrderData& orders, bool batch,
-              const QElapsedTimer& started, bool entry_points_ahead)
+              const QElapsedTimer& started)
             : m_global(global), m_application(application), m_window(window), m_orders(orders),
-              m_batch(batch), m_started(started), m_entry_points_ahead(entry_points_ahead)
+              m_batch(batch), m_started(started)
         {
         }
-        void create_window() override
-        {
-            m_window.FormCreate();
-            // Told once the log is open.
-            if (m_entry_points_ahead) {
-                get_debug().log(DEBUG_TRACE, "OpenGL entry points read on a worker thread while the window is built");
-            }
-        }
+        void create_window() override { m_window.FormCreate(); }
         // A batch run has no user to show the window to: it draws off-screen.
         bool views_can_draw() const override { return m_batch || glutil::can_create_view_contexts(); }
         void tell_views_cannot_draw() override
@@ -194,8 +187,7 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
         TdmOrderData& m_orders;
         bool m_batch;
         const QElapsedTimer& m_started;
-        bool m_entry_points_ahead;
-    } program(global, application, window, orders, batch, started, entry_points_ahead);
+    } program(global, application, window, orders, batch, started);
     start_program(program, global.start_minimised);
     window.when_sized({}); // the steps end here
     // A start that could not create its folders ends as a failure.
@@ -232,15 +224,10 @@ int main(int argc, char** argv)
     // With the shader options on, the standard shader program, which draws the
     // first picture and whose success decides the options when the
     // collection's view resources are loaded, is built meanwhile; with them
-    // off it is built when a view first asks for it. Either way the OpenGL
-    // entry points are read on a worker while the window is built.
-    bool entry_points_ahead = false;
+    // off it is built when a view first asks for it.
     if (!batch && shader_options_requested(locations, arguments)) {
         glutil::build_program_ahead(locations.data_folder / "Shaders", "lighting.vert", "lighting.frag",
                                     "std_shader");
-    } else if (!batch) {
-        // The worker that builds the program reads them first as well.
-        entry_points_ahead = glutil::read_entry_points_ahead();
     }
     const programs_built_ahead_dropped ahead_dropped;
 
@@ -261,7 +248,7 @@ int main(int argc, char** argv)
         }
         const command_guard_texts texts(global.translations);
         try {
-            status = run(global, application, ui, batch, started, entry_points_ahead);
+            status = run(global, application, ui, batch, started);
         } catch (const std::exception& e) {
             // Logged while the log is open; the design's snapshots stay.
             get_debug().log(DEBUG_ERROR, std::string("ZEL2 ended by an error: ") + e.what());

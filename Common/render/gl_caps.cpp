@@ -18,7 +18,7 @@ gl_caps& program_caps()
 }
 } // namespace
 
-bool init_glew(bool log_failure)
+bool init_glew()
 {
     // A worker thread building a program ahead may be the first.
     static std::mutex lock;
@@ -27,9 +27,6 @@ bool init_glew(bool log_failure)
     if (!done) {
         const GLenum err = glewInit();
         if (err != GLEW_OK) {
-            if (!log_failure) {
-                return false;
-            }
             get_debug().log(DEBUG_ERROR, std::string("glewInit failed: ") +
                                      reinterpret_cast<const char*>(glewGetErrorString(err)));
             return false;

@@ -21,10 +21,8 @@ struct gl_extension_flags
 };
 
 // Initialises GLEW (needs a current context) and returns whether it succeeded;
-// after a success later calls do nothing, after a failure they try again. A
-// failure is logged unless `log_failure` is false (a try ahead of the first
-// user, who tries again and tells it).
-bool init_glew(bool log_failure = true);
+// after a success later calls do nothing, after a failure they try again.
+bool init_glew();
 
 // The capabilities that the flags give; shaders need both shader extensions.
 gl_caps caps_from_flags(const gl_extension_flags& flags);

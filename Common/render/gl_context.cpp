@@ -159,9 +159,7 @@ bool ensure_current_context()
 struct worker_surface::parts
 {
     QOpenGLContext* share = nullptr;
-    QOffscreenSurface own_surface;
-    // The own surface, or the background context's.
-    QOffscreenSurface* surface = &own_surface;
+    QOffscreenSurface surface;
     std::unique_ptr<QOpenGLContext> context;
 };
 
@@ -177,30 +175,11 @@ std::unique_ptr<worker_surface> worker_surface::make()
     }
     std::unique_ptr<worker_surface> made(new worker_surface());
     made->m->share = share;
-    made->m->own_surface.setFormat(share->format());
-    made->m->own_surface.create();
-    if (!made->m->own_surface.isValid()) {
+    made->m->surface.setFormat(share->format());
+    made->m->surface.create();
+    if (!made->m->surface.isValid()) {
         return nullptr;
     }
-    return made;
-}
-
-std::unique_ptr<worker_surface> worker_surface::on_background_surface()
-{
-    QOpenGLContext* share = QOpenGLContext::globalShareContext();
-    if (!QGuiApplication::instance() || !share || !share->isValid() || !QOpenGLContext::supportsThreadedOpenGL()) {
-        return nullptr;
-    }
-    if (!background_context && !create_background_context()) {
-        return nullptr;
-    }
-    // A stand-alone background context shares nothing with a worker's.
-    if (background_context != share || !background_surface || !background_surface->isValid()) {
-        return nullptr;
-    }
-    std::unique_ptr<worker_surface> made(new worker_surface());
-    made->m->share = share;
-    made->m->surface = background_surface.data();
     return made;
 }
 
@@ -209,7 +188,7 @@ bool worker_surface::make_current()
     m->context = std::make_unique<QOpenGLContext>();
     m->context->setShareContext(m->share);
     m->context->setFormat(m->share->format());
-    if (!m->context->create() || !m->context->makeCurrent(m->surface)) {
+    if (!m->context->create() || !m->context->makeCurrent(&m->surface)) {
         m->context.reset();
         return false;
     }

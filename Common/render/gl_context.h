@@ -56,10 +56,6 @@ public:
     // Null where no worker can build: no GUI application, no valid share
     // group's context, no OpenGL on threads, or a surface that fails.
     static std::unique_ptr<worker_surface> make();
-    // The same on the background context's surface (made now when it is not
-    // there yet), which the worker's context shares with the background
-    // context instead of a surface of its own.
-    static std::unique_ptr<worker_surface> on_background_surface();
     ~worker_surface();
     worker_surface(const worker_surface&) = delete;
     worker_surface& operator=(const worker_surface&) = delete;

@@ -291,53 +291,12 @@ void build_program_ahead(const std::filesystem::path& folder, const std::string&
     built_ahead().emplace(name, std::move(ahead));
 }
 
-namespace {
-
-struct entry_points_ahead
-{
-    std::unique_ptr<worker_surface> surface; // made and ended on this thread
-    std::future<void> done;
-};
-
-std::optional<entry_points_ahead>& entry_points_worker()
-{
-    static std::optional<entry_points_ahead> worker;
-    return worker;
-}
-
-} // namespace
-
-bool read_entry_points_ahead()
-{
-    if (entry_points_worker()) {
-        return true;
-    }
-    std::unique_ptr<worker_surface> made = worker_surface::on_background_surface();
-    if (!made) {
-        return false;
-    }
-    worker_surface* surface = made.get();
-    entry_points_worker() = entry_points_ahead{std::move(made), std::async(std::launch::async, [surface] {
-                                                   if (!surface->make_current()) {
-                                                       return;
-                                                   }
-                                                   // A failure is told by the first user's own read.
-                                                   static_cast<void>(init_glew(false));
-                                                   surface->done_current();
-                                               })};
-    return true;
-}
-
 void drop_programs_built_ahead()
 {
     for (auto& [name, ahead] : built_ahead()) {
         ahead.result.wait();
     }
     built_ahead().clear();
-    if (entry_points_worker()) {
-        entry_points_worker()->done.wait();
-        entry_points_worker().reset();
-    }
 }
 
 void defer_program(const std::filesystem::path& folder, const std::string& vertex_file,

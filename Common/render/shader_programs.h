@@ -29,20 +29,8 @@ bool load_program(const std::filesystem::path& folder, const std::string& vertex
 void build_program_ahead(const std::filesystem::path& folder, const std::string& vertex_file,
                          const std::string& fragment_file, const std::string& name);
 
-// Reads the OpenGL entry points (init_glew) on a worker thread, in a context
-// of its own in the program's share group current on the background
-// context's surface, while the window is built: whichever of the worker and
-// the first user of OpenGL on the application's thread comes first reads
-// them, and the other finds them read (a user that comes while the worker
-// reads waits for it). Where no worker can have a context, or its context
-// fails, nothing is read ahead and the first user reads them itself, telling
-// a failure as before. Called on the application's thread; answers whether a
-// worker was started.
-bool read_entry_points_ahead();
-
-// Waits for every program still being built ahead and forgets it, and for
-// the entry points' worker (before the application object ends; its share
-// group deletes the programs).
+// Waits for every program still being built ahead and forgets it (before the
+// application object ends; its share group deletes the programs).
 void drop_programs_built_ahead();
 
 // Writes the program's info log (and, when given, its shaders' logs) to

@@ -2,7 +2,6 @@
 // or broken source is reported and registers nothing, and only "std_shader"
 // decides the shader settings.
 #include "Common/render/framebuffer.h"
-#include "Common/render/gl_context.h"
 #include "Common/render/gl_caps.h"
 #include "Common/render/gl_headers.h"
 #include "Common/render/shader_programs.h"
@@ -17,8 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -294,50 +291,6 @@ TEST_F(ShaderPrograms, AProgramBuiltAheadIsToldWhenAskedForAndOnlyForTheSameFile
     glutil::build_program_ahead(folder(), "lighting.vert", "lighting.frag", "std_shader");
     EXPECT_FALSE(glutil::load_program(broken.path(), "lighting.vert", "lighting.frag", "std_shader"));
     EXPECT_EQ(glutil::find_program("std_shader"), 0u);
-}
-
-// The entry points read ahead on a worker, in a process that has not read
-// them yet: a try that fails (no context) is quiet when asked to be, and the
-// first user's own read tells it as before; a user that comes while the
-// worker reads finds them read, and the capabilities are those of the driver.
-TEST(GlCaps, TheEntryPointsReadAheadServeAUserWhoComesAtOnceAndAFailedTryIsToldByTheUser)
-{
-    ZEL_REQUIRE_DISPLAY();
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto fresh_process = [] {
-        zeltest::log_capture log;
-        const auto fail = [&log](const char* why) {
-            std::fprintf(stderr, "%s\n%s", why, log.text().c_str());
-            std::exit(1);
-        };
-        zeltest::make_test_application();
-        if (glutil::current_context()) {
-            fail("a context is current in a fresh process");
-        }
-        if (glutil::init_glew(false) || log.count("glewInit failed") != 0) {
-            fail("without a context the quiet try read them or told it");
-        }
-        if (glutil::init_glew() || log.count("glewInit failed") != 1) {
-            fail("the user's own read without a context was not told once");
-        }
-        if (!glutil::read_entry_points_ahead()) {
-            fail("no worker was started");
-        }
-        // The user is fast: the worker may still be reading.
-        if (!glutil::make_background_context_current() || !glutil::init_glew()) {
-            fail("the user found no entry points");
-        }
-        const glutil::gl_caps caps = glutil::current_gl_caps();
-        if (!caps.shaders || !caps.multitexture || !caps.framebuffer_object) {
-            fail("the capabilities are not the driver's");
-        }
-        glutil::drop_programs_built_ahead();
-        if (log.count("glewInit failed") != 1) {
-            fail("the worker told a failure");
-        }
-        std::exit(0);
-    };
-    EXPECT_EXIT(fresh_process(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(GlCaps, ShadersNeedBothShaderExtensions)
