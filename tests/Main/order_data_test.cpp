@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -63,18 +64,25 @@ std::ostream& operator<<(std::ostream& os, const decision_case& c)
 
 class orders_start : public shelltest::application, public ::testing::WithParamInterface<decision_case>
 {
+protected:
+    // The application object of the case's start, and the module failing as the case says.
+    std::unique_ptr<cls_global> started(const decision_case& c, recording_orders& module) const
+    {
+        auto global = make();
+        global->non_orderly_exit = c.non_orderly_exit;
+        global->override_recovery = c.override_recovery;
+        global->command_line_action = c.action;
+        global->command_line_file = "d.zelqv";
+        module.opens = c.opens;
+        return global;
+    }
 };
 
 TEST_P(orders_start, RecoversOrActsNeverBoth)
 {
     const decision_case& c = GetParam();
-    auto global = make();
-    global->non_orderly_exit = c.non_orderly_exit;
-    global->override_recovery = c.override_recovery;
-    global->command_line_action = c.action;
-    global->command_line_file = "d.zelqv";
     recording_orders module;
-    module.opens = c.opens;
+    auto global = started(c, module);
     shelltest::log_capture log;
     TdmOrderData orders(*global, module);
     EXPECT_EQ(orders.DataModuleCreate(), c.expected);
@@ -99,13 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(orders_start, OnlyAStartWithNothingToDoOpensTheDatabaseLater)
 {
     const decision_case& c = GetParam();
-    auto global = make();
-    global->non_orderly_exit = c.non_orderly_exit;
-    global->override_recovery = c.override_recovery;
-    global->command_line_action = c.action;
-    global->command_line_file = "d.zelqv";
     recording_orders module;
-    module.opens = c.opens;
+    auto global = started(c, module);
     module.keeps_waiting = true;
     shelltest::log_capture log;
     TdmOrderData orders(*global, module);
