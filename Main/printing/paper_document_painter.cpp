@@ -223,19 +223,23 @@ void paper_document_painter::end_job()
     m_painter.end();
     m_replayer->post(m_record->take());
     const bool ended = m_replayer->finish();
+    // Why the worker failed, where it says (a page it could not start).
+    const std::string failed = m_replayer->failure();
+    const std::string reason = failed.empty() ? std::string() : ": " + failed;
     m_replayer.reset();
     m_record.reset();
     // The pictures kept for the job go once the worker has written them.
     end_drawings();
     if (m_temporary.empty()) {
         if (!ended) {
-            throw std::runtime_error("The printer could not finish the print job");
+            throw std::runtime_error("The printer could not finish the print job" + reason);
         }
         return;
     }
     if (!ended || !holds_whole_pdf(m_temporary)) {
         discard_output();
         throw std::runtime_error("The PDF file could not be written whole (is the disk full?): " + m_target +
+                                 (failed.empty() ? "" : "; " + failed) +
                                  (fs::exists(m_target) ? "; the file of that name is kept as it was" : ""));
     }
     try {

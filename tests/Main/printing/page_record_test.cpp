@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPrinter>
 
 #include <cctype>
 #include <functional>
@@ -225,6 +226,28 @@ TEST(page_replayer, PaintsTheBatchesInTheOrderTheyCameWhileTheyCome)
     }
     EXPECT_EQ(page.pixel(0, 0), qRgb(40, 80, 120));
     EXPECT_EQ(page.pixel(599, 399), qRgb(40, 80, 120));
+}
+
+TEST(page_replayer, AFailedNewPageFailsTheJobWithItsReasonAndPaintsNothingAfter)
+{
+    // A printer whose job never began starts no page.
+    QImage page = blank_page();
+    QPainter target(&page);
+    QPrinter idle(QPrinter::ScreenResolution);
+    idle.setOutputFormat(QPrinter::PdfFormat);
+    printer::page_record record(page);
+    printer::page_replayer replayer(target, &idle);
+    QPainter p(&record);
+    p.fillRect(QRect(0, 0, 600, 400), QColor(10, 20, 30));
+    record.add_new_page();
+    replayer.post(record.take());
+    p.fillRect(QRect(0, 0, 600, 400), QColor(200, 100, 50));
+    p.end();
+    replayer.post(record.take());
+    EXPECT_FALSE(replayer.finish());
+    EXPECT_EQ(replayer.failure(), "a new page could not be started");
+    EXPECT_FALSE(target.isActive()) << "the worker ends the painter";
+    EXPECT_EQ(page.pixel(300, 200), qRgb(10, 20, 30)) << "nothing after the failed page is painted";
 }
 
 } // namespace Main_page_record_test
