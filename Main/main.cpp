@@ -168,7 +168,13 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
         void when_sized(std::function<void()> laid_out) override { m_window.when_sized(std::move(laid_out)); }
         void first_layout() override { m_window.first_layout(); }
         bool start_failed() const override { return m_global.startup_failed; }
-        void startup_actions() override { m_orders.DataModuleCreate(); }
+        // The orders database waits for the first frame unless the start needs it.
+        void startup_actions() override
+        {
+            m_orders.DataModuleCreate([this](std::function<void()> open) {
+                m_window.after_first_frame(std::move(open));
+            });
+        }
         bool quit_requested() const override { return m_global.quit_requested; }
         void terminate() override { m_window.terminate(); }
         void install_hooks() override { install_test_hooks(m_window); }

@@ -53,9 +53,10 @@ private:
         return (a & 0xFFu) | (r & 0xFFu) << 8 | (g & 0xFFu) << 16 | (b & 0xFFu) << 24;
     }
 
+    // The two 4-byte fields side by side: a colour takes 16 bytes, not 24.
     std::uint32_t m_rgba = 0xFFu;
-    double m_reflection = 0.0;
     float m_shininess = 1.0f;
+    double m_reflection = 0.0;
 };
 
 std::ostream& operator<<(std::ostream& os, const color& c);

@@ -6,6 +6,8 @@
 // orders_module (design_orders_module).
 #pragma once
 
+#include <functional>
+
 class cls_global;
 
 // What the orders subsystem does at start-up.
@@ -17,6 +19,10 @@ public:
     virtual bool open_database(cls_global& global) = 0;
     virtual void recover_and_restore_views(cls_global& global) = 0;
     virtual void process_command_line_action(cls_global& global) = 0;
+    // Hands `open` to whatever first needs the database; by default it runs at once.
+    virtual void open_database_when_first_needed(std::function<void()> open);
+    // Runs the opening handed over there if it still waits.
+    virtual void open_pending_database();
 };
 
 class TdmOrderData
@@ -37,9 +43,13 @@ public:
 
     // Logs "Initializing database...", opens the database and then runs the
     // recovery (after a non-orderly exit without "-overriderecovery") or the
-    // command-line action (when one was given).
-    outcome DataModuleCreate();
-    // Whether the database opened at start-up.
+    // command-line action (when one was given). With `open_later`, a start
+    // that has neither does not open the database itself: it opens where it is
+    // first needed, or when `open_later` runs the step handed to it (after the
+    // first frame), whichever comes first.
+    using deferral = std::function<void(std::function<void()>)>;
+    outcome DataModuleCreate(const deferral& open_later = {});
+    // Whether the database opened at start-up (not one whose opening waited).
     bool database_open() const { return m_database_open; }
 
 private:

@@ -7,6 +7,8 @@
 #include "modelbase/debug.h"
 #include "platform/ui/user_interaction.h"
 
+#include <utility>
+
 design_orders_module::design_orders_module(design_model& model, std::function<void()> restore_views)
     : m_model(model), m_restore_views(std::move(restore_views))
 {
@@ -14,6 +16,8 @@ design_orders_module::design_orders_module(design_model& model, std::function<vo
 
 design_orders_module::~design_orders_module()
 {
+    // An opening that still waits would open a database that nobody owns.
+    admin::orders_database::open_when_first_needed({});
     if (admin::orders_database::current() == m_database.get()) {
         admin::orders_database::set_current(nullptr);
     }
@@ -41,6 +45,16 @@ bool design_orders_module::open_database(cls_global& global)
         tell("UIORD_DB_READ_ONLY", file.string());
     }
     return true;
+}
+
+void design_orders_module::open_database_when_first_needed(std::function<void()> open)
+{
+    admin::orders_database::open_when_first_needed(std::move(open));
+}
+
+void design_orders_module::open_pending_database()
+{
+    admin::orders_database::open_pending();
 }
 
 void design_orders_module::recover_and_restore_views(cls_global&)

@@ -27,6 +27,9 @@ public:
     bool open_database(cls_global& global) override;
     void recover_and_restore_views(cls_global& global) override;
     void process_command_line_action(cls_global& global) override;
+    // At the first look at the current orders database (admin::orders_database::current).
+    void open_database_when_first_needed(std::function<void()> open) override;
+    void open_pending_database() override;
 
 private:
     design_model& m_model;

@@ -116,6 +116,9 @@ public:
     void first_layout();
     // Whether the first layout has run (the window is ready for the user's input).
     bool laid_out() const { return m_laid_out; }
+    // `call` runs once (guarded, at the next turn of the message loop) after the
+    // plan's first picture is on the screen: start-up work that picture does not need.
+    void after_first_frame(std::function<void()> call);
     // Shut-down: settings, the close question, closing the design. False keeps the window open.
     bool FormClose();
 

@@ -92,6 +92,17 @@ void TfMain::create_render_panel()
     });
 }
 
+void TfMain::after_first_frame(std::function<void()> call)
+{
+    auto waiting = std::make_shared<std::function<void()>>(std::move(call));
+    render_panel->after_each_frame(this, [this, waiting] {
+        if (!*waiting) {
+            return;
+        }
+        zel::ui::single_shot_guarded(0, this, "after the first frame", std::exchange(*waiting, {}));
+    });
+}
+
 zel::object_space* TfMain::object_space() const
 {
     return m_global.design ? m_global.design->get_object_space() : nullptr;

@@ -15,6 +15,7 @@
 #include <map>
 #include <sstream>
 #include <system_error>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +24,13 @@ namespace admin {
 namespace {
 
 orders_database* g_current = nullptr;
+
+// The opening that waits for the first look at the current database.
+std::function<void()>& pending_opening()
+{
+    static std::function<void()> open;
+    return open;
+}
 
 // The SQL of each command. Four differ from the statements of old: the
 // order list joins from the orders (the same rows as the right outer join),
@@ -253,7 +261,29 @@ platform::db::statement& orders_database::run(command c)
 
 orders_database* orders_database::current()
 {
+    open_pending();
     return g_current;
+}
+
+void orders_database::open_when_first_needed(std::function<void()> open)
+{
+    pending_opening() = std::move(open);
+}
+
+bool orders_database::open_pending()
+{
+    if (g_current || !pending_opening()) {
+        return false;
+    }
+    // Taken first: the opening looks at the current database itself.
+    const std::function<void()> open = std::exchange(pending_opening(), {});
+    open();
+    return true;
+}
+
+bool orders_database::opening_pending()
+{
+    return static_cast<bool>(pending_opening());
 }
 
 void orders_database::set_current(orders_database* db)
@@ -263,13 +293,13 @@ void orders_database::set_current(orders_database* db)
 
 orders_database& orders_db()
 {
-    if (!g_current) {
+    if (!orders_database::current()) {
         ZEL_THROW_MSG("No orders database is open.");
     }
     return *g_current;
 }
 
-scoped_orders_database::scoped_orders_database(orders_database* db) : m_previous(orders_database::current())
+scoped_orders_database::scoped_orders_database(orders_database* db) : m_previous(g_current)
 {
     orders_database::set_current(db);
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,8 +83,16 @@ public:
     int version() const { return m_version; }
 
     // The database the records and dialogs use (not owned; null: none open).
+    // While an opening waits (open_when_first_needed), the first look opens it.
     static orders_database* current();
     static void set_current(orders_database* db);
+    // `open` makes the current database where it is first needed: at the first
+    // current() or orders_db() while none is current, or at open_pending();
+    // it runs once. An empty one drops the opening that waits.
+    static void open_when_first_needed(std::function<void()> open);
+    // Runs the opening that waits, if any; answers whether one ran.
+    static bool open_pending();
+    static bool opening_pending();
 
 private:
     orders_database(std::filesystem::path file, std::unique_ptr<platform::db::database> db, bool read_only,

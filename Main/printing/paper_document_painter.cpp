@@ -99,9 +99,24 @@ paper_document_painter::~paper_document_painter()
 {
     if (m_job_open) {
         glutil::get_mesh_cache().release_eviction();
-        m_painter.end();
+        stop_pages();
         discard_output();
         end_drawings();
+    }
+}
+
+void paper_document_painter::stop_pages()
+{
+    if (m_painter.isActive()) {
+        m_painter.end();
+    }
+    if (m_replayer) {
+        m_replayer->cancel();
+        m_replayer.reset();
+    }
+    m_record.reset();
+    if (m_pages.isActive()) {
+        m_pages.end();
     }
 }
 
@@ -158,13 +173,18 @@ void paper_document_painter::begin_job(const print_settings& settings)
         m_printer->setOutputFileName(QString::fromStdString(m_temporary));
     }
     m_printer->setDocName(QString::fromStdString(settings.title));
-    if (!m_painter.begin(m_printer)) {
+    if (!m_pages.begin(m_printer)) {
         discard_output();
         throw std::runtime_error(m_target.empty()
                                      ? "No print job could be opened on the printer \"" +
                                            m_printer->printerName().toStdString() + "\""
                                      : "The PDF file cannot be written: " + m_target);
     }
+    // The pages are painted on a record and written on a worker, page after
+    // page, while the next page is laid out and its drawings painted.
+    m_record = std::make_unique<page_record>(*m_printer);
+    m_painter.begin(m_record.get());
+    m_replayer = std::make_unique<page_replayer>(m_pages, m_printer);
     m_job_open = true;
     // The drawings share meshes (a part in the plan and in its own views):
     // while the job is open none is evicted, so each is built once for it.
@@ -200,17 +220,26 @@ void paper_document_painter::end_job()
     }
     m_job_open = false;
     glutil::get_mesh_cache().release_eviction();
+    m_painter.end();
+    m_replayer->post(m_record->take());
+    const bool ended = m_replayer->finish();
+    // Why the worker failed, where it says (a page it could not start).
+    const std::string failed = m_replayer->failure();
+    const std::string reason = failed.empty() ? std::string() : ": " + failed;
+    m_replayer.reset();
+    m_record.reset();
+    // The pictures kept for the job go once the worker has written them.
     end_drawings();
-    const bool ended = m_painter.end();
     if (m_temporary.empty()) {
         if (!ended) {
-            throw std::runtime_error("The printer could not finish the print job");
+            throw std::runtime_error("The printer could not finish the print job" + reason);
         }
         return;
     }
     if (!ended || !holds_whole_pdf(m_temporary)) {
         discard_output();
         throw std::runtime_error("The PDF file could not be written whole (is the disk full?): " + m_target +
+                                 (failed.empty() ? "" : "; " + failed) +
                                  (fs::exists(m_target) ? "; the file of that name is kept as it was" : ""));
     }
     try {
@@ -231,8 +260,8 @@ void paper_document_painter::abort_job()
     if (m_job_open) {
         m_job_open = false;
         glutil::get_mesh_cache().release_eviction();
+        stop_pages();
         end_drawings();
-        m_painter.end();
     }
     discard_output();
 }
@@ -243,7 +272,8 @@ void paper_document_painter::new_page()
         return;
     }
     if (m_page_count > 0) {
-        m_printer->newPage();
+        m_replayer->post(m_record->take());
+        m_record->add_new_page();
     }
     m_painter.setBrush(Qt::NoBrush);
     m_painter.setFont(get_font(0));

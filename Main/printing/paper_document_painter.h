@@ -8,6 +8,11 @@
 // footer text and the page number) and the collection's logo, in its
 // proportions, with a full header.
 //
+// The pages are painted on a page record and written to the printer by a
+// worker thread (page_replayer), page after page, while the next page is laid
+// out and its drawings painted: the printer's engine compresses the pictures
+// on the thread that paints. The job's end waits for the last page.
+//
 // A PDF file is written under a temporary name in its folder and takes its
 // name only when the job ends and the file is checked whole (the painter's
 // end succeeded, the file ends as a PDF does and is flushed to the disk), so
@@ -17,6 +22,7 @@
 #pragma once
 
 #include "Main/printing/document_printer.h"
+#include "Main/printing/page_record.h"
 #include "Main/printing/paged_document_painter.h"
 
 #include <QFont>
@@ -85,9 +91,14 @@ private:
     int text_width(const std::string& text) const;
     void set_header_bold(bool bold);
     void discard_output();
+    // Ends the record's painter, drops the pages not yet written and ends the printer's painter.
+    void stop_pages();
 
     QPrinter* m_printer;
-    QPainter m_painter;
+    QPainter m_pages;                        // on the printer, used by the replayer's worker during a job
+    std::unique_ptr<page_record> m_record;   // the page being laid out
+    std::unique_ptr<page_replayer> m_replayer;
+    QPainter m_painter;                      // on the record
     print_settings m_settings;
     QFont m_header_font;
     QFont m_footer_font;

@@ -226,15 +226,18 @@ void load(benchmark::State& state, family kind)
 {
     const int n = static_cast<int>(state.range(0));
     const std::string& text = design_of(kind, n);
-    // Where the time goes: the parse, the read into the space and the
-    // space's deletion, each summed over the iterations.
+    // Where the time goes: the parse, the read into the space, the space's
+    // deletion and the parsed tree's (the reader of a file drops the tree
+    // once the design is read: part of what the user waits on), each summed
+    // over the iterations.
     using clock = std::chrono::steady_clock;
-    clock::duration parsed{}, read{}, deleted{};
+    clock::duration parsed{}, read{}, deleted{}, dropped{};
     std::size_t read_allocations = 0;
     std::size_t read_bytes = 0;
     for (auto _ : state) {
         const clock::time_point start = clock::now();
-        xml::tag element;
+        auto tree = std::make_unique<xml::tag>();
+        xml::tag& element = *tree;
         element.parse(text, xml::ignore_whitespace_between_elements);
         const clock::time_point parse_end = clock::now();
         clock::time_point read_end;
@@ -248,7 +251,10 @@ void load(benchmark::State& state, family kind)
             benchmark::DoNotOptimize(space.get_objects().size());
             read_end = clock::now();
         }
-        deleted += clock::now() - read_end;
+        const clock::time_point delete_end = clock::now();
+        tree.reset();
+        dropped += clock::now() - delete_end;
+        deleted += delete_end - read_end;
         read += read_end - parse_end;
         parsed += parse_end - start;
     }
@@ -258,6 +264,7 @@ void load(benchmark::State& state, family kind)
     state.counters["parse_us"] = per_object_us(parsed);
     state.counters["read_us"] = per_object_us(read);
     state.counters["delete_us"] = per_object_us(deleted);
+    state.counters["tree_us"] = per_object_us(dropped);
     // What the read allocates an object: how many blocks and how many bytes.
     const double objects_read = double(state.iterations()) * n;
     state.counters["allocs"] = double(read_allocations) / objects_read;

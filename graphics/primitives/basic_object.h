@@ -164,16 +164,17 @@ private:
     bool m_texturing = false;
     bool m_show_texture_in_bw_mode = false;
     bool m_texture_rotated = false;
+    // Beside the flags above, where they fill what would be padding.
+    mutable bool m_dirty = true;
+    mutable bool m_shadows_dirty = true;
     unsigned m_texture_id = 0;
     unsigned m_norm_map_id = 0;
     graphics::texgen_mode m_texgen_mode = graphics::texgen_box;
-    std::pair<double, double> m_texture_scale{1.0, 1.0};
     graphics::texture_mode m_texture_mode = graphics::texture_mode(0);
+    std::pair<double, double> m_texture_scale{1.0, 1.0};
     // Made by the first get_mesh: a primitive that is never drawn (an
     // object's orientation, a design read and not yet shown) holds none.
     mutable std::unique_ptr<indexedfaceset> m_mesh;
-    mutable bool m_dirty = true;
-    mutable bool m_shadows_dirty = true;
     std::vector<basic_object*> m_children;
     // Objects holding a pointer to this one (as parent or in their children), once per pointer.
     std::vector<basic_object*> m_referrers;

@@ -98,8 +98,8 @@ object::object(const object& other)
       m_number(next_object_number()), m_position(other.m_position), m_rotation(other.m_rotation),
       m_placement_step(other.m_placement_step), m_move_axes(other.m_move_axes),
       m_move_flag(other.m_move_flag), m_flags(other.m_flags), m_error_state(other.m_error_state),
-      m_error_msg_id(other.m_error_msg_id), m_error_msg_ids(other.m_error_msg_ids), m_color(other.m_color),
-      m_colored_manual(other.m_colored_manual), m_color_extension(other.m_color_extension),
+      m_color(other.m_color), m_colored_manual(other.m_colored_manual),
+      m_rare(other.m_rare ? std::make_unique<rare_values>(*other.m_rare) : nullptr),
       m_orientation(other.m_orientation), m_publish_flags(other.m_publish_flags),
       m_layer_index(other.m_layer_index), m_listed(other.m_listed)
 {
@@ -316,9 +316,12 @@ void object::set_object_space(object_space* space)
         }
         m_space = space;
         if (space) {
-            std::string old_id = m_id;
-            m_id = detail::object_enters_space(*space, *this);
-            retag_primitives(old_id);
+            // The space answers the id the object gets there, or nothing
+            // when it keeps its own.
+            if (std::string id = detail::object_enters_space(*space, *this); !id.empty() && id != m_id) {
+                std::string old_id = std::exchange(m_id, std::move(id));
+                retag_primitives(old_id);
+            }
         }
         on_set_object_space(old_space, space);
     }
@@ -419,8 +422,7 @@ void object::set_error_state(int state)
 void object::reset_error_state()
 {
     m_error_state &= ERROR_STATE_DEFAULT_COLOR;
-    m_error_msg_id.clear();
-    m_error_msg_ids.clear();
+    clear_error_msg_ids();
     do_reset_error_state();
     if (m_error_state != 0) {
         do_set_error_state(m_error_state);
@@ -431,8 +433,7 @@ void object::reset_error_state(int bits)
 {
     m_error_state &= ~bits;
     if (m_error_state == 0) {
-        m_error_msg_id.clear();
-        m_error_msg_ids.clear();
+        clear_error_msg_ids();
         do_reset_error_state();
     } else {
         do_set_error_state(m_error_state);
@@ -468,31 +469,67 @@ std::string object::get_shown_error_msg() const
     return holder ? holder->get_error_msg() : get_error_msg();
 }
 
+object::rare_values& object::rare()
+{
+    if (!m_rare) {
+        m_rare = std::make_unique<rare_values>();
+    }
+    return *m_rare;
+}
+
+void object::clear_error_msg_ids()
+{
+    if (m_rare) {
+        m_rare->error_msg_id.clear();
+        m_rare->error_msg_ids.clear();
+    }
+}
+
 void object::set_error_msg_id(const std::string& id)
 {
-    m_error_msg_id = id;
+    if (m_rare || !id.empty()) {
+        rare().error_msg_id = id;
+    }
     do_set_error_msg_id(id);
 }
 
 std::string object::get_error_msg_id() const
 {
-    if (m_error_msg_id.empty() && (m_error_state & ERROR_STATE_DEFAULT_COLOR) != 0) {
+    if ((!m_rare || m_rare->error_msg_id.empty()) && (m_error_state & ERROR_STATE_DEFAULT_COLOR) != 0) {
         return ERR_DEFAULT_COLOR_MISSING;
     }
-    return m_error_msg_id;
+    return m_rare ? m_rare->error_msg_id : std::string();
 }
 
 void object::add_error_msg_id_to_list(const std::string& id)
 {
-    m_error_msg_ids.push_back(id);
+    rare().error_msg_ids.push_back(id);
 }
 
 std::string object::get_error_msg_id(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(m_error_msg_ids.size())) {
+    if (index < 0 || index >= get_number_of_error_ids_in_list()) {
         return {};
     }
-    return m_error_msg_ids[static_cast<std::size_t>(index)];
+    return m_rare->error_msg_ids[static_cast<std::size_t>(index)];
+}
+
+int object::get_number_of_error_ids_in_list() const
+{
+    return m_rare ? static_cast<int>(m_rare->error_msg_ids.size()) : 0;
+}
+
+void object::set_color_extension(const color_extension& extension)
+{
+    if (m_rare || !(extension == color_extension())) {
+        rare().extension = extension;
+    }
+}
+
+const color_extension& object::get_color_extension() const
+{
+    static const color_extension none;
+    return m_rare ? m_rare->extension : none;
 }
 
 // ---- Colour ----

@@ -338,7 +338,7 @@ public:
     // The message is empty without a shown error.
     int get_shown_error_state() const;
     std::string get_shown_error_msg() const;
-    int get_number_of_error_ids_in_list() const { return static_cast<int>(m_error_msg_ids.size()); }
+    int get_number_of_error_ids_in_list() const;
 
     // ---- Colour ----
 
@@ -351,8 +351,8 @@ public:
     // The custom-colour details the object was coloured with (a copy; an
     // empty id: none). The object space refreshes the copies of the objects
     // that carry an id from its own extensions (evaluate_color_extensions).
-    void set_color_extension(const color_extension& extension) { m_color_extension = extension; }
-    const color_extension& get_color_extension() const { return m_color_extension; }
+    void set_color_extension(const color_extension& extension);
+    const color_extension& get_color_extension() const;
 
     // ---- Publishing ----
 
@@ -413,6 +413,7 @@ private:
     void assign_id(std::string id);
     // The published primitives that carried the old id as owner id carry the new one.
     void retag_primitives(const std::string& old_id);
+    void clear_error_msg_ids();
 
     translation_repository* m_repository;
     std::string m_base_id;
@@ -435,12 +436,20 @@ private:
     std::set<std::string> m_flags;
 
     int m_error_state = 0;
-    std::string m_error_msg_id;
-    std::vector<std::string> m_error_msg_ids;
 
     refcount_ptr<object_color> m_color;
     bool m_colored_manual = false;
-    color_extension m_color_extension;
+    // What few objects carry (an error's message ids, a colour extension),
+    // in a block of its own made when first set: an object without them
+    // stays small enough for the allocator's small blocks.
+    struct rare_values
+    {
+        std::string error_msg_id;
+        std::vector<std::string> error_msg_ids;
+        color_extension extension;
+    };
+    rare_values& rare();
+    std::unique_ptr<rare_values> m_rare;
 
     primitives::basic_object m_orientation;
     std::vector<published_primitive> m_published;

@@ -178,10 +178,10 @@ std::string object::get_error_msg() const
 
 std::string object::get_error_msg(int index) const
 {
-    if (index < 0 || index >= static_cast<int>(m_error_msg_ids.size())) {
+    if (index < 0 || index >= get_number_of_error_ids_in_list()) {
         return std::string();
     }
-    const std::string& id = m_error_msg_ids[static_cast<std::size_t>(index)];
+    const std::string& id = m_rare->error_msg_ids[static_cast<std::size_t>(index)];
     return m_repository ? m_repository->get_string(id) : id;
 }
 

@@ -37,8 +37,8 @@ void object::do_write_to_xml(xml::tag& element) const
     if (m_colored_manual) {
         add_value(element, "mb_colored_manual", true);
     }
-    if (!m_color_extension.empty()) {
-        add_value(element, "mb_color_extension", m_color_extension.get_id());
+    if (!get_color_extension().empty()) {
+        add_value(element, "mb_color_extension", get_color_extension().get_id());
     }
     if (!m_flags.empty()) {
         auto* flags = new xml::tag("mb_flags");
@@ -88,10 +88,13 @@ void object::do_read_from_xml(const xml::tag& element, const version&, const ver
     // it has read its extensions.
     // Reset only when there is something to reset: an assignment would make
     // the empty colour pointer share a counter that an object alone never needs.
-    if (!(m_color_extension == color_extension())) {
-        m_color_extension = color_extension();
+    if (m_rare && !(m_rare->extension == color_extension())) {
+        m_rare->extension = color_extension();
     }
-    m_color_extension.set_id(read_text_value(element, "mb_color_extension", std::string()));
+    std::string extension_id = read_text_value(element, "mb_color_extension", std::string());
+    if (!extension_id.empty()) {
+        rare().extension.set_id(extension_id);
+    }
 
     // The saved flags replace those the constructor set.
     m_flags.clear();

@@ -6,6 +6,7 @@
 
 namespace zel::detail {
 
+// Answers an empty text when the object keeps its own id (no copy of it).
 std::string object_enters_space(object_space& space, object& o)
 {
     return space.object_entering(o);

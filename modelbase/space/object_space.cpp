@@ -138,8 +138,7 @@ std::string object_space::object_entering(object& o)
     if (wanted.empty() || m_walls.count(wanted) != 0) {
         taken = true;
     } else if (const auto at = place_object_entry(wanted, o, taken); !taken) {
-        m_last_entered = at;
-        id = wanted;
+        m_last_entered = at; // the object keeps its id: none is answered
     }
     if (taken) {
         id = unique_id(o, wanted);

@@ -68,12 +68,14 @@ void obstacle::do_read_from_xml(const xml::tag& element, const version& applicat
 box_obstacle::box_obstacle(translation_repository* repository) : obstacle(repository)
 {
     set_id("box_obstacle");
-    m_body.set_name("box_obstacle_body");
 }
 
-box_obstacle::box_obstacle(const box_obstacle& other) : obstacle(other), m_body(other.m_body)
+box_obstacle::box_obstacle(const box_obstacle& other)
+    : obstacle(other), m_body(other.m_body ? std::make_unique<primitives::box>(*other.m_body) : nullptr)
 {
-    m_body.set_owner_id("_null_");
+    if (m_body) {
+        m_body->set_owner_id("_null_");
+    }
 }
 
 box_obstacle::~box_obstacle() = default;
@@ -96,9 +98,13 @@ bool box_obstacle::accept(visitor& v, bool go_up)
 void box_obstacle::do_publish(unsigned flags)
 {
     obstacle::do_publish(flags);
-    m_body.set_size(vector3<double>(get_size()));
-    m_body.set_brush(graphics::brush(body_color()));
-    add_primitive(&m_body, 2, flags);
+    if (!m_body) {
+        m_body = std::make_unique<primitives::box>();
+        m_body->set_name("box_obstacle_body");
+    }
+    m_body->set_size(vector3<double>(get_size()));
+    m_body->set_brush(graphics::brush(body_color()));
+    add_primitive(m_body.get(), 2, flags);
 }
 
 } // namespace zel

@@ -7,6 +7,8 @@
 #include "graphics/primitives/box.h"
 #include "modelbase/objects/sized_object.h"
 
+#include <memory>
+
 namespace zel {
 
 inline constexpr const char BOX_OBSTACLE_CLASS_ID[] = "std_box_obstacle";
@@ -57,7 +59,9 @@ public:
     void do_publish(unsigned flags) override;
 
 private:
-    primitives::box m_body;
+    // Made when the obstacle is first published: an obstacle read and not
+    // yet drawn holds no body.
+    std::unique_ptr<primitives::box> m_body;
 };
 
 } // namespace zel

@@ -18,13 +18,13 @@ namespace zel {
 wall::wall(translation_repository* repository) : object(repository)
 {
     object::set_id("wall");
-    m_main.set_name("wall_main");
-    m_sloped.set_name("wall_sloped");
-    m_main.set_brush(graphics::brush(clWall));
-    m_sloped.set_brush(graphics::brush(clWall));
+    m_faces->main.set_name("wall_main");
+    m_faces->sloped.set_name("wall_sloped");
+    m_faces->main.set_brush(graphics::brush(clWall));
+    m_faces->sloped.set_brush(graphics::brush(clWall));
     // The faces stand in the wall's frame from the start (picking takes points into it).
-    m_main.set_parent(get_orientation_primitive());
-    m_sloped.set_parent(get_orientation_primitive());
+    m_faces->main.set_parent(get_orientation_primitive());
+    m_faces->sloped.set_parent(get_orientation_primitive());
     m_slope = {m_height, 0};
     m_left_slope = m_right_slope = m_slope;
 }
@@ -47,12 +47,12 @@ wall::wall(const wall& other)
       m_prev_wall_id(other.m_prev_wall_id), m_slope(other.m_slope), m_left_slope(other.m_left_slope),
       m_right_slope(other.m_right_slope), m_wall_color(other.m_wall_color),
       m_sloped_color(other.m_sloped_color), m_main_texture(other.m_main_texture),
-      m_sloped_texture(other.m_sloped_texture), m_main(other.m_main), m_sloped(other.m_sloped)
+      m_sloped_texture(other.m_sloped_texture), m_faces(std::make_unique<faces>(*other.m_faces))
 {
-    m_main.set_owner_id("_null_");
-    m_sloped.set_owner_id("_null_");
-    m_main.set_parent(get_orientation_primitive());
-    m_sloped.set_parent(get_orientation_primitive());
+    m_faces->main.set_owner_id("_null_");
+    m_faces->sloped.set_owner_id("_null_");
+    m_faces->main.set_parent(get_orientation_primitive());
+    m_faces->sloped.set_parent(get_orientation_primitive());
 }
 
 wall::~wall() = default;
@@ -278,7 +278,7 @@ void wall::set_sloped_color(const refcount_ptr<object_color>& color)
 
 bool wall::allow_primitive_texturing(const primitives::basic_object* primitive) const
 {
-    return primitive == &m_main || primitive == &m_sloped;
+    return primitive == &m_faces->main || primitive == &m_faces->sloped;
 }
 
 void wall::set_texture_for_primitive(const object_color::texture_params& params,
@@ -288,7 +288,7 @@ void wall::set_texture_for_primitive(const object_color::texture_params& params,
     if (!allow_primitive_texturing(primitive)) {
         return;
     }
-    face_texture& kept = primitive == &m_main ? m_main_texture : m_sloped_texture;
+    face_texture& kept = primitive == &m_faces->main ? m_main_texture : m_sloped_texture;
     kept = {name, mode, rotate, scale};
     object::set_texture_for_primitive(params, primitive, name, mode, rotate, scale);
 }
@@ -310,15 +310,15 @@ void wall::restore_texture(primitives::basic_object* face, const face_texture& t
 
 graphics::brush wall::get_wall_brush() const
 {
-    return m_wall_color ? graphics::brush(m_wall_color->get_draw_color()) : m_main.get_brush();
+    return m_wall_color ? graphics::brush(m_wall_color->get_draw_color()) : m_faces->main.get_brush();
 }
 
 void wall::paint_faces()
 {
-    m_main.set_brush(get_wall_brush());
+    m_faces->main.set_brush(get_wall_brush());
     const refcount_ptr<object_color>& sloped = m_sloped_color ? m_sloped_color : m_wall_color;
     if (sloped) {
-        m_sloped.set_brush(graphics::brush(sloped->get_draw_color()));
+        m_faces->sloped.set_brush(graphics::brush(sloped->get_draw_color()));
     }
 }
 
@@ -326,28 +326,28 @@ void wall::build_main_outline()
 {
     const double w = std::max(m_width, 0);
     const double h = m_height;
-    m_main.clear();
-    m_main.add_point({0.0, 0.0, 0.0});
-    m_main.add_point({w, 0.0, 0.0});
+    m_faces->main.clear();
+    m_faces->main.add_point({0.0, 0.0, 0.0});
+    m_faces->main.add_point({w, 0.0, 0.0});
     if (side_is_cut(m_right_slope)) {
         const double d = std::min<double>(m_right_slope.depth, w);
         const double top_at_d =
             m_right_slope.start_height + (h - m_right_slope.start_height) * d / m_right_slope.depth;
-        m_main.add_point({w, static_cast<double>(m_right_slope.start_height), 0.0});
-        m_main.add_point({w - d, top_at_d, 0.0});
+        m_faces->main.add_point({w, static_cast<double>(m_right_slope.start_height), 0.0});
+        m_faces->main.add_point({w - d, top_at_d, 0.0});
     } else {
-        m_main.add_point({w, h, 0.0});
+        m_faces->main.add_point({w, h, 0.0});
     }
     if (side_is_cut(m_left_slope)) {
         const double d = std::min<double>(m_left_slope.depth, w);
         const double top_at_d =
             m_left_slope.start_height + (h - m_left_slope.start_height) * d / m_left_slope.depth;
-        m_main.add_point({d, top_at_d, 0.0});
-        m_main.add_point({0.0, static_cast<double>(m_left_slope.start_height), 0.0});
+        m_faces->main.add_point({d, top_at_d, 0.0});
+        m_faces->main.add_point({0.0, static_cast<double>(m_left_slope.start_height), 0.0});
     } else {
-        m_main.add_point({0.0, h, 0.0});
+        m_faces->main.add_point({0.0, h, 0.0});
     }
-    m_main.set_extrusion({0.0, 0.0, -get_thickness()});
+    m_faces->main.set_extrusion({0.0, 0.0, -get_thickness()});
 }
 
 void wall::build_sloped_face()
@@ -355,11 +355,11 @@ void wall::build_sloped_face()
     const double w = std::max(m_width, 0);
     const double s = m_slope.start_height;
     const double d = m_slope.depth;
-    m_sloped[0] = {0.0, s, 0.0};
-    m_sloped[1] = {w, s, 0.0};
-    m_sloped[2] = {w, static_cast<double>(m_height), d};
-    m_sloped[3] = {0.0, static_cast<double>(m_height), d};
-    m_sloped.set_visible(has_slope());
+    m_faces->sloped[0] = {0.0, s, 0.0};
+    m_faces->sloped[1] = {w, s, 0.0};
+    m_faces->sloped[2] = {w, static_cast<double>(m_height), d};
+    m_faces->sloped[3] = {0.0, static_cast<double>(m_height), d};
+    m_faces->sloped.set_visible(has_slope());
 }
 
 void wall::recalc_primitives()
@@ -373,10 +373,10 @@ void wall::do_publish(unsigned flags)
 {
     object::do_publish(flags);
     paint_faces();
-    add_primitive(&m_main, 2, flags);
+    add_primitive(&m_faces->main, 2, flags);
     if (has_slope()) {
         // The ceiling under the slope shows in the 3D and front views, not in the plan.
-        add_primitive(&m_sloped, 2 + 8 + 32, flags);
+        add_primitive(&m_faces->sloped, 2 + 8 + 32, flags);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "graphics/primitives/quad.h"
 #include "modelbase/objects/object.h"
 
+#include <memory>
 #include <string>
 
 namespace zel {
@@ -112,8 +113,8 @@ public:
     // The brush of the wall face: its named colour's, else the one on the face.
     graphics::brush get_wall_brush() const;
     // The wall face and the face under the slope.
-    primitives::extruded_polygon* get_main_primitive() { return &m_main; }
-    primitives::quad* get_sloped_primitive() { return &m_sloped; }
+    primitives::extruded_polygon* get_main_primitive() { return &m_faces->main; }
+    primitives::quad* get_sloped_primitive() { return &m_faces->sloped; }
 
     // ---- zel::object ----
 
@@ -173,8 +174,15 @@ private:
     refcount_ptr<object_color> m_sloped_color;
     face_texture m_main_texture;
     face_texture m_sloped_texture;
-    primitives::extruded_polygon m_main;
-    primitives::quad m_sloped;
+    // The wall face and the face under the slope, in a block of their own:
+    // with them the wall would be one block above the allocator's small
+    // ones, which makes each allocation of it merge the freed small blocks.
+    struct faces
+    {
+        primitives::extruded_polygon main;
+        primitives::quad sloped;
+    };
+    std::unique_ptr<faces> m_faces = std::make_unique<faces>();
 };
 
 } // namespace zel

@@ -22,16 +22,17 @@ wall_object::wall_object(translation_repository* repository, int type)
     : sized_object(repository), m_type(type)
 {
     set_id("wall_object");
-    m_body.set_name("wall_object_body");
-    m_plan_footprint.set_name("wall_object_plan");
     set_size(default_wall_object_size(type));
 }
 
 wall_object::wall_object(const wall_object& other)
-    : sized_object(other), m_type(other.m_type), m_body(other.m_body), m_plan_footprint(other.m_plan_footprint)
+    : sized_object(other), m_type(other.m_type),
+      m_drawn(other.m_drawn ? std::make_unique<drawn_parts>(*other.m_drawn) : nullptr)
 {
-    m_body.set_owner_id("_null_");
-    m_plan_footprint.set_owner_id("_null_");
+    if (m_drawn) {
+        m_drawn->body.set_owner_id("_null_");
+        m_drawn->plan_footprint.set_owner_id("_null_");
+    }
 }
 
 wall_object::~wall_object() = default;
@@ -94,25 +95,32 @@ void wall_object::on_set_parent(object* old_parent, object* new_parent)
 void wall_object::do_publish(unsigned flags)
 {
     sized_object::do_publish(flags);
+    if (!m_drawn) {
+        m_drawn = std::make_unique<drawn_parts>();
+        m_drawn->body.set_name("wall_object_body");
+        m_drawn->plan_footprint.set_name("wall_object_plan");
+    }
+    primitives::box& body = m_drawn->body;
+    primitives::box& footprint = m_drawn->plan_footprint;
     const vector3<int> size = get_size();
     // One unit proud of both wall faces, so that the opening shows over the wall.
-    m_body.set_position(vector3<double>(0.0, 0.0, -1.0));
-    m_body.set_size(vector3<double>(size.x, size.y, size.z + 2.0));
+    body.set_position(vector3<double>(0.0, 0.0, -1.0));
+    body.set_size(vector3<double>(size.x, size.y, size.z + 2.0));
     const graphics::color c = m_type == WALL_OBJECT_WINDOW ? graphics::color(200, 230, 255, 160)
                                                            : graphics::color(150, 110, 70, 255);
     const graphics::brush brush(get_color() ? get_color()->get_draw_color() : c);
-    m_body.set_brush(brush);
-    add_primitive(&m_body, 2, flags);
+    body.set_brush(brush);
+    add_primitive(&body, 2, flags);
     // The plan looks down on the wall's top: the footprint lies just above it.
     const auto* w = dynamic_cast<const wall*>(get_parent());
     const double top = (w ? w->get_height() : get_position().y + size.y) - get_position().y + 1.0;
-    m_plan_footprint.set_position(vector3<double>(0.0, top, -1.0));
-    m_plan_footprint.set_size(vector3<double>(size.x, 1.0, size.z + 2.0));
+    footprint.set_position(vector3<double>(0.0, top, -1.0));
+    footprint.set_size(vector3<double>(size.x, 1.0, size.z + 2.0));
     // Opaque: the plan shows the footprint in the object's colour over the wall.
     const graphics::color shown = brush.get_color();
-    m_plan_footprint.set_brush(graphics::brush(graphics::color(
+    footprint.set_brush(graphics::brush(graphics::color(
         shown.get_red_component(), shown.get_green_component(), shown.get_blue_component(), 255)));
-    add_primitive(&m_plan_footprint, 16, flags);
+    add_primitive(&footprint, 16, flags);
 }
 
 void wall_object::do_write_to_xml(xml::tag& element) const

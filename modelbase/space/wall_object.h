@@ -9,6 +9,8 @@
 #include "graphics/primitives/box.h"
 #include "modelbase/objects/sized_object.h"
 
+#include <memory>
+
 namespace zel {
 
 inline constexpr const char WALL_OBJECT_CLASS_ID[] = "std_wall_obj";
@@ -49,8 +51,14 @@ public:
 
 private:
     int m_type;
-    primitives::box m_body;
-    primitives::box m_plan_footprint;
+    // The body and the plan's footprint, made when the object is first
+    // published: an object read and not yet drawn holds neither.
+    struct drawn_parts
+    {
+        primitives::box body;
+        primitives::box plan_footprint;
+    };
+    std::unique_ptr<drawn_parts> m_drawn;
 };
 
 } // namespace zel

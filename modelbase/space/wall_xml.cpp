@@ -70,8 +70,8 @@ void wall::do_write_to_xml(xml::tag& element) const
     write_slope(element, "mb_rightslope", m_right_slope);
     write_color_id(element, "mb_wall_color", m_wall_color);
     write_color_id(element, "mb_sloped_color", m_sloped_color);
-    write_face_brush(element, "mb_face_brush", bool(m_wall_color), m_main);
-    write_face_brush(element, "mb_sloped_brush", bool(m_sloped_color || m_wall_color), m_sloped);
+    write_face_brush(element, "mb_face_brush", bool(m_wall_color), m_faces->main);
+    write_face_brush(element, "mb_sloped_brush", bool(m_sloped_color || m_wall_color), m_faces->sloped);
     for (const auto& [key, texture] :
          {std::pair{"mb_face_texture", &m_main_texture}, std::pair{"mb_sloped_texture", &m_sloped_texture}}) {
         if (texture->name.empty()) {
@@ -102,8 +102,8 @@ void wall::do_read_from_xml(const xml::tag& element, const version& application,
     m_right_slope = read_slope(element, "mb_rightslope", m_height);
     m_wall_color = read_color_id(element, "mb_wall_color");
     m_sloped_color = read_color_id(element, "mb_sloped_color");
-    m_main.set_brush(graphics::brush(read_color_value(element, "mb_face_brush", clWall)));
-    m_sloped.set_brush(graphics::brush(read_color_value(element, "mb_sloped_brush", clWall)));
+    m_faces->main.set_brush(graphics::brush(read_color_value(element, "mb_face_brush", clWall)));
+    m_faces->sloped.set_brush(graphics::brush(read_color_value(element, "mb_sloped_brush", clWall)));
     for (const auto& [key, texture] :
          {std::pair{"mb_face_texture", &m_main_texture}, std::pair{"mb_sloped_texture", &m_sloped_texture}}) {
         *texture = face_texture();
@@ -119,8 +119,8 @@ void wall::do_read_from_xml(const xml::tag& element, const version& application,
 
 void wall::on_xml_read(const version& application, const version& collection)
 {
-    restore_texture(&m_main, m_main_texture);
-    restore_texture(&m_sloped, m_sloped_texture);
+    restore_texture(&m_faces->main, m_main_texture);
+    restore_texture(&m_faces->sloped, m_sloped_texture);
     object::on_xml_read(application, collection);
 }
 

@@ -132,23 +132,26 @@ bool only_whitespace(const char* text)
 }
 
 // The document's one root element; anything else outside it is an error.
-pugi::xml_node root_of(const pugi::xml_document& document, std::string_view utf8)
+// The document was parsed where it lay (pugixml writes into the text): a
+// message counts its lines in the text as it was, brought to UTF-8 again.
+pugi::xml_node root_of(const pugi::xml_document& document, const std::string& text)
 {
     pugi::xml_node root;
     for (pugi::xml_node node : document.children()) {
         if (node.type() == pugi::node_element) {
             if (root) {
                 // offset_debug points at the name, after the '<'.
-                fail_at(utf8, static_cast<std::size_t>(node.offset_debug() - 1),
+                fail_at(to_utf8(text), static_cast<std::size_t>(node.offset_debug() - 1),
                         std::string("second root element <") + node.name() + ">");
             }
             root = node;
         } else if (is_text(node) && !only_whitespace(node.value())) {
-            fail_at(utf8, static_cast<std::size_t>(std::max<std::ptrdiff_t>(node.offset_debug(), 0)),
+            fail_at(to_utf8(text), static_cast<std::size_t>(std::max<std::ptrdiff_t>(node.offset_debug(), 0)),
                     "text outside the root element");
         }
     }
     if (!root) {
+        const std::string utf8 = to_utf8(text);
         fail_at(utf8, utf8.size(), "no root element");
     }
     return root;
@@ -157,13 +160,30 @@ pugi::xml_node root_of(const pugi::xml_document& document, std::string_view utf8
 void take_element(tag& target, const pugi::xml_node& element)
 {
     target.set_name(element.name());
-    std::string value;
+    // Most elements hold one text or none: it is taken as it stands, with
+    // no copy between; several are joined.
+    const char* single = nullptr;
+    std::string joined;
+    bool several = false;
     for (pugi::xml_node node : element.children()) {
-        if (is_text(node)) {
-            value += node.value();
+        if (!is_text(node)) {
+            continue;
+        }
+        if (!single) {
+            single = node.value();
+        } else {
+            if (!several) {
+                joined = single;
+                several = true;
+            }
+            joined += node.value();
         }
     }
-    target.set_value(value);
+    if (several) {
+        target.set_value(joined);
+    } else {
+        target.set_value(single ? single : "");
+    }
 }
 
 // Whether offset starts a complete name in "</name>".
@@ -185,19 +205,24 @@ void tag::parse(const std::string& text, int flags)
     unsigned options = pugi::parse_default | pugi::parse_fragment;
     options |= (flags & ignore_whitespace_between_elements) ? pugi::parse_ws_pcdata_single : pugi::parse_ws_pcdata;
 
+    // Parsed where it lies: the UTF-8 text is this parse's own copy, and a
+    // second one for pugixml would cost as much again (for a large design,
+    // fresh pages of memory). It is made again for an error's message.
     pugi::xml_document document;
-    pugi::xml_parse_result result = document.load_buffer(utf8.data(), utf8.size(), options, pugi::encoding_utf8);
+    pugi::xml_parse_result result =
+        document.load_buffer_inplace(utf8.data(), utf8.size(), options, pugi::encoding_utf8);
     if (!result) {
+        const std::string pristine = to_utf8(text);
         auto offset = static_cast<std::size_t>(result.offset);
         // pugixml reports a document that ends inside an open element as a
         // mismatch near its last tag; say what happened, at the end of the text.
-        if (result.status == pugi::status_end_element_mismatch && !is_closing_tag_name(utf8, offset) &&
-            utf8.find('<', offset + 1) == std::string::npos) {
-            fail_at(utf8, utf8.size(), "unexpected end of text, an element is not closed");
+        if (result.status == pugi::status_end_element_mismatch && !is_closing_tag_name(pristine, offset) &&
+            pristine.find('<', offset + 1) == std::string::npos) {
+            fail_at(pristine, pristine.size(), "unexpected end of text, an element is not closed");
         }
-        fail_at(utf8, offset, result.description());
+        fail_at(pristine, offset, result.description());
     }
-    pugi::xml_node root = root_of(document, utf8);
+    pugi::xml_node root = root_of(document, text);
 
     // Build the new tree aside, then take it over, so a failure leaves this tag as it was.
     // The elements are taken in the order of the text (each before its
@@ -213,19 +238,23 @@ void tag::parse(const std::string& text, int flags)
         int depth;
     };
     std::vector<waiting> pending;
+    // The parent's list of children is made once, of their number.
     const auto push_children = [&pending](const pugi::xml_node& node, tag* parent, int depth) {
+        std::size_t elements = 0;
         for (pugi::xml_node child = node.last_child(); child; child = child.previous_sibling()) {
             if (child.type() == pugi::node_element) {
                 pending.push_back({child, parent, depth});
+                ++elements;
             }
         }
+        parent->m_children.reserve(parent->m_children.size() + elements);
     };
     push_children(root, &built, 1);
     while (!pending.empty()) {
         const waiting next = pending.back();
         pending.pop_back();
         if (next.depth >= max_depth) {
-            fail_at(utf8, static_cast<std::size_t>(next.node.offset_debug()), "elements nested too deeply");
+            fail_at(to_utf8(text), static_cast<std::size_t>(next.node.offset_debug()), "elements nested too deeply");
         }
         tag* copy = new tag;
         next.parent->add_subtag(copy);

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace order_entry_test {
 
 namespace fs = std::filesystem;
@@ -225,6 +228,87 @@ TEST_F(orders_at_start, AReadOnlyDatabaseIsToldAtStart)
     EXPECT_TRUE(orders.database_open());
     ASSERT_NE(admin::orders_database::current(), nullptr);
     EXPECT_TRUE(admin::orders_database::current()->is_read_only());
+}
+
+// A start with nothing to recover and no action opens the orders database
+// after its first frame, or earlier where the orders are first needed (a fast
+// user); a failure then is told as at the start, and a module that goes first
+// leaves nothing to open.
+TEST_F(orders_at_start, AStartWithNothingToDoOpensTheDatabaseWhereFirstNeededOrAfterItsFirstFrame)
+{
+    start();
+    const fs::path db_file = global->order_db_folder / admin::orders_database::file_name;
+    const auto deferred = [](std::function<void()>& later) {
+        return [&later](std::function<void()> step) { later = std::move(step); };
+    };
+    {
+        SCOPED_TRACE("opened after the first frame");
+        design_orders_module module(*model);
+        TdmOrderData orders(*global, module);
+        std::function<void()> later;
+        EXPECT_EQ(orders.DataModuleCreate(deferred(later)), TdmOrderData::outcome::nothing_to_do);
+        EXPECT_FALSE(fs::exists(db_file)) << "nothing opened before the first frame";
+        EXPECT_TRUE(admin::orders_database::opening_pending());
+        ASSERT_TRUE(later);
+        later();
+        EXPECT_TRUE(fs::exists(db_file));
+        EXPECT_FALSE(admin::orders_database::opening_pending());
+        admin::orders_database* opened = admin::orders_database::current();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_EQ(opened->version(), 3);
+        later();
+        EXPECT_EQ(admin::orders_database::current(), opened) << "opened once";
+    }
+    EXPECT_EQ(admin::orders_database::current(), nullptr);
+    fs::remove(db_file);
+    {
+        SCOPED_TRACE("the user is fast: an order saved before the first frame");
+        design_orders_module module(*model);
+        TdmOrderData orders(*global, module);
+        std::function<void()> later;
+        orders.DataModuleCreate(deferred(later));
+        build_design(1);
+        admin::order o;
+        o.set_dealer_order_code("4712");
+        ASSERT_TRUE(model->save_order(o)) << "the first look at the orders opened the database";
+        EXPECT_GE(o.get_id(), 0);
+        admin::orders_database* opened = admin::orders_database::current();
+        ASSERT_NE(opened, nullptr);
+        later();
+        EXPECT_EQ(admin::orders_database::current(), opened) << "the step after the first frame opens nothing more";
+        admin::order loaded;
+        loaded.load(o.get_id());
+        EXPECT_EQ(loaded.get_dealer_order_code(), "4712");
+    }
+    {
+        SCOPED_TRACE("a module gone before the opening");
+        fs::remove(db_file);
+        std::function<void()> later;
+        {
+            design_orders_module module(*model);
+            TdmOrderData orders(*global, module);
+            orders.DataModuleCreate(deferred(later));
+        }
+        EXPECT_FALSE(admin::orders_database::opening_pending());
+        EXPECT_EQ(admin::orders_database::current(), nullptr);
+        EXPECT_FALSE(fs::exists(db_file));
+    }
+    {
+        SCOPED_TRACE("a file that is no database, told when first needed");
+        zeltest::write_file(db_file, "these are no orders\n");
+        design_orders_module module(*model);
+        TdmOrderData orders(*global, module);
+        std::function<void()> later;
+        shelltest::log_capture log;
+        orders.DataModuleCreate(deferred(later));
+        ui.answer_message(answer::ok, "not an SQLite database");
+        EXPECT_THROW(admin::orders_db(), std::exception) << "none is open";
+        EXPECT_TRUE(log.contains("Orders database not opened: orders are not saved in this run"));
+        EXPECT_FALSE(admin::orders_database::opening_pending()) << "told once, not at every look";
+        later();
+        EXPECT_EQ(admin::orders_database::current(), nullptr);
+        EXPECT_EQ(zeltest::read_file(db_file), "these are no orders\n") << "the file is left as it was";
+    }
 }
 
 } // namespace order_entry_test

@@ -97,6 +97,34 @@ TEST_F(program_failures, AGarbledSettingsFileIsToldOnce)
     EXPECT_TRUE(runs.running(run)) << runs.output();
 }
 
+// An orders database that is no database, on a start that opens it only
+// after its first frame: the user is told which file and why, the program
+// goes on, and the file is left as it was.
+TEST_F(program_failures, AnUnusableOrdersDatabaseIsToldAfterTheFirstFrame)
+{
+    runs.deserved_errors = {"dbOrderData::Could not open the database.", "not an SQLite database",
+                            "Orders database not opened: orders are not saved in this run"};
+    const fs::path db_file = runs.home() / "db" / "ZELKG.sqlite";
+    fs::create_directories(db_file.parent_path());
+    zeltest::write_file(db_file, "these are no orders\n");
+    programtest::run_options options;
+    options.script = "await QMessageBox; dialog; key Return";
+    run = runs.start({}, options);
+    ASSERT_TRUE(runs.wait_for_log(run, "Test hook: script done")) << runs.output();
+    const std::string log = zeltest::read_file(runs.debug_log());
+    const std::size_t deferred = log.find("Orders database opened after the first frame or where first needed");
+    const std::size_t told = log.find("Test hook: dialog QMessageBox");
+    ASSERT_NE(deferred, std::string::npos) << log;
+    ASSERT_NE(told, std::string::npos) << log;
+    EXPECT_LT(deferred, told);
+    // Its title and text (the text's lines follow the hook's line).
+    const std::string dialog = log.substr(told, 1000);
+    EXPECT_NE(dialog.find(db_file.string()), std::string::npos) << dialog;
+    EXPECT_NE(dialog.find("not an SQLite database"), std::string::npos) << dialog;
+    EXPECT_TRUE(runs.running(run)) << runs.output();
+    EXPECT_EQ(zeltest::read_file(db_file), "these are no orders\n");
+}
+
 // A menu item whose command throws (the plug-in's price list): the error is
 // logged and told, the program goes on, and its design (with its undo
 // snapshots) is there for the next start when it is killed afterwards.

@@ -313,6 +313,27 @@ TEST_F(program_start, TheMainWindowsBackingStoreIsMadePresentAsItIsShown)
               "");
 }
 
+// A start with nothing to recover and no file to open does not open the
+// orders database before its first frame: it opens after it, made on a first
+// start, and the run ends orderly with it.
+TEST_F(program_start, TheOrdersDatabaseOpensAfterTheFirstFrame)
+{
+    environment = "ZEL2_FIRST_FRAME_STAMP='" + (dir.path() / "stamp").string() + "'";
+    const fs::path db_file = home / "db" / "ZELKG.sqlite";
+    fs::remove(db_file);
+    const run_result r = run("", 400);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] Initializing database...",
+                                                  "[4] Orders database opened after the first frame or where first "
+                                                  "needed",
+                                                  "[4] Test hook: first frame shown: render_panel",
+                                                  "[4] Orders database made: " + db_file.string(),
+                                                  "[4] Orders database " + db_file.string() + ", version 3",
+                                                  "[4] Test hook: closing the main window"}),
+              "");
+    EXPECT_TRUE(fs::exists(db_file));
+}
+
 // A quit already due when the message loop starts (a busy machine, or no
 // delay at all) waits for the shown window's first layout: the run still lays
 // its window out, then closes it orderly.

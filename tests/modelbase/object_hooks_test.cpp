@@ -179,3 +179,46 @@ TEST_F(ObjectHooks, APassResetsOnlyItsOwnBits)
 }
 
 } // namespace modelbase_object_hooks_test
+
+namespace modelbase_object_hooks_test {
+
+// An error's message ids and a colour extension travel with a copy, each
+// object keeping its own; an object that never had them answers none.
+TEST_F(ObjectHooks, MessageIdsAndColourExtensionTravelWithACopyAndStayItsOwn)
+{
+    test_part plain;
+    EXPECT_EQ(plain.get_error_msg_id(), "");
+    EXPECT_EQ(plain.get_number_of_error_ids_in_list(), 0);
+    EXPECT_EQ(plain.get_error_msg_id(0), "");
+    EXPECT_TRUE(plain.get_color_extension().empty());
+    EXPECT_TRUE(plain.get_color_extension() == zel::color_extension());
+
+    test_part part;
+    part.set_error_state(1);
+    part.set_error_msg_id("ERR_A");
+    part.add_error_msg_id_to_list("ERR_B");
+    part.add_error_msg_id_to_list("ERR_C");
+    const zel::color_extension ral({}, "RAL 3020", "traffic red", 12.5, 2, true, 204, 6, 5);
+    part.set_color_extension(ral);
+
+    std::unique_ptr<zel::object> copy(part.clone());
+    EXPECT_EQ(copy->get_error_msg_id(), "ERR_A");
+    ASSERT_EQ(copy->get_number_of_error_ids_in_list(), 2);
+    EXPECT_EQ(copy->get_error_msg_id(0), "ERR_B");
+    EXPECT_EQ(copy->get_error_msg_id(1), "ERR_C");
+    EXPECT_EQ(copy->get_error_msg_id(2), "");
+    EXPECT_TRUE(copy->get_color_extension() == ral);
+
+    copy->reset_error_state();
+    copy->set_color_extension(zel::color_extension());
+    EXPECT_EQ(copy->get_number_of_error_ids_in_list(), 0);
+    EXPECT_EQ(copy->get_error_msg_id(), "");
+    EXPECT_TRUE(copy->get_color_extension().empty());
+    // The original keeps its own.
+    EXPECT_EQ(part.get_error_msg_id(), "ERR_A");
+    EXPECT_EQ(part.get_number_of_error_ids_in_list(), 2);
+    EXPECT_EQ(part.get_color_extension().get_id(), "RAL 3020");
+    EXPECT_EQ(part.get_color_extension().get_description(), "traffic red");
+}
+
+} // namespace modelbase_object_hooks_test

@@ -4,6 +4,8 @@
 
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/transformation.h"
+#include "modelbase/space/obstacle.h"
+#include "modelbase/space/wall_object.h"
 
 namespace modelbase_object_publish_test {
 
@@ -123,6 +125,68 @@ TEST(ObjectPublish, MarkingReachesPublishedPrimitivesAndAncestorsSeeIt)
     part->deselect();
     EXPECT_FALSE(part->body.is_marked());
     EXPECT_FALSE(parent.has_marked_childs());
+}
+
+} // namespace modelbase_object_publish_test
+
+namespace modelbase_object_publish_test {
+
+// A box obstacle's body, made when the obstacle is first drawn, is the same
+// box whether the obstacle was copied before its first drawing or after it:
+// named, sized as the obstacle, in its colour, under the copy's orientation.
+TEST(ObjectPublish, ABoxObstacleDrawsItsBodyAlikeWhetherCopiedBeforeOrAfterItsFirstDrawing)
+{
+    zel::box_obstacle original(nullptr);
+    original.set_size({1500, 25000, 700});
+    original.set_custom_color(graphics::color(10, 20, 30), nullptr);
+    std::unique_ptr<zel::object> undrawn_copy(original.clone());
+    ASSERT_EQ(original.get_primitives(2).size(), 1u);
+    std::unique_ptr<zel::object> drawn_copy(original.clone());
+    for (zel::object* o : {static_cast<zel::object*>(&original), undrawn_copy.get(), drawn_copy.get()}) {
+        const std::vector<primitives::basic_object*> drawn = o->get_primitives(2);
+        ASSERT_EQ(drawn.size(), 1u) << o->get_id();
+        const auto* body = dynamic_cast<const primitives::box*>(drawn.front());
+        ASSERT_NE(body, nullptr) << o->get_id();
+        EXPECT_EQ(body->get_name(), "box_obstacle_body");
+        EXPECT_EQ(body->get_size(), (vector3<double>{1500, 25000, 700})) << o->get_id();
+        EXPECT_EQ(body->get_brush().get_color(), graphics::color(10, 20, 30)) << o->get_id();
+        EXPECT_EQ(body->get_owner_id(), o->get_id());
+        EXPECT_EQ(body->get_parent(), o->get_orientation_primitive()) << o->get_id();
+    }
+}
+
+// A door's body and plan footprint, made when it is first drawn, are the
+// same whether the door was copied before its first drawing or after it.
+TEST(ObjectPublish, ADoorDrawsItsBodyAndFootprintAlikeWhetherCopiedBeforeOrAfterItsFirstDrawing)
+{
+    zel::wall_object original(nullptr); // a door of 8500 x 22500 x 1000, in no wall
+    std::unique_ptr<zel::object> undrawn_copy(original.clone());
+    ASSERT_EQ(original.get_primitives(2).size(), 1u);
+    std::unique_ptr<zel::object> drawn_copy(original.clone());
+    const graphics::color door_brown(150, 110, 70, 255);
+    for (zel::object* o : {static_cast<zel::object*>(&original), undrawn_copy.get(), drawn_copy.get()}) {
+        const std::vector<primitives::basic_object*> bodies = o->get_primitives(2);
+        const std::vector<primitives::basic_object*> plans = o->get_primitives(16);
+        ASSERT_EQ(bodies.size(), 1u) << o->get_id();
+        ASSERT_EQ(plans.size(), 1u) << o->get_id();
+        const auto* body = dynamic_cast<const primitives::box*>(bodies.front());
+        const auto* plan = dynamic_cast<const primitives::box*>(plans.front());
+        ASSERT_NE(body, nullptr) << o->get_id();
+        ASSERT_NE(plan, nullptr) << o->get_id();
+        EXPECT_EQ(body->get_name(), "wall_object_body");
+        EXPECT_EQ(plan->get_name(), "wall_object_plan");
+        // One unit proud of both faces; the footprint one unit over the top.
+        EXPECT_EQ(body->get_size(), (vector3<double>{8500, 22500, 1002})) << o->get_id();
+        EXPECT_EQ(body->get_position(), (vector3<double>{0, 0, -1})) << o->get_id();
+        EXPECT_EQ(plan->get_size(), (vector3<double>{8500, 1, 1002})) << o->get_id();
+        EXPECT_EQ(plan->get_position(), (vector3<double>{0, 22501, -1})) << o->get_id();
+        EXPECT_EQ(body->get_brush().get_color(), door_brown) << o->get_id();
+        EXPECT_EQ(plan->get_brush().get_color(), door_brown) << o->get_id();
+        for (const auto* p : {body, plan}) {
+            EXPECT_EQ(p->get_owner_id(), o->get_id());
+            EXPECT_EQ(p->get_parent(), o->get_orientation_primitive()) << o->get_id();
+        }
+    }
 }
 
 } // namespace modelbase_object_publish_test

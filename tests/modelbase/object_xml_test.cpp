@@ -6,7 +6,9 @@
 #include "modelbase/objects/object_reader.h"
 #include "modelbase/objects/xml_values.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace modelbase_object_xml_test {
@@ -33,6 +35,16 @@ protected:
         auto parsed = std::make_unique<xml::tag>();
         parsed->parse(out.str(), xml::ignore_whitespace_between_elements);
         return parsed;
+    }
+
+    // The text of a test part with that many children, parsed again.
+    static std::unique_ptr<xml::tag> root_with_children(std::size_t children)
+    {
+        test_part root;
+        for (std::size_t i = 0; i < children; ++i) {
+            root.add_child_object(new test_part());
+        }
+        return through_text(root);
     }
 
     std::unique_ptr<zel::object> read(const xml::tag& element, const std::string& source = "design.zel")
@@ -298,6 +310,161 @@ TEST_F(ObjectXml, DuplicateIdsInAFileGetFreshOnes)
     EXPECT_NE(read_children[0]->get_id(), read_children[1]->get_id());
     EXPECT_NE(read_children[0]->get_object_number(), read_children[1]->get_object_number());
     EXPECT_NE(log().find("used twice"), std::string::npos);
+}
+
+// A number read before, in whatever order the numbers come, is given a fresh
+// one; every other object keeps the number written.
+TEST_F(ObjectXml, ANumberReadBeforeGetsAFreshOneInAnyOrder)
+{
+    struct numbers_case
+    {
+        const char* name;
+        std::vector<std::int64_t> children;
+        std::vector<bool> kept;
+    };
+    // The root is written with number 100.
+    const std::vector<numbers_case> cases = {
+        {"ascending", {101, 102, 103}, {true, true, true}},
+        {"descending", {103, 102, 101}, {true, true, true}},
+        {"the last one again", {101, 105, 105}, {true, true, false}},
+        {"an ascending one again after a lower one", {101, 105, 103, 105}, {true, true, true, false}},
+        {"the first one again", {101, 105, 103, 101}, {true, true, true, false}},
+        {"a lower one again", {105, 103, 104, 103}, {true, true, true, false}},
+        {"the root's", {101, 100, 102}, {true, false, true}},
+        {"below the root's", {99, 98, 99}, {true, true, false}},
+    };
+    for (const auto& c : cases) {
+        m_log.str("");
+        std::unique_ptr<xml::tag> element = root_with_children(c.children.size());
+        element->get_subtag("mb_number")->set_value("100");
+        const auto& children = element->get_subtag("mb_children")->get_subtags();
+        ASSERT_EQ(children.size(), c.children.size()) << c.name;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            children[i]->get_subtag("mb_number")->set_value(std::to_string(c.children[i]));
+        }
+
+        std::unique_ptr<zel::object> copy = read(*element);
+        EXPECT_EQ(copy->get_object_number(), 100) << c.name;
+        const auto& read_children = copy->get_child_objects();
+        ASSERT_EQ(read_children.size(), c.children.size()) << c.name;
+        std::set<std::int64_t> numbers{copy->get_object_number()};
+        for (std::size_t i = 0; i < read_children.size(); ++i) {
+            const std::int64_t number = read_children[i]->get_object_number();
+            EXPECT_EQ(number == c.children[i], c.kept[i]) << c.name << ", child " << i << ": " << number;
+            EXPECT_TRUE(numbers.insert(number).second) << c.name << ", child " << i << ": " << number;
+        }
+        const bool all_kept = std::find(c.kept.begin(), c.kept.end(), false) == c.kept.end();
+        EXPECT_EQ(log().find("used twice") == std::string::npos, all_kept) << c.name << ": " << log();
+    }
+}
+
+// The number given in place of one read twice is none that the file's
+// objects read so far carry, though the program's counter has not passed them.
+TEST_F(ObjectXml, AFreshNumberIsNoneReadBefore)
+{
+    std::unique_ptr<xml::tag> element = root_with_children(3);
+    const std::int64_t next = zel::next_object_number() + 1; // what the counter answers next
+    const auto& children = element->get_subtag("mb_children")->get_subtags();
+    // The read makes the four objects one after another, each taking the
+    // counter's next number (next to next + 3), before it reads the fourth's
+    // number: the counter then answers next + 4, which the first child carries.
+    element->get_subtag("mb_number")->set_value(std::to_string(next + 3));
+    children[0]->get_subtag("mb_number")->set_value(std::to_string(next + 4));
+    children[1]->get_subtag("mb_number")->set_value(std::to_string(next + 5));
+    children[2]->get_subtag("mb_number")->set_value(std::to_string(next + 5));
+
+    std::unique_ptr<zel::object> copy = read(*element);
+    const auto& read_children = copy->get_child_objects();
+    ASSERT_EQ(read_children.size(), 3u);
+    EXPECT_EQ(copy->get_object_number(), next + 3);
+    EXPECT_EQ(read_children[0]->get_object_number(), next + 4);
+    EXPECT_EQ(read_children[1]->get_object_number(), next + 5);
+    // next + 4 and next + 5 are taken: the first free one is next + 6.
+    EXPECT_EQ(read_children[2]->get_object_number(), next + 6);
+    EXPECT_NE(log().find("number " + std::to_string(next + 6) + " given"), std::string::npos) << log();
+}
+
+// An id read before gets a fresh one, whether both are made as objects make
+// their ids (the base id, "_" and the object's number) or one is of another
+// kind; every other object keeps the id written.
+TEST_F(ObjectXml, AnIdReadBeforeGetsAFreshOneWhateverItsKind)
+{
+    struct child
+    {
+        const char* id;
+        std::int64_t number;
+        bool kept;
+    };
+    struct ids_case
+    {
+        const char* name;
+        std::vector<child> children;
+    };
+    // The root is "test_part_100", number 100.
+    const std::vector<ids_case> cases = {
+        {"made ids", {{"test_part_101", 101, true}, {"test_part_102", 102, true}}},
+        {"a made id after the same id of another number", {{"box_7", 101, true}, {"box_7", 7, false}}},
+        {"an id of another number after the same made id", {{"box_7", 7, true}, {"box_7", 101, false}}},
+        {"the same number, another base", {{"box_7", 7, true}, {"lamp_7", 101, true}}},
+        {"the number of an object with another id", {{"W1", 7, true}, {"box_7", 101, true}}},
+        {"other ids twice", {{"W1", 101, true}, {"W1", 102, false}}},
+        {"a number with a leading zero", {{"box_7", 7, true}, {"box_07", 101, true}}},
+        {"the root's id", {{"test_part_100", 101, false}, {"test_part_101", 102, true}}},
+    };
+    for (const auto& c : cases) {
+        m_log.str("");
+        std::unique_ptr<xml::tag> element = root_with_children(c.children.size());
+        element->get_subtag("mb_id")->set_value("test_part_100");
+        element->get_subtag("mb_number")->set_value("100");
+        const auto& children = element->get_subtag("mb_children")->get_subtags();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            children[i]->get_subtag("mb_id")->set_value(c.children[i].id);
+            children[i]->get_subtag("mb_number")->set_value(std::to_string(c.children[i].number));
+        }
+
+        std::unique_ptr<zel::object> copy = read(*element);
+        EXPECT_EQ(copy->get_id(), "test_part_100") << c.name;
+        const auto& read_children = copy->get_child_objects();
+        ASSERT_EQ(read_children.size(), c.children.size()) << c.name;
+        std::set<std::string> ids{copy->get_id()};
+        bool all_kept = true;
+        for (std::size_t i = 0; i < read_children.size(); ++i) {
+            const std::string& id = read_children[i]->get_id();
+            EXPECT_EQ(id == c.children[i].id, c.children[i].kept) << c.name << ", child " << i << ": " << id;
+            EXPECT_TRUE(ids.insert(id).second) << c.name << ", child " << i << ": " << id;
+            all_kept = all_kept && c.children[i].kept;
+        }
+        EXPECT_EQ(log().find("used twice") == std::string::npos, all_kept) << c.name << ": " << log();
+    }
+}
+
+// The id given in place of one read twice is none that an object read so
+// far carries, though it is made of the base id and the counter's number.
+TEST_F(ObjectXml, AFreshIdIsNoneReadBefore)
+{
+    std::unique_ptr<xml::tag> element = root_with_children(2);
+    const std::int64_t next = zel::next_object_number() + 1; // what the counter answers next
+    // The read makes the three objects (next to next + 2) before it reads the
+    // second child's id, the root's again: the counter then answers next + 3,
+    // and the first child carries the id made of it.
+    const std::string made_next = "test_part_" + std::to_string(next + 3);
+    const auto& children = element->get_subtag("mb_children")->get_subtags();
+    element->get_subtag("mb_id")->set_value("R");
+    element->get_subtag("mb_number")->set_value(std::to_string(next + 100));
+    children[0]->get_subtag("mb_id")->set_value(made_next);
+    children[0]->get_subtag("mb_number")->set_value(std::to_string(next + 101));
+    children[1]->get_subtag("mb_id")->set_value("R");
+    children[1]->get_subtag("mb_number")->set_value(std::to_string(next + 102));
+
+    std::unique_ptr<zel::object> copy = read(*element);
+    const auto& read_children = copy->get_child_objects();
+    ASSERT_EQ(read_children.size(), 2u);
+    EXPECT_EQ(copy->get_id(), "R");
+    EXPECT_EQ(read_children[0]->get_id(), made_next);
+    EXPECT_EQ(read_children[1]->get_id(), "test_part_" + std::to_string(next + 4));
+    EXPECT_NE(log().find("object id R used twice; id test_part_" + std::to_string(next + 4) + " given"),
+              std::string::npos)
+        << log();
 }
 
 TEST_F(ObjectXml, ObjectsThatRefuseSavingAreLeftOut)

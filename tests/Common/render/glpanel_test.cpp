@@ -236,9 +236,17 @@ TEST(GlPanel, OnlyAPaintOfTheViewItselfRendersItWidgetsOverItAndBesideItRepaintO
             EXPECT_TRUE(wait_for_frames(swapped, frames + 1)) << s.what << ": no frame shown";
         }
         expect_panel_on_screen(shown.window, *panel);
-        const QImage screen = QGuiApplication::primaryScreen()->grabWindow(shown.window.winId()).toImage();
-        EXPECT_EQ(screen.pixelColor(panel->pos() + QPoint(20, 15)), QColor(0, 0, 255))
-            << s.what << ": the label over the view";
+        // The label's part of the window may reach the screen in a flush of
+        // its own, after the view's: the screen is read until it shows.
+        const QPoint middle = panel->pos() + QPoint(20, 15);
+        QImage screen;
+        QElapsedTimer timer;
+        timer.start();
+        do {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            screen = QGuiApplication::primaryScreen()->grabWindow(shown.window.winId()).toImage();
+        } while (screen.pixelColor(middle) != QColor(0, 0, 255) && timer.elapsed() < 2000);
+        EXPECT_EQ(screen.pixelColor(middle), QColor(0, 0, 255)) << s.what << ": the label over the view";
     }
 }
 
