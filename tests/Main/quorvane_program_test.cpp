@@ -1037,11 +1037,22 @@ TEST_F(quorvane_program,
                obstacle_field("eHeight", 1800) + obstacle_field("eDepth", depth) + obstacle_field("eDistBack", 0) +
                obstacle_field("eDistLeft", left) + "click TfMeasureObstacle/sbOK; await none; wait 800; ";
     };
-    // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67, W4
-    // along x 391 (x = (pixel - 391.25) * 8 mm). A tab page shown for the
-    // first time is brought forward twice: its tabs have their places only
-    // once it shows. The end side's own footprint starts at 1998 mm, where
-    // the mouse at pixel 641 puts the end side.
+    // The fitted plan shows (3500 + 8 * 100) * 1198 / 436 = 11815.1 mm over
+    // its 1220 pixels, 9.6845 mm a pixel, the room's middle (1750 mm) at
+    // pixel 610: W4's face along x 429.4, W1's along y 56.4. A tab page shown
+    // for the first time is brought forward twice: its tabs have their places
+    // only once it shows. The end side's own footprint starts at 1998 mm,
+    // which no pixel reaches at that scale (pixel 635 puts the end side at
+    // 1992 mm, 636 at 2002 mm): the plan is zoomed as a user would, with the
+    // region zoom clicked at (644, 60). The click
+    // brings 1750 + 34 * 9.6845 = 2079.27 mm to the middle and zooms in ten
+    // steps of 1.06 (5.4080 mm a pixel), so that pixel 595 is
+    // 2079.27 - 15 * 5.4080 = 1998.15 mm, which rounds to 1998. The middle
+    // row (229) is the clicked row 60, 35 mm from W1, as for the other end
+    // sides.
+    const std::string zoomed_over_narrow_obstacle =
+        "trigger aRegionZoom; wait 300; clickat render_panel 644 60; wait 800; trigger aNeutralMode; wait 300; "
+        "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; ";
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; " +
              knee_slope("W1") + "showtab sbObstacle; wait 500; showtab sbObstacle; wait 300; " +
              obstacle(630, 70, 660, 150, 22, 700, 1998) + obstacle(520, 70, 575, 160, 500, 800, 1000) +
@@ -1052,8 +1063,8 @@ TEST_F(quorvane_program,
              "click fInteriorMeasure/sbOK; await none; wait 800; " + end_side_from_left_wall + "design; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
              "moveto render_panel 558 60; wait 300; ghost; clickat render_panel 558 60; wait 800; status; "
-             "shot end_side_in_wide_obstacle_refused; design; "
-             "moveto render_panel 636 60; wait 300; ghost; clickat render_panel 636 60; await fInteriorMeasure; "
+             "shot end_side_in_wide_obstacle_refused; design; " + zoomed_over_narrow_obstacle +
+             "moveto render_panel 595 229; wait 300; ghost; clickat render_panel 595 229; await fInteriorMeasure; "
              "wait 500; "
              "value fInteriorMeasure/cbxHeight; shot end_side_on_obstacle_measures; "
              "click fInteriorMeasure/sbOK; await none; wait 800; status; shot end_side_refused_under_slope; "
@@ -1102,7 +1113,7 @@ TEST_F(quorvane_program,
             r.log,
             {"Test hook: ghost: size 220,17000,7000 in none error 1", "Test hook: clickat render_panel 558 60",
              "does not fit here: ",
-             "Test hook: ghost: size 220,17000,7000 in none error 0", "Test hook: clickat render_panel 636 60",
+             "Test hook: ghost: size 220,17000,7000 in none error 0", "Test hook: clickat render_panel 595 229",
              "Test hook: await fInteriorMeasure", "Test hook: value fInteriorMeasure/cbxHeight: ",
              "Test hook: click fInteriorMeasure/sbOK",
              "Test hook: status: The slope of the ceiling comes down below the foot of the end side here; "
@@ -1112,7 +1123,7 @@ TEST_F(quorvane_program,
         return l.find("Test hook: clickat render_panel 558 60") != std::string::npos;
     });
     const auto next = std::find_if(wide, r.log.end(), [](const std::string& l) {
-        return l.find("Test hook: moveto render_panel 636 60") != std::string::npos;
+        return l.find("Test hook: moveto render_panel 595 229") != std::string::npos;
     });
     EXPECT_EQ(std::find_if(wide, next,
                            [](const std::string& l) { return l.find("fInteriorMeasure") != std::string::npos; }),
