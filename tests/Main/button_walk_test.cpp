@@ -1134,7 +1134,9 @@ std::vector<walk_frame> walk_frames()
             placing("", "sbSingleDoor", "", opening, door),
             placing("", "sbHalvoPvc", "", opening, door),
             // A Halvo Deluxe door takes an opening of at least two of its doors' width.
-            refusing("", "sbHalvoDeluxe", "", {at(m, 1, 0.5, 0.5, 1.0)}, "The opening is too narrow for a hinged door."),
+            // (Clicked right of the module's middle, the door hangs on its right
+            // side: at the middle itself the side followed the pixel's rounding.)
+            refusing("", "sbHalvoDeluxe", "", {at(m, 1, 0.75, 0.5, 1.0)}, "The opening is too narrow for a hinged door."),
             // The mirror goes on the back of the PVC door (the shelves behind it are
             // shortened for it); a door with an aluminium frame takes none.
             placing("", "sbTurndoorBackMirror", "", {on_door}, "qrv_turning_door_back_mirror", "", door_first),
