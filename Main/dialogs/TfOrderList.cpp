@@ -28,6 +28,7 @@
 #include <QPlainTextEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -92,6 +93,11 @@ TfOrderList::TfOrderList(QWidget* owner, order_services services, TfrmAddOrder& 
     // The paint box of the top view, in the proportions of the overview (4 : 3).
     NavigationBox = named(new QLabel(this), "NavigationBox");
     NavigationBox->setFixedSize(320, 240);
+    // The dialog keeps the preview's room while no order is chosen: it does
+    // not grow (off the foot of a small screen) when the preview shows.
+    QSizePolicy kept = NavigationBox->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    NavigationBox->setSizePolicy(kept);
     NavigationBox->setVisible(false);
     for (QWidget* w : std::initializer_list<QWidget*>{order_caption, memOrderData, customer_caption, lblKlantGegevens,
                                                       preview_caption, NavigationBox}) {
@@ -137,6 +143,14 @@ TfOrderList::~TfOrderList() = default;
 void TfOrderList::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // The list is taller than half the smallest screen: at its first showing
+    // it is placed on the screen with the room a title bar takes, so that its
+    // foot stays on the screen (Qt centres it over the main window counting
+    // no frame where no window manager has framed it yet).
+    if (!m_placed && !event->spontaneous()) {
+        m_placed = true;
+        zel::ui::fit_on_screen(*this);
+    }
     zel::ui::run_guarded("fOrderList", [this] { fill_order_list(); });
 }
 

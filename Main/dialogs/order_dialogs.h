@@ -222,6 +222,7 @@ private:
     TfMailPreview& m_preview;
     admin::order m_listed;
     bool m_archived_view = false;
+    bool m_placed = false;
     // The preview's own design, read from the file (emptied first), and the renderer's view of it.
     std::unique_ptr<zel::object_space> m_preview_space;
     std::unique_ptr<scene::design_render_scene> m_preview_scene;

@@ -20,6 +20,7 @@
 #include "modelbase/translation_repository.h"
 #include "modelbase/debug.h"
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
 #include "platform/ui/qt/standard_icons.h"
@@ -655,6 +656,22 @@ void TfMain::resizeEvent(QResizeEvent* event)
 {
     QMainWindow::resizeEvent(event);
     FormResize();
+}
+
+void TfMain::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !isVisible()) {
+        return;
+    }
+    // Its start size fills the height of a small screen where nothing
+    // maximises it; the size it returns to from maximised takes a title bar
+    // besides, and the window is fitted to the screen's free area with it.
+    const Qt::WindowStates old_state = static_cast<QWindowStateChangeEvent*>(event)->oldState();
+    const Qt::WindowStates full = Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized;
+    if ((old_state & Qt::WindowMaximized) && !(windowState() & full)) {
+        zel::ui::fit_on_screen(*this);
+    }
 }
 
 bool TfMain::eventFilter(QObject* watched, QEvent* event)

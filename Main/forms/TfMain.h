@@ -649,6 +649,8 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // Restored from maximised: the window stands on the screen with its frame.
+    void changeEvent(QEvent* event) override;
     // The render panel's resizes: its projections follow at once.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1741,8 +1741,9 @@ private:
             } else {
                 QRect frame = shown->frameGeometry();
                 // Without a window manager there is no frame: the room one would take
-                // counts, growing from the window's position (its frame's) down and right.
-                if (frame == shown->geometry()) {
+                // counts, growing from the window's position (its frame's) down and right;
+                // a maximised window's frame is one a window manager fits to the free area.
+                if (frame == shown->geometry() && !shown->isMaximized()) {
                     frame = QRect(shown->pos(), shown->size().grownBy(zel::ui::window_frame_allowance()));
                 }
                 const QScreen* screen = shown->screen();
@@ -1752,6 +1753,9 @@ private:
                            std::to_string(frame.height()) + (free.contains(frame) ? " fits " : " does not fit ") +
                            std::to_string(free.width()) + "x" + std::to_string(free.height()));
             }
+        } else if (step.verb == "unmaximise") {
+            // The main window back from maximised, as by its title bar's button.
+            m_window.showNormal();
         } else if (step.verb == "choose") {
             // "<combo box path> <item text>": a click opens the box's list and a
             // click on the item in the list chooses it, as with the mouse.

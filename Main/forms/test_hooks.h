@@ -165,7 +165,10 @@
 //   window [<name>]      logs the frame of the open dialog (else the main window;
 //                        with a name the window of that widget) on the screen and
 //                        whether it fits the screen's free area ("Test hook: window
-//                        <name>: x,y WxH fits | does not fit WxH")
+//                        <name>: x,y WxH fits | does not fit WxH"; a maximised
+//                        window counts as it lies: a window manager fits its
+//                        frame to the free area)
+//   unmaximise           the main window back from maximised (showNormal)
 //   geometry <name>      logs whether that widget is shown and its edges in
 //                        the main window ("left L right R top T bottom B")
 //   screenshot <file>    saves a picture of the main window as PNG

@@ -409,7 +409,7 @@ std::vector<walk_row> vardun_form_rows(const std::string& frame, const run_class
         placing("Shelves", "sbShelf", "", {mid}, "qrv_shelf"),
         placing("Shelves", "sbConstructionShelf", "", {mid}, "qrv_shelf"),
         placing("Shelves", "sbGlassShelf", "", {mid}, "qrv_glass_shelf"),
-        placing("Shelves", "sbGlassShelfTop", "", {at("qrv_shelf", 9, 0.5, 1.0, 0.5)}, "qrv_glass_shelf_top"),
+        placing("Shelves", "sbGlassShelfTop", "", {at("qrv_shelf", 9, 0.5, 0.5, 0.5)}, "qrv_glass_shelf_top"),
         refusing("Shelves", "sbQuarterShelf", "", {mid}, "it goes into a rounded corner element"),
         placing("Shelves", "sbShoeShelf", "", {mid}, "qrv_shoe_shelf"),
         placing("Shelves", "sbPullShelfTopClosed", "", {mid}, "qrv_variable_size_pullshelf"),
@@ -600,7 +600,7 @@ std::string wall_value(const char* field, const char* value)
 // The Brantel room: an open, a drawer and a flap element hung in a row on
 // the back wall of the 3500 mm room from the Brantel frame (their sizes and
 // places typed in the wall dialog), the front view on them. The view shows
-// the wall at about 5.57 mm a pixel, x 0 at pixel 296 and height 0 at 500.
+// the wall at about 6.75 mm a pixel, x 0 at pixel 351 and height 0 at 415.
 std::string brantel_room_steps()
 {
     const std::string f = "frCatBrantelHanging1";
@@ -610,13 +610,13 @@ std::string brantel_room_steps()
                "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; trigger aNeutralMode; wait 300; ";
     };
     return "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; trigger aFrontView; wait 1000; " +
-           hang("sbBrantelHangEmpty", "@350 320", "@458 212",
+           hang("sbBrantelHangEmpty", "@395 266", "@484 177",
                 wall_value("eWidth", "600") + wall_value("eHeight", "600") + wall_value("eDistLeft", "300") +
                     wall_value("eDistFloor", "1000")) +
-           hang("sbBrantelHangDrawer", "@462 318", "@568 212",
+           hang("sbBrantelHangDrawer", "@488 265", "@575 177",
                 wall_value("eWidth", "600") + wall_value("eHeight", "600") + wall_value("eDistLeft", "900") +
                     wall_value("eDistFloor", "1000")) +
-           hang("sbBrantelHangFlap", "@570 288", "@675 214",
+           hang("sbBrantelHangFlap", "@577 240", "@664 179",
                 wall_value("eWidth", "600") + wall_value("eHeight", "400") + wall_value("eDistLeft", "1500") +
                     wall_value("eDistFloor", "1200"));
 }
@@ -722,28 +722,28 @@ std::vector<walk_frame> walk_frames()
         // in front of the doors (each row sets the front camera again, which
         // taking a row's product back resets).
         const std::string f = "frOstrelDoors1";
-        const std::string front = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
-                                  "clickat render_panel 610 286; wait 1000";
-        const std::string door = "@400 330";
+        const std::string front = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 238; wait 300; "
+                                  "clickat render_panel 610 238; wait 1000";
+        const std::string door = "@437 274";
         const std::string draw = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
                                  "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; ";
         const std::string system_wizard = "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
                                           "click fSystemMeasure/sbOK; await none; wait 800";
         const std::vector<walk_row> rows = {
-            placing("", "frDoors1/sbDoorMeasure", "", {"@394 160", "@825 160"}, "qrv_system", system_wizard,
+            placing("", "frDoors1/sbDoorMeasure", "", {"@432 134", "@788 134"}, "qrv_system", system_wizard,
                     "trigger aTopView; wait 500"),
             placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_ostrel_h_door", "", front),
-            placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok,
+            placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 109"}, "qrv_end_side", measure_ok,
                     "trigger aTopView; wait 500"),
             {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
             placing("", "sbSegment", "", {door}, "qrv_div_profile", "", front),
-            placing("", "sbStdDustBrush", "", {"@300 300"}, "qrv_std_dust_brush", "", front),
+            placing("", "sbStdDustBrush", "", {"@354 250"}, "qrv_std_dust_brush", "", front),
             // The Ostrel line has no dampers (a Rundvik door's dialog opens, placing_program).
             refusing("", "sbSoftClose", "", {door}, "takes no dampers", "", front),
             placing("", "sbLock", "", {door}, "lock", "", front),
         };
         frames.push_back(walk_of(f, draw + "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " +
-                                        click_steps("@394 285") + click_steps("@825 285") + system_wizard + "; " +
+                                        click_steps("@432 237") + click_steps("@788 237") + system_wizard + "; " +
                                         front + "; ",
                                  {{"", f}}, rows, "qrv_system"));
     }
@@ -752,16 +752,16 @@ std::vector<walk_frame> walk_frames()
         // lines, each with the system it draws between the walls of the
         // 3500 mm room (bottom-rolling, the frame's first door type), the
         // views of the rows in front of its doors.
-        const std::string front = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
-                                  "clickat render_panel 610 286; wait 1000";
-        const std::string door = "@400 330";
+        const std::string front = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 238; wait 300; "
+                                  "clickat render_panel 610 238; wait 1000";
+        const std::string door = "@437 274";
         const std::string in_plan = "trigger aTopView; wait 500";
         const std::string system_wizard = "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
                                           "click fSystemMeasure/sbOK; await none; wait 800";
         const auto room = [&](const std::string& f, const std::string& variant) {
             return "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; click " + f +
                    "/frDoors1/sbDoorMeasure; wait 500; " + (variant.empty() ? "" : "popup; item " + variant + "; ") +
-                   click_steps("@394 285") + click_steps("@825 285") + system_wizard + "; " + front + "; ";
+                   click_steps("@432 237") + click_steps("@788 237") + system_wizard + "; " + front + "; ";
         };
         const auto top_hung = [](const std::string& f) {
             return "trigger aTopView; wait 500; choose " + f + "/frDoors1/cmbDoorType Top-hung; wait 1200";
@@ -769,28 +769,28 @@ std::vector<walk_frame> walk_frames()
         {
             const std::string f = "frLumoplusDoors1";
             const std::vector<walk_row> rows = {
-                placing("", "frDoors1/sbDoorMeasure", "", {"@394 160", "@825 160"}, "qrv_system", system_wizard,
+                placing("", "frDoors1/sbDoorMeasure", "", {"@432 134", "@788 134"}, "qrv_system", system_wizard,
                         in_plan),
                 placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_lumoplus_b_door", "", front),
-                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok, in_plan),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 109"}, "qrv_end_side", measure_ok, in_plan),
                 {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
                 // The decor strip goes on a vertically divided door only.
                 refusing("", "sbDecor", "", {door},
                          "Decor profile cannot be placed in or on …: it goes onto a panel of a door divided "
                          "vertically: divide the door with a vertical divider profile first.",
                          "", front),
-                placing("", "sbDecor", "", {"@350 330"}, "qrv_decor_profile", "",
+                placing("", "sbDecor", "", {"@395 274"}, "qrv_decor_profile", "",
                         front + "; " + placed_first(f, "", "sbSegmentVertical", "", {door})),
                 placing("", "sbSegment", "", {door}, "qrv_div_profile", "", front),
                 placing("", "sbSegmentVertical", "", {door}, "qrv_div_profile", "", front),
-                placing("", "sbStdDustBrush", "", {"@297 300"}, "qrv_std_dust_brush", "", front),
+                placing("", "sbStdDustBrush", "", {"@352 250"}, "qrv_std_dust_brush", "", front),
                 placing("", "sbGrip", "", {door}, "qrv_lumo_grip", "", front),
                 {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
                  outcome::dialog, "fDoorProperties", front},
                 placing("", "sbLock", "", {door}, "lock", "", front),
                 // The top-hung door type: its system, and its loose door,
                 // which the bottom-rolling system does not take.
-                placing("", "frDoors1/sbDoorMeasure", "", {"@394 160", "@825 160"}, "qrv_system", system_wizard,
+                placing("", "frDoors1/sbDoorMeasure", "", {"@432 134", "@788 134"}, "qrv_system", system_wizard,
                         top_hung(f)),
                 refusing("", "frDoors1/sbExtraDoor", "", {door}, "takes only doors of its own style and door type", "",
                          front),
@@ -801,22 +801,22 @@ std::vector<walk_frame> walk_frames()
         {
             const std::string f = "frTarvelFramelessDoors1";
             const std::vector<walk_row> rows = {
-                placing("", "frDoors1/sbDoorMeasure", "miSingleSided", {"@394 160", "@825 160"}, "qrv_system",
+                placing("", "frDoors1/sbDoorMeasure", "miSingleSided", {"@432 134", "@788 134"}, "qrv_system",
                         system_wizard, in_plan),
-                placing("", "frDoors1/sbDoorMeasure", "miDoubleSided", {"@394 160", "@825 160"}, "qrv_system",
+                placing("", "frDoors1/sbDoorMeasure", "miDoubleSided", {"@432 134", "@788 134"}, "qrv_system",
                         system_wizard, in_plan),
                 placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_tarvel_b_frameless_door", "", front),
-                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok, in_plan),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 109"}, "qrv_end_side", measure_ok, in_plan),
                 {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
-                placing("", "sbCloser", "", {"@406 285"}, "qrv_tarvel_closing_post", "", in_plan),
+                placing("", "sbCloser", "", {"@442 237"}, "qrv_tarvel_closing_post", "", in_plan),
                 placing("", "sbSegment", "", {door}, "qrv_div_profile", "", front),
-                placing("", "sbStdDustBrush", "", {"@296 300"}, "qrv_std_dust_brush", "", front),
+                placing("", "sbStdDustBrush", "", {"@351 250"}, "qrv_std_dust_brush", "", front),
                 {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
                  outcome::dialog, "fDoorProperties", front},
                 placing("", "sbGrip", "miGripFlat", {door}, "qrv_tarvel_grip", "", front),
                 placing("", "sbGrip", "miGripInlayingCovered", {door}, "qrv_tarvel_grip", "", front),
                 placing("", "sbGrip", "miGripInlayingNoCover", {door}, "qrv_tarvel_grip", "", front),
-                placing("", "frDoors1/sbDoorMeasure", "miSingleSided", {"@394 160", "@825 160"}, "qrv_system",
+                placing("", "frDoors1/sbDoorMeasure", "miSingleSided", {"@432 134", "@788 134"}, "qrv_system",
                         system_wizard, top_hung(f)),
                 refusing("", "frDoors1/sbExtraDoor", "", {door}, "takes only doors of its own style and door type", "",
                          front),
@@ -827,10 +827,10 @@ std::vector<walk_frame> walk_frames()
         {
             const std::string f = "frArlenDoors1";
             const std::vector<walk_row> rows = {
-                placing("", "frDoors1/sbDoorMeasure", "", {"@394 160", "@825 160"}, "qrv_system", system_wizard,
+                placing("", "frDoors1/sbDoorMeasure", "", {"@432 134", "@788 134"}, "qrv_system", system_wizard,
                         in_plan),
                 placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_arlen_b_door", "", front),
-                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok, in_plan),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 109"}, "qrv_end_side", measure_ok, in_plan),
                 {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
                 {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
                  outcome::dialog, "fDoorProperties", front},
@@ -841,12 +841,12 @@ std::vector<walk_frame> walk_frames()
         {
             const std::string f = "frSelviDoors1";
             const std::vector<walk_row> rows = {
-                placing("", "frDoors1/sbDoorMeasure", "", {"@394 160", "@825 160"}, "qrv_system", system_wizard,
+                placing("", "frDoors1/sbDoorMeasure", "", {"@432 134", "@788 134"}, "qrv_system", system_wizard,
                         in_plan),
                 placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_selvi_b_door", "", front),
-                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 130"}, "qrv_end_side", measure_ok, in_plan),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 109"}, "qrv_end_side", measure_ok, in_plan),
                 {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
-                placing("", "sbStdDustBrush", "", {"@297 300"}, "qrv_std_dust_brush", "", front),
+                placing("", "sbStdDustBrush", "", {"@352 250"}, "qrv_std_dust_brush", "", front),
                 placing("", "sbGrip", "miGripROund", {door}, "qrv_selvi_grip_round", "", front),
                 placing("", "sbGrip", "miGripInlayingCovered", {door}, "qrv_tarvel_grip_inlaying_closed", "", front),
                 placing("", "sbGrip", "miGripInlayingNoCover", {door}, "qrv_tarvel_grip_inlaying_open", "", front),
@@ -871,7 +871,7 @@ std::vector<walk_frame> walk_frames()
                               // Between the shelves: nothing there for it to lie on.
                               refusing("Shelves", "sbGlassShelfTop", "", {mid},
                                        "cannot be placed in or on 22 mm cabinet module: it lies on a shelf."),
-                              placing("Shelves", "sbGlassShelfTop", "", {at("qrv_shelf", 9, 0.5, 1.0, 0.5)},
+                              placing("Shelves", "sbGlassShelfTop", "", {at("qrv_shelf", 9, 0.5, 0.5, 0.5)},
                                       "qrv_glass_shelf_top"),
                               refusing("Wardrobe", "sbGlassInset", "", {mid}, "goes into a module with a back panel"),
                               refusing("Wardrobe", "sbExtensibleTierack", "", {mid},
@@ -894,13 +894,17 @@ std::vector<walk_frame> walk_frames()
         const std::string flap = "qrv_brantel_hanging_element_flap";
         const std::string prepare = brantel_room_steps();
         // A new element on the free wall right of the row; its dialog's OK.
-        const std::vector<std::string> free_wall = {"@720 320", "@830 212"};
+        const std::vector<std::string> free_wall = {"@701 266", "@792 177"};
         const std::string wall_ok = "await fMeasureObjectWall; wait 500; click fMeasureObjectWall/sbOK; await none";
         const std::string in_open = at(open, 0, 0.3, 0.4, 0.9);
         const std::string in_drawers = at(drawers, 0, 0.5, 0.5, 0.9);
         const std::string in_flap = at(flap, 0, 0.5, 0.5, 0.9);
         const std::string drawer_front = at("qrv_brantel_drawer", 0, 0.3, 0.5, 1.0);
         const std::vector<std::string> over_the_row = {at(open, 0, 0.2, 0.95, 0.9), at(flap, 0, 0.8, 0.95, 0.9)};
+        // The drawer element's fronts cover it whole, their gaps narrower than a
+        // pixel of the front view (6.75 mm): with the fronts hidden, the mouse
+        // finds the element's own carcass; shown again after the click.
+        const std::string fronts_box = "click " + f + "/cbShowFronts; wait 500";
         std::vector<walk_row> rows = {
             placing("", "sbBrantelHangEmpty", "", free_wall, open, wall_ok),
             placing("", "sbBrantelHangDrawer", "", free_wall, drawers, wall_ok),
@@ -913,7 +917,8 @@ std::vector<walk_frame> walk_frames()
             // A drawer element takes only its own drawers.
             refusing("", "sbBrantelShelf", "", {in_drawers},
                      "cannot be placed in or on Brantel cabinet module: it goes into an open Brantel element or one "
-                     "with a flap."),
+                     "with a flap.",
+                     fronts_box, fronts_box),
             // Only the 600 mm drawer element switches between its two and three drawers.
             placing("tab:tsOptions", "sbSwitchVariant", "", {in_drawers}, "qrv_brantel_drawer"),
             refusing("tab:tsOptions", "sbSwitchVariant", "", {in_open},
@@ -926,7 +931,8 @@ std::vector<walk_frame> walk_frames()
             placing("tab:tsOptions", "sbDivider", "", {in_open}, "qrv_brantel_divider"),
             refusing("tab:tsOptions", "sbDivider", "", {in_drawers},
                      "Separation cannot be placed in or on Brantel cabinet module: it goes into an open Brantel "
-                     "element or one with a flap."),
+                     "element or one with a flap.",
+                     fronts_box, fronts_box),
             placing("tab:tsOptions", "sbTurnDoorRegular", "", {in_open}, "qrv_brantel_turning_door"),
             // The flap is the front of its element.
             refusing("tab:tsOptions", "sbTurnDoorRegular", "", {in_flap}, ": it goes into an open Brantel element."),
@@ -1094,8 +1100,8 @@ std::vector<walk_frame> walk_frames()
         };
         std::string prepare = "showtab " + f + "; wait 600; click " + f +
                               "/sbInteriorBackwallPrecise; wait 300; popup; item miHalvoDeluxe2_500; wait 300; "
-                              "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
-                              "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+                              "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
+                              "clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
                               "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; "
                               "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
                               "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
@@ -1128,7 +1134,9 @@ std::vector<walk_frame> walk_frames()
             placing("", "sbSingleDoor", "", opening, door),
             placing("", "sbHalvoPvc", "", opening, door),
             // A Halvo Deluxe door takes an opening of at least two of its doors' width.
-            refusing("", "sbHalvoDeluxe", "", {at(m, 1, 0.5, 0.5, 1.0)}, "The opening is too narrow for a hinged door."),
+            // (Clicked right of the module's middle, the door hangs on its right
+            // side: at the middle itself the side followed the pixel's rounding.)
+            refusing("", "sbHalvoDeluxe", "", {at(m, 1, 0.75, 0.5, 1.0)}, "The opening is too narrow for a hinged door."),
             // The mirror goes on the back of the PVC door (the shelves behind it are
             // shortened for it); a door with an aluminium frame takes none.
             placing("", "sbTurndoorBackMirror", "", {on_door}, "qrv_turning_door_back_mirror", "", door_first),
@@ -1194,16 +1202,16 @@ std::vector<walk_frame> walk_frames()
         const std::string in_plan = "trigger aTopView; wait 500";
         const std::string measured = measure_ok + "; trigger aFrontView; wait 300";
         std::vector<walk_row> rows = {
-            placing("", "sbVelmoSingle", "", {"@780 252"}, island, measured, in_plan),
-            placing("", "sbVelmoDouble", "", {"@780 252"}, island, measured, in_plan),
+            placing("", "sbVelmoSingle", "", {"@750 210"}, island, measured, in_plan),
+            placing("", "sbVelmoDouble", "", {"@750 210"}, island, measured, in_plan),
             // A Velmo-In island takes a glass plate on its top plate; a Velmo-Up
             // island comes with its two glass plates.
             line == "In" ? placing("", "sbGlassPlateTop", "", {at("qrv_velmo_top", 0, 0.5, 1.0, 0.5)},
                                    "qrv_velmo_in_glass_plate")
-                         : refusing("", "sbGlassPlateTop", "", {at("qrv_velmo_up_glass_plate", 0, 0.5, 1.0, 0.5)},
+                         : refusing("", "sbGlassPlateTop", "", {at("qrv_velmo_up_glass_plate", 0, 0.5, 0.5, 0.5)},
                                     "is in the way"),
             placing("", "sbShelf", "", {mid}, "qrv_shelf"),
-            placing("", "sbGlassShelfTop", "", {at("qrv_shelf", 0, 0.5, 1.0, 0.5)}, "qrv_glass_shelf_top"),
+            placing("", "sbGlassShelfTop", "", {at("qrv_shelf", 0, 0.5, 0.5, 0.5)}, "qrv_glass_shelf_top"),
             placing("", "sbVariableSizeSingleDrawer", "", {low}, drawer),
             placing("", "sbVariableSizeDoubleDrawer", "", {low}, drawer),
             placing("", "sbVariableSizeTripleDrawer", "", {low}, drawer),
@@ -1233,7 +1241,7 @@ std::vector<walk_frame> walk_frames()
         }
         frames.push_back(walk_of(f,
                                  "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; click " + f +
-                                     "/sbVelmoSingle; wait 500; " + click_steps("@612 252") +
+                                     "/sbVelmoSingle; wait 500; " + click_steps("@612 210") +
                                      "await fInteriorMeasure; wait 800; "
                                      "click fInteriorMeasure/eDistLeft; key SelectAll; type 300; key Tab; "
                                      "click fInteriorMeasure/eDistBack; key SelectAll; type 500; key Tab; "
@@ -1254,14 +1262,14 @@ std::vector<walk_frame> walk_frames()
         const std::string in_plan = "trigger aTopView; wait 500";
         const std::string measured = measure_ok + "; trigger aFrontView; wait 300";
         std::vector<walk_row> rows = {
-            placing("", "sbCommode", "", {"@780 252"}, commode, measured, in_plan),
-            placing("", "sbGlassPlateTop", "", {at("qrv_pellam_commode_top_plate", 0, 0.5, 1.0, 0.5)},
+            placing("", "sbCommode", "", {"@750 210"}, commode, measured, in_plan),
+            placing("", "sbGlassPlateTop", "", {at("qrv_pellam_commode_top_plate", 0, 0.5, 0.5, 0.5)},
                     "qrv_pellam_commode_glass_plate"),
             // The headboard panel stands at the head of a bed: this room has none.
-            refusing("", "sbWallPanelStd", "", {"@780 252", "@800 252"}, "needs a part under the mouse that takes it",
+            refusing("", "sbWallPanelStd", "", {"@750 210", "@767 210"}, "needs a part under the mouse that takes it",
                      "trigger aFrontView; wait 300", in_plan),
             placing("", "sbShelf", "", {at(m, 0, 0.5, 0.3, 0.9)}, "qrv_shelf"),
-            placing("", "sbGlassShelfTop", "", {at("qrv_shelf", 0, 0.5, 1.0, 0.5)}, "qrv_glass_shelf_top", "",
+            placing("", "sbGlassShelfTop", "", {at("qrv_shelf", 0, 0.5, 0.5, 0.5)}, "qrv_glass_shelf_top", "",
                     placed_first(f, "", "sbShelf", "", {at(m, 0, 0.5, 0.3, 0.9)})),
             placing("", "sbVariableSizeSingleDrawer", "", {low}, drawer),
             placing("", "sbVariableSizeDoubleDrawer", "", {low}, drawer),
@@ -1293,7 +1301,7 @@ std::vector<walk_frame> walk_frames()
         frames.push_back(walk_of(f,
                                  "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f +
                                      "; wait 800; click " + f + "/rgTopThickness_1; wait 300; click " + f +
-                                     "/sbCommode; wait 300; " + click_steps("@612 152") +
+                                     "/sbCommode; wait 300; " + click_steps("@612 127") +
                                      "await fInteriorMeasure; wait 800; "
                                      "click fInteriorMeasure/eWidth; key SelectAll; type 900; key Tab; "
                                      "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
@@ -1338,12 +1346,12 @@ std::vector<walk_frame> walk_frames()
         const std::string first = at("qrv_module_sennet", 0, 0.3, 0.12, 1.0);
         const std::string second = at("qrv_module_sennet", 1, 0.5, 0.12, 0.5);
         const std::vector<walk_row> rows = {
-            placing("", "sbInteriorBackwallPrecise", "", {"@780 252"}, "qrv_interior_sennet",
+            placing("", "sbInteriorBackwallPrecise", "", {"@750 210"}, "qrv_interior_sennet",
                     measure_ok + "; trigger aFrontView; wait 300", "trigger aTopView; wait 500"),
             placing("", "sbGlassDoor", "", {first, first}, "qrv_glass_door_sennet"),
             placing("", "sbCabBackWall", "", {second}, "qrv_backpanel_sennet"),
             placing("", "sbGlassPanel", "", {second}, "qrv_glass_panel_sennet"),
-            placing("", "sbGlassPlateTop", "", {at("qrv_top_plate_sennet", 0, 0.5, 1.0, 0.5)},
+            placing("", "sbGlassPlateTop", "", {at("qrv_top_plate_sennet", 0, 0.5, 0.5, 0.5)},
                     "qrv_glass_top_panel_sennet"),
             // The top glass lies on the top plate, not in a compartment.
             refusing("", "sbGlassPlateTop", "", {second},
@@ -1360,16 +1368,16 @@ std::vector<walk_frame> walk_frames()
     {
         // The wall objects' frame, with a standard wall panel hung on the
         // back wall of the 3500 mm room (from 523 mm to 1248 mm along it, 56
-        // to 1950 mm high: the view shows the wall at about 5.57 mm a
-        // pixel, x 0 at pixel 296 and height 0 at 500), the front view on it;
+        // to 1950 mm high: the view shows the wall at about 6.76 mm a
+        // pixel, x 0 at pixel 351 and height 0 at 415), the front view on it;
         // the wall right of it is bare.
         const std::string f = "frCatWall1";
         const std::string wall_ok =
             "await fMeasureObjectWall; wait 500; click fMeasureObjectWall/sbOK; await none; wait 300";
-        const std::vector<std::string> panel = {"@390 490", "@520 150"};
-        const std::vector<std::string> bare = {"@620 420", "@700 300"};
+        const std::vector<std::string> panel = {"@428 407", "@536 126"};
+        const std::vector<std::string> bare = {"@618 349", "@684 250"};
         const std::string in_plan = "trigger aTopView; wait 500";
-        const std::vector<std::string> plan_wall = {"@700 300", "@760 152"};
+        const std::vector<std::string> plan_wall = {"@684 250", "@734 127"};
         const std::string front_view = "hangs on a wall: in the front view, click on the wall where it goes.";
         // The refused box's dialog, where typed values could still place it, cancelled.
         const std::string cancelled =
@@ -1379,25 +1387,25 @@ std::vector<walk_frame> walk_frames()
             placing("", "sbWallPanelStd", "", bare, "qrv_wall_panel_std", wall_ok),
             placing("", "sbWallPanelStdSides", "", bare, "qrv_wall_panel_std", wall_ok),
             // The add-on panel lies on the standard panels, the drawer and the spot hang on a panel's front.
-            placing("", "sbWallAddonPanel", "", {"@410 280", "@470 220"}, "qrv_wall_addon_panel", wall_ok),
+            placing("", "sbWallAddonPanel", "", {"@445 233", "@494 184"}, "qrv_wall_addon_panel", wall_ok),
             refusing("", "sbWallAddonPanel", "", bare,
                      "Add-on wall panel cannot stand here: it lies wholly on the fronts of standard wall panels: hang "
                      "wall panels on the wall first.",
                      cancelled),
-            placing("", "sbWallDrawer", "", {"@420 320", "@480 300"}, "qrv_wall_drawer", wall_ok),
+            placing("", "sbWallDrawer", "", {"@453 266", "@503 250"}, "qrv_wall_drawer", wall_ok),
             refusing("", "sbWallDrawer", "", bare,
                      "Floating drawer cannot stand here: it " + hung + ": hang a wall panel on the wall first.",
                      cancelled),
-            placing("", "sbWallSpot", "", {"@450 250"}, "qrv_wall_spot", wall_ok),
-            refusing("", "sbWallSpot", "", {"@650 300"},
+            placing("", "sbWallSpot", "", {"@478 208"}, "qrv_wall_spot", wall_ok),
+            refusing("", "sbWallSpot", "", {"@643 250"},
                      "Wall spot cannot stand here: it " + hung + ", at least 30 mm below any wall shelf above it."),
             // A shelf hangs on a panel or on the bare wall.
-            placing("", "sbWallShelf", "", {"@410 380", "@500 370"}, "qrv_wall_shelf", wall_ok),
+            placing("", "sbWallShelf", "", {"@445 316", "@519 307"}, "qrv_wall_shelf", wall_ok),
             placing("", "sbWallShelfWithSideLeft", "", bare, "qrv_wall_shelf", wall_ok),
             placing("", "sbWallShelfWithSideRight", "", bare, "qrv_wall_shelf", wall_ok),
             placing("", "sbWallShelfWithSideBoth", "", bare, "qrv_wall_shelf", wall_ok),
             // The plateau stands on the floor.
-            placing("", "sbWallPlateau", "", {"@620 495"}, "qrv_wall_plateau", measure_ok),
+            placing("", "sbWallPlateau", "", {"@618 411"}, "qrv_wall_plateau", measure_ok),
             // The plan shows the walls' tops, not their faces.
             refusing("", "sbWallPanelStd", "", plan_wall, "Wall panel cannot stand here: it " + front_view, "", in_plan),
             refusing("", "sbWallAddonPanel", "", plan_wall, "Add-on wall panel cannot stand here: it " + front_view,
@@ -1405,7 +1413,7 @@ std::vector<walk_frame> walk_frames()
             refusing("", "sbWallShelf", "", plan_wall, "Wall shelf cannot stand here: it " + front_view, "", in_plan),
             refusing("", "sbWallDrawer", "", plan_wall, "Floating drawer cannot stand here: it " + front_view,
                      "", in_plan),
-            refusing("", "sbWallSpot", "", {"@700 300"}, "Wall spot cannot stand here: it " + front_view, "", in_plan),
+            refusing("", "sbWallSpot", "", {"@684 250"}, "Wall spot cannot stand here: it " + front_view, "", in_plan),
         };
         frames.push_back(walk_of(f,
                                  "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f +
@@ -2031,8 +2039,8 @@ TEST_F(placing_program, QuittingWithAMessageBoxOverTheMeasuringDialogOrClickingT
 {
     const std::string box =
         start_steps + "showtab frCatRundvik1; wait 600; click frCatRundvik1/sbInteriorPrecise; wait 300; "
-        "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
-        "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+        "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
+        "clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
         "click fInteriorMeasure/eWidth; key SelectAll; type 0; click fInteriorMeasure/sbOK; await QMessageBox; wait 500; ";
     const struct
     {
@@ -2043,7 +2051,7 @@ TEST_F(placing_program, QuittingWithAMessageBoxOverTheMeasuringDialogOrClickingT
         {"quit", "trigger aExit; wait 3000; key N; wait 2000", false},
         {"main window closed", "close; wait 3000; key N; wait 2000", false},
         // Posted under the dialog as no user can (the harness refuses a plain click there).
-        {"clicks under the dialog", "clickunder render_panel 300 300; wait 1000; clickunder render_panel 320 300; wait 1000; "
+        {"clicks under the dialog", "clickunder render_panel 354 250; wait 1000; clickunder render_panel 371 250; wait 1000; "
                                     "key Return; wait 1000; key Escape; wait 1000; trigger aExit; wait 2000; key N; "
                                     "wait 1000", true},
     };
@@ -2077,8 +2085,8 @@ TEST_F(placing_program, TheHalvoDeluxeFramesSideAndBackPanelGoIntoARunWithoutBac
     const std::string halvo_run =
         "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 600; click " + f +
         "/sbInteriorBackwallPrecise; wait 300; popup; item miHalvoDeluxe2_500; wait 300; "
-        "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
-        "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+        "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
+        "clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
         "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; "
         "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
         "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
@@ -2087,7 +2095,7 @@ TEST_F(placing_program, TheHalvoDeluxeFramesSideAndBackPanelGoIntoARunWithoutBac
     // A Vardun 22 mm run without back panels, 1000 mm wide, 2200 mm from the left wall.
     const std::string open_run =
         "trigger aTopView; wait 500; showtab frCatRundvik1; wait 600; click frCatRundvik1/sbInteriorPrecise; wait 300; "
-        "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
+        "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; clickat render_panel 612 127; "
         "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1000; key Tab; "
         "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
         "click fInteriorMeasure/eDistLeft; key SelectAll; type 2200; key Tab; wait 300; "
@@ -2142,8 +2150,8 @@ TEST_F(placing_program, BesideAHalvoDeluxeRunThePreciseToolPlacesWhereItsDistanc
     const std::string f = "frCatInteriorHalvoDeluxe1";
     const std::string halvo_run =
         "showtab " + f + "; wait 600; click " + f + "/sbInteriorBackwallPrecise; wait 300; popup; item "
-        "miHalvoDeluxe2_500; wait 300; moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
-        "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+        "miHalvoDeluxe2_500; wait 300; moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
+        "clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
         "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; "
         "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
         "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
@@ -2151,8 +2159,8 @@ TEST_F(placing_program, BesideAHalvoDeluxeRunThePreciseToolPlacesWhereItsDistanc
         "/cbShowFronts; wait 500; ";
     // The Vardun 22 mm precise tool clicked in the plan just right of the Halvo run.
     const std::string beside = "trigger aTopView; wait 500; showtab frCatRundvik1; wait 600; clearstatus; "
-                               "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-                               "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
+                               "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 126; wait 300; "
+                               "moveto render_panel 612 127; wait 300; clickat render_panel 612 127; "
                                "await fInteriorMeasure; wait 800; "
                                "click fInteriorMeasure/eWidth; key SelectAll; type 1000; key Tab; ";
     const auto typed = [](const char* field, const char* value) {
@@ -2209,10 +2217,14 @@ std::string ostrel_room()
            "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
            "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
            "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " +
-           click_steps("@394 285") + click_steps("@825 285") +
-           "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; "
-           "await none; wait 800; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
-           "clickat render_panel 610 286; wait 1000; ";
+           click_steps("@432 237") + click_steps("@788 237") +
+           // The system's front corners typed 1784 mm from the back wall: the
+           // clicks' line lies between two pixels of the plan (9.69 mm).
+           "await fSystemMeasure; wait 800; click fSystemMeasure/frPosition1/eUp; key SelectAll; type 1784; "
+           "key Tab; click fSystemMeasure/frPosition2/eUp; key SelectAll; type 1784; key Tab; wait 300; "
+           "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; "
+           "await none; wait 800; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 238; wait 300; "
+           "clickat render_panel 610 238; wait 1000; ";
 }
 
 // A divider put into the left door of the Ostrel system, then the door's
@@ -2222,9 +2234,9 @@ std::string ostrel_room()
 // beside the other one.
 TEST_F(placing_program, SegmentSizesConfirmedUnchangedKeepTheDividerAndARefusalNamesWhatTheOtherLeaves)
 {
-    const std::string open_sizes = "rclickat render_panel 400 330; wait 500; popup; item menu_qrv_segmented_filling; "
+    const std::string open_sizes = "rclickat render_panel 437 274; wait 500; popup; item menu_qrv_segmented_filling; "
                                    "wait 300; item UIGEN_EDIT_SIZES; await FormEditSegments; wait 500; ";
-    std::string script = ostrel_room() + "click frOstrelDoors1/sbSegment; " + click_steps("@400 330") +
+    std::string script = ostrel_room() + "click frOstrelDoors1/sbSegment; " + click_steps("@437 274") +
                          "trigger aNeutralMode; note divided; nested qrv_div_profile_std_14mm; ";
     for (int n = 1; n <= 3; ++n) {
         script += open_sizes + "value FormEditSegments/edSize0; value FormEditSegments/edSize1; "
@@ -2281,10 +2293,10 @@ TEST_F(placing_program, TheSoftCloseButtonOpensTheDoorPropertiesDialogOfTheDoorC
 {
     const fs::path design = dir.path() / "rv55.xml";
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rv55_door_room.xml", design);
-    const std::string script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; "
-                               "wait 300; clickat render_panel 610 300; wait 1000; showtab frArlenDoors1; wait 600; "
+    const std::string script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 250; "
+                               "wait 300; clickat render_panel 610 250; wait 1000; showtab frArlenDoors1; wait 600; "
                                "click frArlenDoors1/sbSoftClose; " +
-                               click_steps("@480 300") + "await fDoorProperties; wait 500; dialog; "
+                               click_steps("@503 250") + "await fDoorProperties; wait 500; dialog; "
                                "picture modal " + (fs::path(ZEL_BINARY_DIR) / "artifacts" / "soft_close_dialog.png").string() +
                                "; key Escape; await none; " + end_steps;
     const std::vector<std::string> log = run_design(script, design, "soft_close.log");
@@ -2319,8 +2331,8 @@ TEST_F(placing_program, OkWithoutAWidthKeepsTheMeasuringDialogOpenAndSaysWhy)
         if (!c.item.empty()) {
             script += "popup; item " + c.item + "; wait 300; ";
         }
-        script += "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
-                  "clickat render_panel 612 152; await fInteriorMeasure; wait 800; value fInteriorMeasure/eWidth; "
+        script += "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
+                  "clickat render_panel 612 127; await fInteriorMeasure; wait 800; value fInteriorMeasure/eWidth; "
                   "click fInteriorMeasure/eWidth; key SelectAll; type 0; "
                   "click fInteriorMeasure/sbOK; await QMessageBox; dialog; key Return; await fInteriorMeasure; "
                   "note refused; count " + c.run + "; click fInteriorMeasure/eWidth; key SelectAll; type 2000; key Tab; "
@@ -2523,11 +2535,11 @@ TEST_F(placing_program, ADoorTheOthersCannotDoWithoutStaysAndAnAddedOneGoesWithT
 {
     const std::string door_menu = "; wait 500; popup; item menu_qrv_ostrel_h_door; wait 300; item UIGEN_DELETE; wait 800; ";
     const std::string script =
-        ostrel_room() + "note built; nested qrv_ostrel_h_door; clearstatus; rclickat render_panel 610 330" + door_menu +
+        ostrel_room() + "note built; nested qrv_ostrel_h_door; clearstatus; rclickat render_panel 610 274" + door_menu +
         "note kept; nested qrv_ostrel_h_door; status; screenshot " +
         (fs::path(ZEL_BINARY_DIR) / "artifacts" / "door_kept.png").string() +
-        "; click frOstrelDoors1/frDoors1/sbExtraDoor; " + click_steps("@400 330") +
-        "trigger aNeutralMode; note added; nested qrv_ostrel_h_door; rclickat render_panel 400 330" + door_menu +
+        "; click frOstrelDoors1/frDoors1/sbExtraDoor; " + click_steps("@437 274") +
+        "trigger aNeutralMode; note added; nested qrv_ostrel_h_door; rclickat render_panel 437 274" + door_menu +
         "note deleted; nested qrv_ostrel_h_door; " + end_steps;
     const std::vector<std::string> log = run(script, "door_delete.log");
     const std::string door = "qrv_ostrel_h_door";
@@ -2556,8 +2568,8 @@ TEST_F(placing_program, ASecondSystemDrawnOnFromTheFirstKeepsTheFirstSystemsTrac
         start_steps + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
                       "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
                       "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " +
-        click_steps("@394 285") + click_steps("@600 285") + wizard + "note first; nested qrv_ostrel_h_door; " +
-        "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " + click_steps("@600 285") + click_steps("@825 285") +
+        click_steps("@432 237") + click_steps("@602 237") + wizard + "note first; nested qrv_ostrel_h_door; " +
+        "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " + click_steps("@602 237") + click_steps("@788 237") +
         wizard + "note second; nested qrv_ostrel_h_door; design; screenshot " +
         (fs::path(ZEL_BINARY_DIR) / "artifacts" / "two_door_systems.png").string() + "; " + end_steps;
     const std::vector<std::string> log = run(script, "two_door_systems.log");
@@ -2580,7 +2592,7 @@ TEST_F(placing_program, TheBrantelFrontsBoxHidesTheFrontsAndShowsThemAgain)
 {
     const std::string f = "frCatBrantelHanging1";
     // The lower drawer's front and the flap's.
-    const std::string probe = "under 511 300; under 620 260; ";
+    const std::string probe = "under 528 250; under 618 217; ";
     const fs::path hidden = fs::path(ZEL_BINARY_DIR) / "artifacts" / "brantel_fronts_hidden.png";
     fs::remove(hidden);
     const std::string script = start_steps + brantel_room_steps() + "note shown; " + probe + "click " + f +
@@ -2608,8 +2620,8 @@ TEST_F(placing_program, TheBrantelFrontsBoxHidesTheFrontsAndShowsThemAgain)
     ASSERT_EQ(shown.size(), 2u);
     ASSERT_EQ(off.size(), 2u);
     ASSERT_EQ(again.size(), 2u);
-    const std::string drawer = "under 511 300: qrv_brantel_drawer";
-    const std::string flap = "under 620 260: qrv_brantel_flap";
+    const std::string drawer = "under 528 250: qrv_brantel_drawer";
+    const std::string flap = "under 618 217: qrv_brantel_flap";
     EXPECT_EQ(shown[0].rfind(drawer, 0), 0u) << shown[0];
     EXPECT_EQ(shown[1].rfind(flap, 0), 0u) << shown[1];
     for (const std::string& l : off) {

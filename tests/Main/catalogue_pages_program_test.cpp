@@ -117,7 +117,7 @@ TEST_F(catalogue_page, TheVelmoPagesIslandsArePlacedGivenADrawerColouredAndPrint
     pictures_of("velmo");
     const fs::path pdf = dir.path() / "velmo.pdf";
     const run_result r = run(start_steps + "click ROOM_SQUARE_3500; wait 800; " +
-                             velmo_page_steps(300, 2000, 500, {612, 252}, {612, 252}) + print_and_save_steps(pdf));
+                             velmo_page_steps(300, 2000, 500, {612, 210}, {612, 210}) + print_and_save_steps(pdf));
     expect_clean(r);
     const std::string text = printed(pdf);
     expect_reprinted_alike(text);
@@ -150,8 +150,8 @@ TEST_F(catalogue_page, TheBrantelPagesWallHungElementIsHungGivenAShelfColouredAn
 {
     pictures_of("brantel");
     const fs::path pdf = dir.path() / "brantel.pdf";
-    // The front view of the 3500 mm room shows the back wall at about 5.57 mm
-    // a pixel: x 0 at the view's pixel 296, height 0 at pixel 500.
+    // The front view of the 3500 mm room shows the back wall at about 6.76 mm
+    // a pixel: x 0 at the view's pixel 351, height 0 at pixel 415.
     const run_result r = run(start_steps + "click ROOM_SQUARE_3500; wait 800; showtab frCatBrantelHanging1; wait 800; "
                                            "trigger aFrontView; wait 1000; " +
                              brantel_page_steps({296, 500, 5.57}, 300, 1000) + print_and_save_steps(pdf));
@@ -256,7 +256,7 @@ TEST_F(catalogue_page, TheSlidingDoorsPagesOstrelSystemIsDrawnDividedColouredAnd
     // and right walls at x 391 and 828, the system along y 285; the front
     // view of the system 3500 mm from x 296 to 923, 2500 mm from y 50 to 498.
     const run_result r = run(start_steps + "wait 1500; click ROOM_SQUARE_3500; wait 800; " +
-                             ostrel_page_steps({{394, 285}, {825, 285}, {610, 286}, "@400 330", "@400 150"}) +
+                             ostrel_page_steps({{432, 237}, {788, 237}, {610, 238}, "@437 274", "@437 126"}) +
                              print_and_save_steps(pdf));
     expect_clean(r);
     EXPECT_EQ(hooks(r, "design: qrv_system ").size(), 2u) << "one system, logged twice";
@@ -295,7 +295,7 @@ TEST_F(catalogue_page, ADesignSavedBeforeItsOrderIsPrintedIsSavedAlikeOnceOpened
     const std::vector<saved_unprinted> cases = {
         {"velmo_up_two_modules",
          "trigger aTopView; wait 800; " +
-             measured_steps("frCatVelmoUp1", "sbVelmoSingle", {612, 252},
+             measured_steps("frCatVelmoUp1", "sbVelmoSingle", {612, 210},
                             {"eDistLeft=300", "eDistBack=500", "eWidth=1244"}) +
              "nested qrv_velmo_up_module; "},
         {"pellam_commode_two_drawers", run_steps(commode, "sbCommode", "", 900) + "showtab " + commode +
@@ -337,7 +337,7 @@ TEST_F(catalogue_page, AVelmoIslandsMenuOffersNoWidthEditWhereAVardunRunsDoes)
     // them); the Velmo-Up island 150 mm beside the Velmo-In one.
     const auto island = [](const char* frame, int left, int width) {
         return "trigger aTopView; wait 800; " +
-               measured_steps(frame, "sbVelmoDouble", {612, 252},
+               measured_steps(frame, "sbVelmoDouble", {612, 210},
                               {"eWidth=" + std::to_string(width), "eDistLeft=" + std::to_string(left), "eDistBack=1000"});
     };
     const run_result r = run(start_steps + run_steps("frCatRundvik1", "sbInteriorBackwallPrecise", "", 1800) +

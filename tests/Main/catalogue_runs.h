@@ -35,7 +35,7 @@ struct pixel
 // The spot of the plan (top view) of the first start's room where a
 // measuring tool is clicked to place a product at its back wall: the free
 // stretch of the wall it stands in is the one under that spot.
-inline constexpr pixel back_wall_spot{612, 152};
+inline constexpr pixel back_wall_spot{612, 127};
 
 // The steps that show a page of the frame: "tab:<name>" a tab of it, else
 // the entry of its page list.

@@ -139,8 +139,8 @@ protected:
 // wall or to the commode before it.
 std::string commode_steps()
 {
-    return "click frCatPellamCommode1/sbCommode; wait 300; moveto render_panel 610 150; wait 300; "
-           "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+    return "click frCatPellamCommode1/sbCommode; wait 300; moveto render_panel 610 126; wait 300; "
+           "moveto render_panel 612 127; wait 300; clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
            "click fInteriorMeasure/eWidth; key SelectAll; type 900; key Tab; "
            "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
            "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
@@ -150,7 +150,7 @@ std::string commode_steps()
 // The context menu of the first commode's top plate in the plan view, and the entry.
 std::string top_plate_menu(const std::string& entry)
 {
-    return "moveto render_panel 441 91; wait 300; rclickat render_panel 440 90; wait 800; "
+    return "moveto render_panel 470 77; wait 300; rclickat render_panel 470 76; wait 800; "
            "item menu_qrv_pellam_commode_top_plate; wait 500; " +
            entry + "; wait 800; ";
 }
@@ -175,7 +175,7 @@ TEST_F(commode_program, APellamCommodeIsPlacedWidenedSplitColouredPrintedSavedAn
              parts +
              // The whole first commode in oak: a swatch, then the colour menu's entry of the commode.
              "showtab frCatPellamCommode1/tsColors; wait 500; click frCatPellamCommode1/swatch_COL_B105_BARDOLINO_EIKEN; "
-             "wait 300; moveto render_panel 441 91; wait 300; rclickat render_panel 440 90; wait 800; "
+             "wait 300; moveto render_panel 470 77; wait 300; rclickat render_panel 470 76; wait 800; "
              "item color_qrv_pellam_commode_interior; wait 500; item UIGEN_COLOR_ALL; wait 800; " +
              parts + picture("render_panel", artifacts / "pellam_coloured.png") +
              "trigger aFrontView; wait 1200; " + picture("render_panel", artifacts / "pellam_front.png") +
@@ -334,9 +334,9 @@ TEST_F(commode_program, AGlassTopPanelOverAClosedCommodeIsRefusedWithItsReason)
              "showtab frCatPellamCommode1; wait 800; click frCatPellamCommode1/rgTopThickness_1; wait 300; " +
              commode_steps() + "trigger aFrontView; wait 1200; showtab frCatPellamCommode1/tsOptions; wait 300; "
              "clearstatus; click frCatPellamCommode1/sbGlassPanel; wait 300; "
-             "movein qrv_pellam_commode_top_plate#0 0.5 1.0 0.5; wait 300; "
-             "movein qrv_pellam_commode_top_plate#0 0.52 1.0 0.5; wait 500; feedback; "
-             "clickin qrv_pellam_commode_top_plate#0 0.52 1.0 0.5; wait 500; status; "
+             "movein qrv_pellam_commode_top_plate#0 0.5 0.5 0.5; wait 300; "
+             "movein qrv_pellam_commode_top_plate#0 0.52 0.5 0.5; wait 500; feedback; "
+             "clickin qrv_pellam_commode_top_plate#0 0.52 0.5 0.5; wait 500; status; "
              "count qrv_pellam_commode_glass_top_panel; trigger aNeutralMode; wait 300; "
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("");
@@ -383,7 +383,7 @@ TEST_F(commode_program, APellamCommodeTakesTwoDoorsADrawerAndAGlassPlateFromItsF
              click_in(module + "0.95 0.5 1.0") + "trigger aNeutralMode; wait 300; "
              "click frCatPellamCommode1/sbVariableSizeSingleDrawer; wait 300; " + click_in(module + "0.5 0.69 0.9") +
              "trigger aNeutralMode; wait 300; click frCatPellamCommode1/sbGlassPlateTop; wait 300; " +
-             click_in("qrv_pellam_commode_top_plate#0 0.5 1.0 0.5") + "trigger aNeutralMode; wait 300; " + parts +
+             click_in("qrv_pellam_commode_top_plate#0 0.5 0.5 0.5") + "trigger aNeutralMode; wait 300; " + parts +
              picture("render_panel", artifacts / "pellam_parts_front.png") + "trigger aTopView; wait 500; " +
              print_to(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
@@ -534,15 +534,25 @@ TEST_F(commode_program, AHeadboardPanelFromTheCommodeFrameStandsAtTheHeadOfABed)
     const fs::path design = dir.path() / "pellam_headboard.xml";
     const fs::path again = dir.path() / "pellam_headboard_again.xml";
     // A Tovan bed of 1676 x 2076 mm drawn in the plan, its head against the
-    // back; the panel pointed at over the left half of the bed's head.
+    // back, its distances to the left and the back wall typed in its "Set
+    // distance to..." dialog (a click lands on multiples of the plan's 9.69 mm
+    // a pixel); the panel pointed at over the left half of the bed's head.
+    const auto bed_distance = [](int wall_x, int wall_y, int mm) {
+        const std::string wall = std::to_string(wall_x) + " " + std::to_string(wall_y);
+        return "rclickat render_panel 610 200; wait 800; item menu_qrv_tovan_bed; wait 500; "
+               "item UIGEN_SET_DISTANCE_TO; wait 500; moveto render_panel " + wall + "; wait 300; clickat render_panel " +
+               wall + "; await FormEditDistance; wait 500; key SelectAll; type " + std::to_string(mm) +
+               "; click FormEditDistance/sbOK; await none; wait 800; ";
+    };
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
-             "click frCatTovan1/sbBedTovan; wait 500; moveto render_panel 514 128; wait 300; "
-             "moveto render_panel 516 130; wait 300; clickat render_panel 516 130; wait 500; "
-             "moveto render_panel 700 380; wait 300; moveto render_panel 716 390; wait 300; "
-             "clickat render_panel 716 390; wait 1000; showtab frCatPellamCommode1; wait 800; "
-             "click frCatPellamCommode1/sbWallPanelStd; wait 300; moveto render_panel 538 138; wait 300; "
-             "moveto render_panel 540 140; wait 300; clickat render_panel 540 140; wait 500; "
-             "moveto render_panel 545 140; wait 300; clickat render_panel 545 140; wait 800; "
+             "click frCatTovan1/sbBedTovan; wait 500; moveto render_panel 531 108; wait 300; "
+             "moveto render_panel 532 109; wait 300; clickat render_panel 532 109; wait 500; "
+             "moveto render_panel 684 316; wait 300; moveto render_panel 698 324; wait 300; "
+             "clickat render_panel 698 324; wait 1000; " + bed_distance(424, 250, 998) + bed_distance(610, 50, 505) +
+             "showtab frCatPellamCommode1; wait 800; "
+             "click frCatPellamCommode1/sbWallPanelStd; wait 300; moveto render_panel 551 116; wait 300; "
+             "moveto render_panel 552 118; wait 300; clickat render_panel 552 118; wait 500; "
+             "moveto render_panel 556 118; wait 300; clickat render_panel 556 118; wait 800; "
              "trigger aNeutralMode; wait 300; design; " +
              picture("render_panel", artifacts / "pellam_headboard.png") + print_to(pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
@@ -598,8 +608,8 @@ TEST_F(commode_program, APellamBedsideUnitFromItsFrameFillsItselfIsPrintedSavedA
         "design; nested qrv_pellam_module; nested qrv_pellam_drawer; nested qrv_pellam_glass_top_panel; ";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "showtab frCatPellamCommode1; wait 800; click frCatPellam1/sbPellam; wait 300; "
-             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
-             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
+             "clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 500; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
@@ -882,7 +892,9 @@ TEST_F(commode_program, ATorvaRunWithALinkedPellamCommodeOpensDrawsAndPrints)
     EXPECT_GE(most, 4) << "the side profiles are drawn";
     // Down the middle of each module: its five shelves in every module (the
     // first one's too), and in the middle module the commode below them.
-    const std::pair<int, int> run = panel_extent(front, front.height() / 2);
+    // The row through the panels lies between two shelves: the third one
+    // stands at half the picture's height.
+    const std::pair<int, int> run = panel_extent(front, front.height() * 9 / 16);
     ASSERT_GT(run.second - run.first, 60) << "the panels are drawn";
     std::vector<int> lines;
     for (int i = 0; i < 3; ++i) {
@@ -998,7 +1010,8 @@ TEST_F(commode_program, TwoTorvaRunsJoinedAtTheCornerWithACornerRodOpenDrawPrint
     // and below each) and the clothes hangers.
     QImage front((artifacts / "torva_corner_front.png").string().c_str());
     ASSERT_FALSE(front.isNull());
-    const std::pair<int, int> panels = panel_extent(front, front.height() / 2);
+    // Through the panels between two shelves (the third stands at half the height).
+    const std::pair<int, int> panels = panel_extent(front, front.height() * 9 / 16);
     ASSERT_GT(panels.second - panels.first, 100) << "the panels are drawn";
     const int corner_x = panels.first + (panels.second - panels.first) * 1239 / 2112 / 3;
     EXPECT_GE(dark_lines(front, corner_x, front.height() / 10, front.height() * 19 / 20), 10)
@@ -1283,8 +1296,8 @@ TEST_F(commode_program, ASennetBookshelfFromItsPageTakesADoorABackPanelAndTopGla
              "showtab frCatSennet1; wait 800; " +
              picture("frCatSennet1", artifacts / "sennet_page.png") +
              "choose frCatSennet1/cbModuleHeights 1330; wait 800; "
-             "click frCatSennet1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click frCatSennet1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 126; wait 300; "
+             "moveto render_panel 612 127; wait 300; clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 874; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
@@ -1293,7 +1306,7 @@ TEST_F(commode_program, ASennetBookshelfFromItsPageTakesADoorABackPanelAndTopGla
              click_in("qrv_module_sennet#0 0.3 0.12 1.0") + "status; " + click_in("qrv_module_sennet#0 0.3 0.12 1.0") +
              "trigger aNeutralMode; wait 300; click frCatSennet1/sbCabBackWall; wait 300; " +
              click_in("qrv_module_sennet#1 0.5 0.12 0.5") + "trigger aNeutralMode; wait 300; "
-             "click frCatSennet1/sbGlassPlateTop; wait 300; " + click_in("qrv_top_plate_sennet#0 0.5 1.0 0.5") +
+             "click frCatSennet1/sbGlassPlateTop; wait 300; " + click_in("qrv_top_plate_sennet#0 0.5 0.5 0.5") +
              "trigger aNeutralMode; wait 300; " + parts + picture("render_panel", artifacts / "sennet_front.png") +
              "trigger aTopView; wait 500; " + print_to(pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " +
              design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
@@ -1396,8 +1409,8 @@ TEST_F(commode_program, TheFrontViewToolShowsAFreeStandingDalentIslandStraightFr
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "dalent_island_room.xml", design);
     const fs::path front = artifacts / "dalent_island_front_tool.png";
     fs::remove(front);
-    script = "wait 2500; trigger aTopView; wait 500; trigger aSetFrontView; moveto render_panel 610 280; wait 300; "
-             "clickat render_panel 610 280; wait 1200; state; " +
+    script = "wait 2500; trigger aTopView; wait 500; trigger aSetFrontView; moveto render_panel 610 233; wait 300; "
+             "clickat render_panel 610 233; wait 1200; state; " +
              picture("render_panel", front) + "trigger aExit";
     const run_result r = run("'" + design.string() + "'");
     ASSERT_EQ(r.status, 0) << r.output;
@@ -1444,8 +1457,8 @@ TEST_F(commode_program, TheFrontViewToolShowsAFreeStandingDalentIslandStraightFr
     // and its module (the island's own body is only its bottom board).
     const int x = left + (right - left) * 3 / 10;
     const int y = bottom - (bottom - top) * 29 / 100;
-    script = "wait 2500; trigger aTopView; wait 500; trigger aSetFrontView; moveto render_panel 610 280; wait 300; "
-             "clickat render_panel 610 280; wait 1200; under " + std::to_string(x) + " " + std::to_string(y) +
+    script = "wait 2500; trigger aTopView; wait 500; trigger aSetFrontView; moveto render_panel 610 233; wait 300; "
+             "clickat render_panel 610 233; wait 1200; under " + std::to_string(x) + " " + std::to_string(y) +
              "; trigger aExit";
     const run_result picked = run("'" + design.string() + "'");
     ASSERT_EQ(picked.status, 0) << picked.output;
@@ -1465,8 +1478,8 @@ namespace main_commode_program_test {
 // measuring dialog, 2100 mm wide from the left wall.
 std::string torva_run_from_frame_steps()
 {
-    return "click frCatTorva221/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 70; wait 300; "
-           "moveto render_panel 612 61; wait 300; clickat render_panel 612 61; wait 500; await fInteriorMeasure; wait 800; "
+    return "click frCatTorva221/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 60; wait 300; "
+           "moveto render_panel 612 52; wait 300; clickat render_panel 612 52; wait 500; await fInteriorMeasure; wait 800; "
            "click fInteriorMeasure/eWidth; key SelectAll; type 2100; key Tab; "
            "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
            "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
@@ -1494,12 +1507,12 @@ TEST_F(commode_program, ATorvaRunFromTheTorvaFrameTakesAShelfAndALinkedCommodePr
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatRundvik1; wait 800; " +
              picture("frCatTorva221", artifacts / "torva_frame.png") + torva_run_from_frame_steps() +
-             "trigger aFrontView; wait 1200; click frCatTorva221/sbShelf; wait 300; moveto render_panel 388 213; "
-             "wait 300; moveto render_panel 390 215; wait 300; clickat render_panel 390 215; wait 800; status; "
+             "trigger aFrontView; wait 1200; click frCatTorva221/sbShelf; wait 300; moveto render_panel 427 178; "
+             "wait 300; moveto render_panel 428 179; wait 300; clickat render_panel 428 179; wait 800; status; "
              "trigger aNeutralMode; wait 300; trigger aTopView; wait 800; "
              "click frCatTorva221/rgTopThickness_1; wait 300; click frCatTorva221/sbCommode; wait 300; "
-             "moveto render_panel 588 108; wait 300; moveto render_panel 590 110; wait 300; "
-             "clickat render_panel 590 110; await fInteriorMeasure; wait 800; click fInteriorMeasure/sbOK; "
+             "moveto render_panel 592 91; wait 300; moveto render_panel 593 93; wait 300; "
+             "clickat render_panel 593 93; await fInteriorMeasure; wait 800; click fInteriorMeasure/sbOK; "
              "await none; wait 800; design; " +
              picture("render_panel", artifacts / "torva_frame_plan.png") + "trigger aFrontView; wait 1200; " +
              picture("render_panel", artifacts / "torva_frame_front.png") + "trigger aTopView; wait 500; " +
@@ -1561,8 +1574,8 @@ TEST_F(commode_program, DeletingATorvaPlateauFromItsMenuTakesTheCommodeOnItAndOn
     // The plateau's origin at panel (562, 182): it reaches to (612, 252) in the plan.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatRundvik1; wait 800; click frCatTorva221/sbPlateau; wait 300; "
-             "moveto render_panel 560 180; wait 300; moveto render_panel 562 182; wait 300; "
-             "clickat render_panel 562 182; await fInteriorMeasure; wait 800; click fInteriorMeasure/sbOK; "
+             "moveto render_panel 569 151; wait 300; moveto render_panel 570 152; wait 300; "
+             "clickat render_panel 570 152; await fInteriorMeasure; wait 800; click fInteriorMeasure/sbOK; "
              "await none; wait 800; click frCatTorva221/rgTopThickness_1; wait 300; " +
              commode_at("572 192") + commode_at("700 400") + "design; " +
              picture("render_panel", artifacts / "torva_plateau_commodes.png") +
@@ -1613,26 +1626,26 @@ TEST_F(commode_program, TwoTorvaRunsFromTheFrameJoinAtTheCornerAndTakeARodABoxAR
     };
     const std::string parts = "design; nested qrv_torva_corner_rod; nested qrv_torva_section_box; "
                               "nested qrv_torva_pants_drawer_rack; ";
-    // The left run: clicked onto the left wall (panel x 386), 1500 mm from the back wall.
+    // The left run: clicked onto the left wall (panel x 425), 1500 mm from the back wall.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatRundvik1; wait 800; " + torva_run_from_frame_steps() +
-             "click frCatTorva221/sbInteriorBackwallPrecise; wait 300; moveto render_panel 390 250; wait 300; "
-             "moveto render_panel 386 252; wait 300; clickat render_panel 386 252; await fInteriorMeasure; wait 800; "
+             "click frCatTorva221/sbInteriorBackwallPrecise; wait 300; moveto render_panel 428 208; wait 300; "
+             "moveto render_panel 425 210; wait 300; clickat render_panel 425 210; await fInteriorMeasure; wait 800; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 1500; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; "
-             // The corner module spans panel x 391-470, y 66-145 in the plan.
-             "click frCatTorva221/sbRod; wait 300; moveto render_panel 418 98; wait 300; " + at("420 100") +
-             at("440 120") + "trigger aNeutralMode; wait 300; trigger aFrontView; wait 1200; "
-             // In the front view the back run's module spans x 522-670, its shelves lie at y 136 ... 411.
-             "click frCatTorva221/sbSectionBox; wait 300; moveto render_panel 593 238; wait 300; " + at("595 240") +
+             // The corner module spans panel x 429-494, y 56-122 in the plan.
+             "click frCatTorva221/sbRod; wait 300; moveto render_panel 451 83; wait 300; " + at("453 84") +
+             at("470 101") + "trigger aNeutralMode; wait 300; trigger aFrontView; wait 1200; "
+             // In the front view the back run's module spans x 537-660, its shelves lie at y 114 ... 341.
+             "click frCatTorva221/sbSectionBox; wait 300; moveto render_panel 596 198; wait 300; " + at("598 200") +
              "trigger aNeutralMode; wait 300; click frCatTorva221/sbPantsDrawerRack; wait 300; "
              "movein qrv_torva_shelf#6 0.5 0.5 1.0; wait 300; clickin qrv_torva_shelf#6 0.5 0.5 1.0; wait 500; "
              "trigger aNeutralMode; wait 300; " +
              picture("render_panel", artifacts / "torva_frame_corner_front.png") +
-             "trigger aTopView; wait 800; click frCatTorva221/sbPlateau; wait 300; moveto render_panel 560 180; "
-             "wait 300; moveto render_panel 562 182; wait 300; clickat render_panel 562 182; await fInteriorMeasure; "
+             "trigger aTopView; wait 800; click frCatTorva221/sbPlateau; wait 300; moveto render_panel 569 151; "
+             "wait 300; moveto render_panel 570 152; wait 300; clickat render_panel 570 152; await fInteriorMeasure; "
              "wait 800; click fInteriorMeasure/sbOK; await none; wait 800; " + parts +
              picture("render_panel", artifacts / "torva_frame_corner_plan.png") + print_to(pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
@@ -1699,7 +1712,7 @@ TEST_F(commode_program, TwoTorvaRunsFromTheFrameJoinAtTheCornerAndTakeARodABoxAR
     EXPECT_EQ(hooks(opened, "nested: "), hooks(made, "nested: "));
     expect_same_design(design, again);
 
-    // Drawn: in the plan the plateau (panel x 561-611, y 181-251) is a white
+    // Drawn: in the plan the plateau (panel x 570-611, y 151-209) is a white
     // board on the floor, the floor beside it stays floor.
     QImage plan((artifacts / "torva_frame_corner_plan.png").string().c_str());
     ASSERT_FALSE(plan.isNull());
@@ -1707,8 +1720,8 @@ TEST_F(commode_program, TwoTorvaRunsFromTheFrameJoinAtTheCornerAndTakeARodABoxAR
     const auto is_floor = [](const QColor& c) {
         return c.red() >= 150 && c.red() <= 230 && c.red() - c.blue() > 25;
     };
-    EXPECT_TRUE(is_white(plan.pixelColor(586, 216))) << "the plateau's board";
-    EXPECT_TRUE(is_floor(plan.pixelColor(700, 216))) << "the floor beside it";
+    EXPECT_TRUE(is_white(plan.pixelColor(590, 180))) << "the plateau's board";
+    EXPECT_TRUE(is_floor(plan.pixelColor(684, 180))) << "the floor beside it";
     QImage front((artifacts / "torva_frame_corner_front.png").string().c_str());
     ASSERT_FALSE(front.isNull());
     EXPECT_EQ(default_brush_pixels(front), 0) << "every part in its colour";

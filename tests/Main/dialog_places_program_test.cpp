@@ -2,8 +2,8 @@
 // view shows when a tool ends, with the real catalogue, mouse and keys only:
 // the measuring dialogs and the distance dialog beside the click that opened
 // them, over the main window; the 3D window's camera dialog beside the 3D
-// window on a small screen; a placing tool's ghost gone from the view as soon
-// as the tool ends. Pictures are kept under <build>/artifacts/dialog_places.
+// window on a small screen; the main window back from maximised on a small
+// screen; a placing tool's ghost gone from the view as soon as the tool ends. Pictures are kept under <build>/artifacts/dialog_places.
 #include "catalogue_program.h"
 
 #include "support/scoped_env.h"
@@ -87,21 +87,21 @@ TEST_F(dialog_places, TheMeasuringAndDistanceDialogsOpenOverTheMainWindowBesideT
     {
         const char* dialog;
         QPoint pixel;
-    } clicks[] = {{"fInteriorMeasure", {500, 70}}, {"fInteriorMeasure", {700, 300}}, {"FormEditDistance", {385, 300}}};
+    } clicks[] = {{"fInteriorMeasure", {519, 60}}, {"fInteriorMeasure", {684, 250}}, {"FormEditDistance", {424, 250}}};
     const run_result r = run(
         start_steps + "wait 1000; click ROOM_SQUARE_3500; wait 800; geometry render_panel; window; "
                       "showtab frCatRundvik1; wait 600; click frCatRundvik1/sbInteriorPrecise; wait 300; " +
-        click(500, 70) + "await fInteriorMeasure; wait 800; window; screen interior; "
+        click(519, 60) + "await fInteriorMeasure; wait 800; window; screen interior; "
                          "click fInteriorMeasure/sbCancel; await none; wait 300; "
                          "showtab frCatVelmoIn1; wait 600; click frCatVelmoIn1/sbVelmoSingle; wait 300; " +
-        click(700, 300) + "await fInteriorMeasure; wait 800; window; screen island; "
+        click(684, 250) + "await fInteriorMeasure; wait 800; window; screen island; "
                           "click fInteriorMeasure/sbCancel; await none; wait 300; "
                           "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; "
                           "item mi22mm; wait 500; " +
-        click(717, 70) + "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
-                         "rclickat render_panel 717 70; wait 800; item menu_qrv_end_side; wait 500; "
+        click(698, 60) + "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
+                         "rclickat render_panel 698 60; wait 800; item menu_qrv_end_side; wait 500; "
                          "item UIGEN_SET_DISTANCE_TO; wait 500; " +
-        click(385, 300) + "await FormEditDistance; wait 500; window; screen distance; "
+        click(424, 250) + "await FormEditDistance; wait 500; window; screen distance; "
                           "click FormEditDistance/sbCancel; await none; " + end_steps);
     expect_clean(r);
     const std::vector<std::string> panel = hooks(r, "geometry render_panel: shown ");
@@ -137,10 +137,10 @@ TEST_F(dialog_places, TheDistanceDialogRefusesADistanceThroughTheFarWallWithTheR
         start_steps + "wait 1000; click ROOM_SQUARE_3500; wait 800; "
                       "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; "
                       "item mi22mm; wait 500; " +
-        click(717, 70) + "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
-                         "rclickat render_panel 717 70; wait 800; item menu_qrv_end_side; wait 500; "
+        click(698, 60) + "await fInteriorMeasure; wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
+                         "rclickat render_panel 698 60; wait 800; item menu_qrv_end_side; wait 500; "
                          "item UIGEN_SET_DISTANCE_TO; wait 500; " +
-        click(385, 300) + "await FormEditDistance; wait 500; design; texts distance_range.txt; "
+        click(424, 250) + "await FormEditDistance; wait 500; design; texts distance_range.txt; "
                           "key SelectAll; type 9000; wait 200; texts distance_typed.txt; shot distance_refused; "
                           "clipped FormEditDistance; "
                           "key Return; await QMessageBox; dialog; key Return; await FormEditDistance; design; "
@@ -198,6 +198,29 @@ TEST_F(dialog_places, TheCameraDialogStandsBesideThe3DWindowOnASmallScreen)
     EXPECT_EQ(hooks(r, "clipped f3DCam: "), std::vector<std::string>{"clipped f3DCam: none"});
 }
 
+// On a 1366 x 768 screen without a window manager the main window shown
+// maximised fits, and so does the window it returns to from maximised, the
+// room a title bar and borders would take included (its start size takes
+// the screen's whole height).
+TEST_F(dialog_places, TheMainWindowBackFromMaximisedFitsASmallScreenWithItsFrame)
+{
+    const zeltest::scoped_env screen("ZEL_TEST_SCREEN", "1366x768x24");
+    pictures_folder = "dialog_places";
+    pictures_of("restored");
+    const fs::path design = first_wardrobe();
+    const run_result r =
+        run("await layout; wait 1500; window; unmaximise; wait 1500; window; screen restored; " + end_steps, design);
+    expect_clean(r);
+    EXPECT_EQ(hooks(r, "window fMain: ").size(), 2u);
+    const QRect screen_area(0, 0, 1366, 768);
+    for (int nth = 0; nth < 2; ++nth) {
+        const QRect frame = window_frame(r, "fMain", nth);
+        ASSERT_FALSE(frame.isEmpty()) << nth;
+        EXPECT_TRUE(screen_area.contains(frame)) << (nth == 0 ? "maximised: " : "back from maximised: ") << frame.x()
+                                                 << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+    }
+}
+
 // The camera dialog of the 3D window takes vertical angles of -89 to 89
 // degrees: clicked and typed into with the keys, 95 is marked and refused
 // on the line under the fields, Enter keeps the camera's angle and the
@@ -244,9 +267,9 @@ TEST_F(dialog_places, APlacingToolsGhostLeavesTheViewAsSoonAsTheToolEnds)
     const fs::path design = first_wardrobe();
     const run_result r = run("await layout; wait 1500; tab pcMainTabs 1; wait 800; showtab frCatRundvik1; wait 600; "
                              "choose frCatRundvik1/lbAccessories #1; wait 300; "
-                             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 300 400; "
-                             "wait 300; moveto render_panel 304 404; wait 800; ghost; screen placing; "
-                             "trigger aNeutralMode; wait 800; ghost; screen ended; moveto render_panel 1100 500; "
+                             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 354 332; "
+                             "wait 300; moveto render_panel 357 336; wait 800; ghost; screen placing; "
+                             "trigger aNeutralMode; wait 800; ghost; screen ended; moveto render_panel 1015 415; "
                              "wait 800; screen moved; geometry render_panel; " + end_steps,
                              design);
     expect_clean(r);

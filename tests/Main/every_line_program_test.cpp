@@ -40,10 +40,10 @@ using namespace catalogueruns;
 constexpr int room_width = 13000;
 constexpr int room_depth = 3500;
 constexpr double plan_x0 = 35.4;
-constexpr double plan_y0 = 127.9;
+constexpr double plan_y0 = 81.9;
 constexpr double plan_scale = 11.31;
 constexpr int front_x0 = 25;
-constexpr int front_y0 = 443;
+constexpr int front_y0 = 397;
 constexpr double front_scale = 11.12;
 
 // The plan's pixel of a point of the room: millimetres from its left wall

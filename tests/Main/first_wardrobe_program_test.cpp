@@ -34,20 +34,31 @@ namespace fs = std::filesystem;
 using namespace catalogueruns;
 
 // The room: the square template's back wall typed 3000 mm long, 3500 mm
-// deep. The plan shows it at 8 mm a pixel, the inner corner of its left and
-// back walls at (422, 66) of the main view's own pixels.
+// deep. The plan shows it at 9.69 mm a pixel, the inner corner of its left and
+// back walls at (454.8, 56.4) of the main view's own pixels.
 constexpr int room_width = 3000;
 constexpr int room_depth = 3500;
-constexpr plan_view room_plan{422.0, 66.0, 8.0};
+constexpr plan_view room_plan{454.8, 56.4, 9.69};
 
 pixel plan(double from_left, double from_back)
 {
     return room_plan.at(from_left, from_back);
 }
 
-// Where the doors stand: their line 650 mm before the back wall, clicked on
-// the faces of the side walls.
+// Where the doors stand: clicked on the faces of the side walls 650 mm
+// before the back wall; a pixel of the plan is 9.69 mm, so the wizard's
+// fields of the system's front corners take 683 mm from the back wall (its
+// back 598 mm from it, 85 mm deep).
 constexpr int doors_from_back = 650;
+constexpr int doors_front_from_back = 683;
+
+// Steps that type a corner's distance from the back wall into the system
+// wizard's frame of that corner, as the user does.
+std::string typed_distance_back(const std::string& frame, int mm)
+{
+    return "click fSystemMeasure/" + frame + "/eUp; key SelectAll; type " + std::to_string(mm) +
+           "; key Tab; wait 300; ";
+}
 
 // The widths of the modules of the run behind the doors, in tenths. Three
 // Ostrel doors of 1023.3 mm on two tracks share the 3000 mm (two overlaps of
@@ -120,7 +131,8 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
     const std::string ostrel_steps =
         "showtab frOstrelDoors1; wait 800; click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " +
         click_at(plan(8, doors_from_back)) + click_at(plan(room_width - 8, doors_from_back)) +
-        "await fSystemMeasure; wait 800; shot wizard; click fSystemMeasure/eDevWidthC; key SelectAll; type 100; "
+        "await fSystemMeasure; wait 800; " + typed_distance_back("frPosition1", doors_front_from_back) +
+        typed_distance_back("frPosition2", doors_front_from_back) + "shot wizard; click fSystemMeasure/eDevWidthC; key SelectAll; type 100; "
         "wait 300; shot wizard_width_typed; key Tab; wait 300; click fSystemMeasure/sbNext; wait 500; "
         "click fSystemMeasure/sbOK; await QMessageBox; wait 300; dialog; shot wizard_refused; key Return; "
         "await fSystemMeasure; wait 300; click fSystemMeasure/eDevWidthC; key SelectAll; type 3000; key Tab; "

@@ -36,7 +36,7 @@ TEST_F(panelling_buttons, AProductButtonIsDownExactlyWhileItsToolRuns)
         return "note " + note + "; checked " + end_side + "; checked " + floor_panel + "; ";
     };
     // The end side's spot by the back wall, as the tab's own walk places it.
-    const std::string spot = "@610 70";
+    const std::string spot = "@610 60";
     const run_result r = run(
         start_steps + slidingdoortabs::square_room_steps + "showtab " + f + "; wait 800; " + state("shown") +
         // The menu closed with Escape: nothing starts.
@@ -137,7 +137,7 @@ TEST_F(panelling_buttons, TheVelmoUpAndBrantelButtonsComeUpWhenTheirToolEnds)
 // wall opens its measuring dialog and is placed there, against the wall,
 // its 500 mm between the run and the end side. The plan of the
 // opened design shows the left wall's inner face at pixel 35.4 and the back
-// wall's at 127.9 of the main view, at 11.31 mm a pixel.
+// wall's at 81.9 of the main view, at 11.31 mm a pixel.
 TEST_F(panelling_buttons, ABackWallGapSaysWhyItRefusesAnEndSideAndTakesAFloorPanel)
 {
     pictures_folder = "catalogue_pages";
@@ -147,7 +147,7 @@ TEST_F(panelling_buttons, ABackWallGapSaysWhyItRefusesAnEndSideAndTakesAFloorPan
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
     const auto plan = [](double from_left, double from_back) {
         return "@" + std::to_string(static_cast<int>(std::lround(35.4 + from_left / 11.31))) + " " +
-               std::to_string(static_cast<int>(std::lround(127.9 + from_back / 11.31)));
+               std::to_string(static_cast<int>(std::lround(81.9 + from_back / 11.31)));
     };
     const std::string f = "frRundvikPaneling1";
     const std::string measured = "await fInteriorMeasure; wait 500; window; shot ";
@@ -155,7 +155,7 @@ TEST_F(panelling_buttons, ABackWallGapSaysWhyItRefusesAnEndSideAndTakesAFloorPan
         "wait 1500; trigger aTopView; wait 800; showtab " + f + "; wait 800; clearstatus; " +
         "click " + f + "/sbEndSide; wait 500; item mi22mm; wait 500; " + click_steps(plan(11450, 103)) +
         "wait 500; status; window; shot refused; note refused; "
-        "moveto render_panel 1071 200; wait 200; " + click_steps(plan(11722, 735)) + measured +
+        "moveto render_panel 1071 154; wait 200; " + click_steps(plan(11722, 735)) + measured +
         "end_side_dialog; click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
         "click fInteriorMeasure/sbOK; await none; wait 800; design; "
         "click " + f + "/sbFloorPanel; wait 500; item mi22mm; wait 500; " + click_steps(plan(11150, 30)) +

@@ -197,8 +197,8 @@ TEST_F(placed_products, ASlidingDoorSystemUnderALowerCeilingIsPricedWithItsCeili
     const fs::path pdf = dir.path() / "lower_ceiling.pdf";
     const std::string f = "frArlenDoors1";
     const run_result r = run(start_steps + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f +
-                             "; wait 800; click " + f + "/frDoors1/sbDoorMeasure; wait 500; " + click_at({394, 285}) +
-                             click_at({825, 285}) +
+                             "; wait 800; click " + f + "/frDoors1/sbDoorMeasure; wait 500; " + click_at({432, 237}) +
+                             click_at({788, 237}) +
                              "await fSystemMeasure; wait 800; click fSystemMeasure/frDeviations1/eDevHeightL; "
                              "key SelectAll; type 2400; key Tab; wait 300; shot wizard; click fSystemMeasure/sbNext; "
                              "wait 500; click fSystemMeasure/sbOK; await none; wait 1500; design; " +
@@ -273,7 +273,7 @@ TEST_F(placed_products, ABrantelElementIsHungFromThePlanOnTheWallClickedAtTheFra
     };
     const std::string f = "frCatBrantelHanging1";
     const run_result r = run(start_steps + "click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; state; click " +
-                             f + "/sbBrantelHangEmpty; wait 300; " + click_at({429, 56}) + click_at({504, 56}) +
+                             f + "/sbBrantelHangEmpty; wait 300; " + click_at({461, 48}) + click_at({522, 48}) +
                              "await fMeasureObjectWall; wait 500; shot dialog; " + typed("eWidth", "600") +
                              typed("eHeight", "600") + typed("eDistLeft", "300") +
                              "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; status; "
@@ -309,7 +309,7 @@ TEST_F(placed_products, ANewVardun19RunBehindTheSlidingDoorsIsPlacedAsWideAsItsD
 {
     pictures_of("vardun19_behind_doors");
     const fs::path pdf = dir.path() / "vardun19_behind_doors.pdf";
-    constexpr plan_view room_plan{422.0, 66.0, 8.0};
+    constexpr plan_view room_plan{454.8, 56.4, 9.69};
     const auto plan = [&](double from_left, double from_back) { return room_plan.at(from_left, from_back); };
     const std::string f = "frCatInteriorNewVardun19mm1";
     const std::string run_class = "qrv_interior_new_19mm";
@@ -382,7 +382,7 @@ TEST_F(placed_products, APairOfDoorsOnAVelmoInModuleIsPlacedWithoutAShelfMeeting
     const std::string m = "qrv_velmo_in_module";
     const run_result r =
         run(start_steps + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab " + f + "; wait 800; click " + f +
-            "/sbVelmoSingle; wait 500; " + click_steps("@612 252") +
+            "/sbVelmoSingle; wait 500; " + click_steps("@612 210") +
             "await fInteriorMeasure; wait 800; "
             "click fInteriorMeasure/eDistLeft; key SelectAll; type 300; key Tab; "
             "click fInteriorMeasure/eDistBack; key SelectAll; type 500; key Tab; "

@@ -356,8 +356,8 @@ TEST_F(program_room, AMoveToWhereThePointerIsDrawsNothingAndAMoveOnReachesTheToo
     play("await TfRoomHeight; key Return; await none; close");
     const std::vector<std::string> log =
         play("await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
-             "moveto render_panel 500 350; status; paints; moveto render_panel 500 350; moveto render_panel 500 350; "
-             "status; paints; moveto render_panel 540 390; status; paints; hoverwall W2; status; paints; "
+             "moveto render_panel 519 291; status; paints; moveto render_panel 519 291; moveto render_panel 519 291; "
+             "status; paints; moveto render_panel 552 324; status; paints; hoverwall W2; status; paints; "
              "menu miFile; item aExit; await QMessageBox; key N");
     EXPECT_EQ(status, 0);
     EXPECT_EQ(faults(log), "");
@@ -732,9 +732,9 @@ TEST_F(program_room, AGuideClickedWithoutAMoveOpensItsDialogAtTheGuide)
     set_language("English");
     const std::vector<std::string> log = play(
         "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
-        "tab pcSpaceDefinition 2; wait 500; trigger miTopViewVerticalGuide; wait 300; clickat render_panel 400 300; "
+        "tab pcSpaceDefinition 2; wait 500; trigger miTopViewVerticalGuide; wait 300; clickat render_panel 437 250; "
         "await TfMeasureGuide; value TfMeasureGuide/eValue; click TfMeasureGuide/sbOK; await none; wait 300; guides; "
-        "moveto render_panel 3 3; wait 300; clickat render_panel 400 300; await TfMeasureGuide; "
+        "moveto render_panel 3 3; wait 300; clickat render_panel 437 250; await TfMeasureGuide; "
         "value TfMeasureGuide/eValue; click TfMeasureGuide/sbOK; await none; wait 300; guides; "
         "close; await QMessageBox; key N");
     EXPECT_EQ(faults(log), "");
@@ -759,7 +759,7 @@ TEST_F(program_room, AGuideBeyondTheRoomIsRefusedWithTheReasonAndTheDialogStaysO
     set_language("English");
     const std::vector<std::string> log = play(
         "await TfRoomHeight; key Return; await none; click pnlRooms/ROOM_SQUARE_3500; wait 300; "
-        "tab pcSpaceDefinition 2; wait 500; trigger miTopViewVerticalGuide; wait 300; clickat render_panel 400 300; "
+        "tab pcSpaceDefinition 2; wait 500; trigger miTopViewVerticalGuide; wait 300; clickat render_panel 437 250; "
         "await TfMeasureGuide; click TfMeasureGuide/eValue; wait 200; texts guide_range.txt; "
         "key SelectAll; type 3600; wait 200; texts guide_typed.txt; shot guide_refused; clipped modal; "
         "click TfMeasureGuide/sbOK; await QMessageBox; dialog; key Return; await TfMeasureGuide; wait 200; "

@@ -89,8 +89,10 @@ std::string program_runs::display()
     if (::pipe(names) != 0) {
         return m_display;
     }
-    std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(names[1]), "-screen", "0", "1600x1200x24",
-                                  "-nolisten", "tcp", "-noreset"};
+    // The smallest screen the program is made for, as for every program run.
+    const char* screen = std::getenv("ZEL_TEST_SCREEN");
+    std::vector<std::string> args{"Xvfb", "-displayfd", std::to_string(names[1]), "-screen", "0",
+                                  screen && *screen ? screen : "1366x768x24", "-nolisten", "tcp", "-noreset"};
     std::vector<char*> argv = Main_program_runs::pointers(args);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -42,6 +42,15 @@
 
 namespace main_quorvane_program_test {
 
+// The end side clicked at (698, 60) of the plan stands 2602 mm from the left
+// wall (9.69 mm a pixel): its distance typed 2606 mm in its "Set distance
+// to..." dialog, the left wall clicked at (424, 250).
+const std::string end_side_from_left_wall =
+    "rclickat render_panel 698 60; wait 800; item menu_qrv_end_side; wait 500; item UIGEN_SET_DISTANCE_TO; "
+    "wait 500; moveto render_panel 422 248; wait 300; moveto render_panel 424 250; wait 300; "
+    "clickat render_panel 424 250; await FormEditDistance; wait 500; key SelectAll; type 2606; "
+    "click FormEditDistance/sbOK; await none; wait 800; ";
+
 namespace fs = std::filesystem;
 
 using catalogueruns::error_lines_in;
@@ -414,10 +423,10 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
     script = "wait 1500; await TfRoomHeight; key Return; await none; "
              "click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
-             "click frRundvikPaneling1/swatch_COL_A001_ZWART; wait 500; clickat render_panel 717 110; wait 800; "
+             "click frRundvikPaneling1/swatch_COL_A001_ZWART; wait 500; clickat render_panel 698 93; wait 800; "
              "design; trigger aSaveAs; await QFileDialog; wait 2000; type " +
              design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
                                "key N; await none";
@@ -426,7 +435,7 @@ TEST_F(quorvane_program, AnEndSidePlacedColouredAndSavedComesBackWithItsColourAn
     EXPECT_EQ(zeltest::missing_in_order(
                   placed.log, {"Test hook: click fInteriorMeasure/sbOK",
                                "Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070 rotation 0.000000 at ",
-                               "Test hook: clickat render_panel 717 110",
+                               "Test hook: clickat render_panel 698 93",
                                "Test hook: design: qrv_end_side colour COL_A001_ZWART article ES22-070"}),
               "");
     // The height typed in the measuring dialog.
@@ -547,7 +556,7 @@ TEST_F(quorvane_program, ExitWithTheMeasuringDialogOpenCancelsItAndEndsOrderly)
     set_language("English");
     script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; wait 500; "
              "trigger aExit; wait 1000; design; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
@@ -573,7 +582,7 @@ TEST_F(quorvane_program, CommandsChosenWhileTheMeasuringDialogIsOpenWaitForItAnd
     const fs::path design = dir.path() / "saved_while_measuring.xml";
     script = answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; wait 500; "
              "trigger aSaveAs; wait 300; trigger aNeutralMode; wait 300; trigger aUndo; wait 300; dialog; "
              "click fInteriorMeasure/eWidth; key Tab; wait 300; click fInteriorMeasure/sbOK; await QFileDialog; "
              "wait 1000; type " + design.string() + "; wait 500; key Return; await none; wait 1000; design; "
@@ -650,7 +659,7 @@ TEST_F(quorvane_program, AFloorPanelTakesTheTypedSizesAndRefusesOneBeyondTheRoom
 {
     set_language("English");
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
-    script = floor_panel_placing(600, 250) +
+    script = floor_panel_placing(602, 208) +
              "click fInteriorMeasure/eWidth; key SelectAll; type 800; key Return; wait 300; "
              "click fInteriorMeasure/cbxDepth; key SelectAll; type 600; key Return; wait 300; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 9000; key Return; await QMessageBox; wait 300; "
@@ -686,8 +695,8 @@ TEST_F(quorvane_program, AWhiteFloorPanelSavedAndOpenedAgainIsDrawnWhite)
     fs::remove(plan);
     fs::remove(window_3d);
     const fs::path design = dir.path() / "floor_panel.xml";
-    script = floor_panel_placing(600, 250) +
-             "click fInteriorMeasure/sbOK; await none; wait 800; design; pixel render_panel 630 280; "
+    script = floor_panel_placing(602, 208) +
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; pixel render_panel 627 233; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " +
              design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; "
                                "key N; await none";
@@ -698,14 +707,14 @@ TEST_F(quorvane_program, AWhiteFloorPanelSavedAndOpenedAgainIsDrawnWhite)
     ASSERT_TRUE(fs::exists(design)) << zeltest::missing_in_order(placed.log, {"Test hook: key Return"});
 
     script = "wait 2500; design; picture render_panel " + plan.string() +
-             "; pixel render_panel 630 280; trigger aPerspectiveView; await QDialog; wait 2000; picture Form3D " +
+             "; pixel render_panel 627 233; trigger aPerspectiveView; await QDialog; wait 2000; picture Form3D " +
              window_3d.string() + "; key Escape; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     EXPECT_NE(floor_panel_line(opened.log).find(" colour COL_A003_WIT "), std::string::npos)
         << floor_panel_line(opened.log);
     const auto pixel = std::find_if(opened.log.begin(), opened.log.end(), [](const std::string& l) {
-        return l.find("Test hook: pixel render_panel 630 280: ") != std::string::npos;
+        return l.find("Test hook: pixel render_panel 627 233: ") != std::string::npos;
     });
     ASSERT_NE(pixel, opened.log.end());
     int red = 0, green = 0, blue = 0;
@@ -859,12 +868,12 @@ TEST_F(quorvane_program, BoardsUnderSlopedCeilingsAreCutAlongTheSlopesAndComeBac
              knee_slope("W1") + knee_slope("W2") + knee_slope("W4") +
              "showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; "
              "wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; "
              "click frRundvikPaneling1/sbFittingPanelSide; wait 500; item miFP22mm; wait 500; "
-             "moveto render_panel 724 140; wait 300; moveto render_panel 723 140; wait 300; "
-             "clickat render_panel 723 140; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 704 118; wait 300; moveto render_panel 703 118; wait 300; "
+             "clickat render_panel 703 118; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/cbxHeight; key SelectAll; type 2500; key Return; await QMessageBox; "
              "wait 300; "
              "dialog; key Return; await fInteriorMeasure; wait 300; "
@@ -1028,23 +1037,34 @@ TEST_F(quorvane_program,
                obstacle_field("eHeight", 1800) + obstacle_field("eDepth", depth) + obstacle_field("eDistBack", 0) +
                obstacle_field("eDistLeft", left) + "click TfMeasureObstacle/sbOK; await none; wait 800; ";
     };
-    // The plan shows the room of 3500 mm at 8 mm a pixel: W1 along y 67, W4
-    // along x 391 (x = (pixel - 391.25) * 8 mm). A tab page shown for the
-    // first time is brought forward twice: its tabs have their places only
-    // once it shows. The end side's own footprint starts at 1998 mm, where
-    // the mouse at pixel 641 puts the end side.
+    // The fitted plan shows (3500 + 8 * 100) * 1198 / 436 = 11815.1 mm over
+    // its 1220 pixels, 9.6845 mm a pixel, the room's middle (1750 mm) at
+    // pixel 610: W4's face along x 429.4, W1's along y 56.4. A tab page shown
+    // for the first time is brought forward twice: its tabs have their places
+    // only once it shows. The end side's own footprint starts at 1998 mm,
+    // which no pixel reaches at that scale (pixel 635 puts the end side at
+    // 1992 mm, 636 at 2002 mm): the plan is zoomed as a user would, with the
+    // region zoom clicked at (644, 60). The click
+    // brings 1750 + 34 * 9.6845 = 2079.27 mm to the middle and zooms in ten
+    // steps of 1.06 (5.4080 mm a pixel), so that pixel 595 is
+    // 2079.27 - 15 * 5.4080 = 1998.15 mm, which rounds to 1998. The middle
+    // row (229) is the clicked row 60, 35 mm from W1, as for the other end
+    // sides.
+    const std::string zoomed_over_narrow_obstacle =
+        "trigger aRegionZoom; wait 300; clickat render_panel 644 60; wait 800; trigger aNeutralMode; wait 300; "
+        "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; ";
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; " +
              knee_slope("W1") + "showtab sbObstacle; wait 500; showtab sbObstacle; wait 300; " +
              obstacle(630, 70, 660, 150, 22, 700, 1998) + obstacle(520, 70, 575, 160, 500, 800, 1000) +
              "showtab frRundvikPaneling1; wait 800; showtab frRundvikPaneling1; wait 500; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; "
              "wait 500; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; design; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; " + end_side_from_left_wall + "design; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 547 70; wait 300; ghost; clickat render_panel 547 70; wait 800; status; "
-             "shot end_side_in_wide_obstacle_refused; design; "
-             "moveto render_panel 641 70; wait 300; ghost; clickat render_panel 641 70; await fInteriorMeasure; "
+             "moveto render_panel 558 60; wait 300; ghost; clickat render_panel 558 60; wait 800; status; "
+             "shot end_side_in_wide_obstacle_refused; design; " + zoomed_over_narrow_obstacle +
+             "moveto render_panel 595 229; wait 300; ghost; clickat render_panel 595 229; await fInteriorMeasure; "
              "wait 500; "
              "value fInteriorMeasure/cbxHeight; shot end_side_on_obstacle_measures; "
              "click fInteriorMeasure/sbOK; await none; wait 800; status; shot end_side_refused_under_slope; "
@@ -1091,19 +1111,19 @@ TEST_F(quorvane_program,
     EXPECT_EQ(
         zeltest::missing_in_order(
             r.log,
-            {"Test hook: ghost: size 220,17000,7000 in none error 1", "Test hook: clickat render_panel 547 70",
+            {"Test hook: ghost: size 220,17000,7000 in none error 1", "Test hook: clickat render_panel 558 60",
              "does not fit here: ",
-             "Test hook: ghost: size 220,17000,7000 in none error 0", "Test hook: clickat render_panel 641 70",
+             "Test hook: ghost: size 220,17000,7000 in none error 0", "Test hook: clickat render_panel 595 229",
              "Test hook: await fInteriorMeasure", "Test hook: value fInteriorMeasure/cbxHeight: ",
              "Test hook: click fInteriorMeasure/sbOK",
              "Test hook: status: The slope of the ceiling comes down below the foot of the end side here; "
              "an end side cannot stand here. | "}),
         "");
     const auto wide = std::find_if(r.log.begin(), r.log.end(), [](const std::string& l) {
-        return l.find("Test hook: clickat render_panel 547 70") != std::string::npos;
+        return l.find("Test hook: clickat render_panel 558 60") != std::string::npos;
     });
     const auto next = std::find_if(wide, r.log.end(), [](const std::string& l) {
-        return l.find("Test hook: moveto render_panel 641 70") != std::string::npos;
+        return l.find("Test hook: moveto render_panel 595 229") != std::string::npos;
     });
     EXPECT_EQ(std::find_if(wide, next,
                            [](const std::string& l) { return l.find("fInteriorMeasure") != std::string::npos; }),
@@ -1137,11 +1157,11 @@ TEST_F(quorvane_program, ASideFittingPanelAttachesToAnEndSideAndComesBackFromThe
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
              "click frRundvikPaneling1/sbFittingPanelSide; wait 500; item miFP22mm; wait 500; "
-             "moveto render_panel 724 90; wait 300; moveto render_panel 723 90; wait 300; "
-             "clickat render_panel 723 90; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 704 76; wait 300; moveto render_panel 703 76; wait 300; "
+             "clickat render_panel 703 76; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; picture render_panel " +
              plan.string() + "; trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; key N; await none";
@@ -1259,13 +1279,13 @@ TEST_F(quorvane_program, APartBroughtOntoAnEndSideIsRefusedAndTheStatusLineSaysW
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
              "click frRundvikPaneling1/sbFloorPanel; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 690 100; wait 300; moveto render_panel 700 100; wait 500; ghost; picture render_panel " +
-             plan.string() + "; clickat render_panel 700 100; wait 800; status; screenshot " + window.string() +
+             "moveto render_panel 676 84; wait 300; moveto render_panel 684 84; wait 500; ghost; picture render_panel " +
+             plan.string() + "; clickat render_panel 684 84; wait 800; status; screenshot " + window.string() +
              "; design; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 760 70; wait 300; clickat render_panel 760 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 734 60; wait 300; clickat render_panel 734 60; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Return; wait 300; "
              "value fInteriorMeasure/eDistLeft; shot end_side_typed_against; "
              "click fInteriorMeasure/sbOK; await none; wait 800; status; design; "
@@ -1277,7 +1297,7 @@ TEST_F(quorvane_program, APartBroughtOntoAnEndSideIsRefusedAndTheStatusLineSaysW
     EXPECT_EQ(zeltest::missing_in_order(
                   r.log, {"Placing: qrv_end_side added, its conflicts resolved",
                           "Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070 rotation 0.000000 at ",
-                          "Test hook: ghost: size 5000,220,7000 in none error 1", "Test hook: clickat render_panel 700 100",
+                          "Test hook: ghost: size 5000,220,7000 in none error 1", "Test hook: clickat render_panel 684 84",
                           blocked, "Test hook: value fInteriorMeasure/eDistLeft: 0",
                           "Test hook: click fInteriorMeasure/sbOK", "Placing: qrv_end_side added, its conflicts resolved",
                           "Test hook: status:  | "}),
@@ -1358,16 +1378,16 @@ TEST_F(quorvane_program, AnEndSideMeasuredCancelledAndDraggedIntoANewDistanceCom
     script = "wait 1500; await TfRoomHeight; key Return; await none; "
              "click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/cbxDepth; key SelectAll; type 600; key Return; wait 300; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 1500; key Return; wait 300; "
              "shot measured_end_side_typed; click fInteriorMeasure/sbOK; await none; wait 800; design; "
              // A second end side, cancelled: nothing is added.
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 800 70; wait 300; clickat render_panel 800 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 767 60; wait 300; clickat render_panel 767 60; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/sbCancel; await none; wait 800; design; "
              // The first dragged along the wall: the dialog opens on release.
-             "under 579 90; dragat render_panel 579 90 25 0; await fInteriorMeasure; wait 500; "
+             "under 584 76; dragat render_panel 584 76 127 0; await fInteriorMeasure; wait 500; "
              "geometry fInteriorMeasure/Panel1; geometry fInteriorMeasure/gbPosition; "
              "value fInteriorMeasure/eDistLeft; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 2000; key Return; wait 300; "
@@ -1383,13 +1403,13 @@ TEST_F(quorvane_program, AnEndSideMeasuredCancelledAndDraggedIntoANewDistanceCom
     EXPECT_EQ(zeltest::missing_in_order(
                   placed.log,
                   {"Test hook: click fInteriorMeasure/sbOK", typed, "Test hook: click fInteriorMeasure/sbCancel", typed,
-                   "Test hook: under 579 90: qrv_end_side; drags qrv_end_side", "Test hook: geometry fInteriorMeasure/Panel1: hidden",
+                   "Test hook: under 584 76: qrv_end_side; drags qrv_end_side", "Test hook: geometry fInteriorMeasure/Panel1: hidden",
                    "Test hook: geometry fInteriorMeasure/gbPosition: shown", "Test hook: value fInteriorMeasure/eDistLeft",
                    moved, "Test hook: trigger aUndo", typed, "Test hook: trigger aRedo", moved}),
               "");
     // One end side after the cancelled one.
     const std::vector<std::string> after_cancel =
-        log_between(placed.log, "Test hook: click fInteriorMeasure/sbCancel", "Test hook: under 579 90");
+        log_between(placed.log, "Test hook: click fInteriorMeasure/sbCancel", "Test hook: under 584 76");
     EXPECT_EQ(std::count_if(after_cancel.begin(), after_cancel.end(),
                             [](const std::string& line) { return line.find("design: qrv_end_side") != std::string::npos; }),
               1);
@@ -1425,18 +1445,18 @@ TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
 {
     set_language("English");
     fresh_artifacts({"floor_panel_menu.png", "floor_panel_submenu.png", "floor_panel_edge_bands.png"});
-    script = floor_panel_placing(600, 250) +
-             "click fInteriorMeasure/sbOK; await none; wait 800; design; room; moveto render_panel 600 250; wait 300; "
-             "rclickat render_panel 600 250; wait 800; item menu_qrv_floor_panel; wait 800; item UICM_EDGE_BANDING; "
+    script = floor_panel_placing(602, 208) +
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; room; moveto render_panel 602 208; wait 300; "
+             "rclickat render_panel 602 208; wait 800; item menu_qrv_floor_panel; wait 800; item UICM_EDGE_BANDING; "
              "await fEditEdgeBand; wait 500; shot floor_panel_edge_bands; texts floor_panel_edge_bands.txt; "
-             "click fEditEdgeBand/sbCancel; await none; wait 500; design; moveto render_panel 600 250; wait 300; "
-             "rclickat render_panel 600 250; wait 800; screen floor_panel_menu; item menu_qrv_floor_panel; wait 800; "
+             "click fEditEdgeBand/sbCancel; await none; wait 500; design; moveto render_panel 602 208; wait 300; "
+             "rclickat render_panel 602 208; wait 800; screen floor_panel_menu; item menu_qrv_floor_panel; wait 800; "
              "screen floor_panel_submenu; texts floor_panel_menu.txt; item UIGEN_DELETE; wait 800; design; room; "
              "trigger aUndo; wait 800; design; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(zeltest::missing_in_order(
-                  r.log, {"Test hook: design: qrv_floor_panel ", "Test hook: rclickat render_panel 600 250",
+                  r.log, {"Test hook: design: qrv_floor_panel ", "Test hook: rclickat render_panel 602 208",
                           "Test hook: item menu_qrv_floor_panel", "Test hook: item UIGEN_DELETE", "Test hook: design",
                           "Test hook: trigger aUndo", "Test hook: design: qrv_floor_panel "}),
               "");
@@ -1471,7 +1491,7 @@ TEST_F(quorvane_program, AFloorPanelIsDeletedFromItsContextMenuInOneUndoStep)
     }
     EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click fEditEdgeBand/sbCancel",
                                                 "Test hook: design: qrv_floor_panel ",
-                                                "Test hook: rclickat render_panel 600 250"}),
+                                                "Test hook: rclickat render_panel 602 208"}),
               "");
     for (const char* name : {"floor_panel_menu.png", "floor_panel_submenu.png", "floor_panel_edge_bands.png"}) {
         EXPECT_TRUE(fs::exists(artifacts / name)) << name;
@@ -1504,7 +1524,7 @@ TEST_F(quorvane_program, AWallPanelDeletedFromItsMenuTakesWhatHangsOnItAndFreesI
     // The plan shows the room of 3500 mm at 8 mm a pixel: W4 along x 391, W1
     // along y 67; the first panel runs from x 500 mm (pixel 453) to 1300 mm.
     script = "wait 2500; design; nested qrv_wall_audioset; picture render_panel " + plan.string() +
-             "; moveto render_panel 462 72; wait 300; rclickat render_panel 462 72; wait 800; "
+             "; moveto render_panel 488 61; wait 300; rclickat render_panel 488 61; wait 800; "
              "item menu_qrv_wall_panel_std; wait 800; item UIGEN_DELETE; wait 1000; design; "
              "nested qrv_wall_audioset; picture render_panel " +
              deleted_plan.string() +
@@ -1603,7 +1623,7 @@ TEST_F(quorvane_program, AnExtendedRoofMeasuredFromItsMenuMovesToTheTypedDistanc
     fs::remove(plan);
     fs::remove(artifacts / "extended_roof_dialog.png");
     const fs::path design = fixture_design("extended_roof_room.xml");
-    script = "wait 2500; design; moveto render_panel 516 100; wait 300; rclickat render_panel 516 100; wait 800; "
+    script = "wait 2500; design; moveto render_panel 532 84; wait 300; rclickat render_panel 532 84; wait 800; "
              "item menu_qrv_extended_roof; wait 800; item UICM_EXACTPOSITION; await FormMeasureRoof; wait 500; "
              "value FormMeasureRoof/eDistLeft; "
              "click FormMeasureRoof/eDistLeft; key SelectAll; type 300; key Return; wait 300; "
@@ -1677,7 +1697,7 @@ TEST_F(quorvane_program, TheRoofsMeasuringDialogNamesTheWidthsRangeAndOkRefusesA
     set_language("English");
     fresh_artifacts({"roof_range.txt", "roof_refused.txt"});
     const fs::path design = fixture_design("extended_roof_room.xml");
-    script = "wait 2500; design; moveto render_panel 516 100; wait 300; rclickat render_panel 516 100; wait 800; "
+    script = "wait 2500; design; moveto render_panel 532 84; wait 300; rclickat render_panel 532 84; wait 800; "
              "item menu_qrv_extended_roof; wait 800; item UICM_EXACTPOSITION; await FormMeasureRoof; wait 500; "
              "click FormMeasureRoof/eWidth; wait 200; texts roof_range.txt; key SelectAll; type 99999; wait 200; "
              "texts roof_refused.txt; shot roof_range_line; window; click FormMeasureRoof/sbOK; await QMessageBox; "
@@ -2118,7 +2138,7 @@ TEST_F(quorvane_program, AnEndSideOfThe18mmBoardGetsItsBoardsArticleCode)
     script = "wait 1500; await TfRoomHeight; key Return; await none; "
              "click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi18mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
@@ -2141,18 +2161,18 @@ TEST_F(quorvane_program, APlacedEndSideIsNamedUnderTheMouseDeletedWithTheModifie
     // The room-height question is answered first, as a user does.
     script = "wait 1500; key Return; await none; click ROOM_SQUARE_3500; wait 800; showtab frRundvikPaneling1; "
              "wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; design; moveto render_panel 600 300; wait 300; "
-             "status; moveto render_panel 717 80; wait 500; status; screenshot " +
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; wait 500; "
+             "click fInteriorMeasure/sbOK; await none; wait 800; design; moveto render_panel 602 250; wait 300; "
+             "status; moveto render_panel 698 68; wait 500; status; screenshot " +
              hover.string() +
-             "; altclickat render_panel 717 80; wait 800; design; trigger aUndo; wait 800; design; "
+             "; altclickat render_panel 698 68; wait 800; design; trigger aUndo; wait 800; design; "
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(zeltest::missing_in_order(
                   r.log, {"Test hook: design: qrv_end_side colour COL_A003_WIT article ES22-070",
                           "Test hook: status:  | (", "Test hook: status: End side", "Screenshot saved: " + hover.string(),
-                          "Test hook: altclickat render_panel 717 80", "Test hook: design",
+                          "Test hook: altclickat render_panel 698 68", "Test hook: design",
                           "Test hook: trigger aUndo", "Test hook: design: qrv_end_side colour COL_A003_WIT"}),
               "");
     // Nothing is left after the delete.
@@ -2698,14 +2718,14 @@ TEST_F(quorvane_program, BoardsPlacedFromThePanellingFrameArePrintedInThePanelli
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; "
              "click frRundvikPaneling1/sbFittingPanelSide; wait 500; item miFP22mm; wait 500; "
-             "moveto render_panel 724 140; wait 300; moveto render_panel 723 140; wait 300; "
-             "clickat render_panel 723 140; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 704 118; wait 300; moveto render_panel 703 118; wait 300; "
+             "clickat render_panel 703 118; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; "
              "click frRundvikPaneling1/sbFloorPanel; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 600 250; wait 300; clickat render_panel 600 250; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 602 208; wait 300; clickat render_panel 602 208; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; shot panelling_boards; "
              "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
              "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; "
@@ -2979,7 +2999,7 @@ TEST_F(order_mail_program, AMailToAServerThatNeverAnswersIsCancelledFromItsProgr
     fs::remove(shots / "mail_progress_cancel.png");
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; "
-             "wait 500; moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; "
              "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; " +
              priced_lines_steps("") +
              "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
@@ -3047,9 +3067,9 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
 
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; "
-             "wait 500; moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
-             "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; design; " +
-             priced_lines_steps("order_accessories") +
+             "wait 500; moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; "
+             "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; " + end_side_from_left_wall +
+             "design; " + priced_lines_steps("order_accessories") +
              "menu miAdministration; wait 400; item miMailSettings; await fMailSettings; wait 500; window; "
              "texts mail_settings.txt; choose fMailSettings/cbServerSecurity STARTTLS (encrypted after connecting); "
              "wait 800; click fMailSettings/sbChooseCaFile; await QFileDialog; wait 2000; type " +
@@ -3251,7 +3271,7 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
     const std::string stored_before = zeltest::read_file(design);
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi19mm; "
-             "wait 500; moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; "
              "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; design; extras; "
              "menu miAdministration; wait 400; item aOrderList; await QMessageBox; wait 300; dialog; key N; "
              "await fOrderList; wait 500; "
@@ -3316,7 +3336,7 @@ TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersD
                                           "wait 300; dialog; key Return; ";
     script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "showtab frRundvikPaneling1; wait 800; click frRundvikPaneling1/sbEndSide; wait 500; item mi22mm; "
-             "wait 500; moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; "
+             "wait 500; moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; "
              "wait 500; click fInteriorMeasure/sbOK; await none; wait 800; "
              "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
              "click frmAddOrder/edtDealerOrderCode; type 4711; "
@@ -3409,9 +3429,9 @@ const std::string draw_top_hung_system =
     answer_room_height + "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
     "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
     "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
-    "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-    "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-    "clickat render_panel 825 285; await fSystemMeasure; wait 800; ";
+    "moveto render_panel 432 237; wait 300; clickat render_panel 432 237; wait 300; "
+    "moveto render_panel 602 237; wait 200; moveto render_panel 788 237; wait 300; "
+    "clickat render_panel 788 237; await fSystemMeasure; wait 800; ";
 
 // The steps that draw a sliding-door system between the walls of the 3500 mm
 // room as a user does and confirm its wizard (a picture of the wizard and
@@ -3431,8 +3451,8 @@ std::string door_system_drawing_script(const fs::path& wizard_picture, const fs:
 // door_system_drawing_script, as a user does: the room's front camera stands
 // just past the system, which stands in the middle of the room.
 const std::string door_system_front_view_steps =
-    "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
-    "clickat render_panel 610 286; wait 1000; ";
+    "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 238; wait 300; "
+    "clickat render_panel 610 238; wait 1000; ";
 
 // The door-system tool in the program: on the Ostrel frame, with the top-hung
 // door type chosen, the measuring button starts it, two clicks in the plan view at the left and right wall
@@ -3639,11 +3659,11 @@ TEST_F(quorvane_program, TheCeilingRailDraggedDownInTheFrontViewLowersTheFrameIn
     ASSERT_EQ(drawn.status, 0) << drawn.output;
     ASSERT_TRUE(fs::exists(drawn_design));
 
-    // The front view shows the 3500 mm system 627 pixels wide: 18 pixels are
-    // 100 mm. The rail's face is at y 50 to 58 of the view.
+    // The front view shows the 3500 mm system 518 pixels wide: 15 pixels are
+    // 101 mm. The rail's face is at y 43 to 50 of the view.
     script = "wait 2500; showtab frOstrelDoors1; wait 800; " + door_system_front_view_steps +
              "parts qrv_frame; picture render_panel " + before.string() +
-             "; under 610 56; dragat render_panel 610 56 0 18; wait 800; parts qrv_frame; picture render_panel " +
+             "; under 610 47; dragat render_panel 610 46 0 15; wait 800; parts qrv_frame; picture render_panel " +
              after.string() + "; trigger aUndo; wait 500; parts qrv_frame; trigger aRedo; wait 500; parts qrv_frame; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + lowered_design.string() +
              "; wait 500; key Return; wait 1500; trigger aExit";
@@ -3653,12 +3673,12 @@ TEST_F(quorvane_program, TheCeilingRailDraggedDownInTheFrontViewLowersTheFrameIn
     // face, which hands on the rail's drag (D-4801).
     std::vector<std::string> pressed;
     for (const std::string& line : dragged.log) {
-        if (const std::size_t at = line.find("Test hook: under 610 56: "); at != std::string::npos) {
+        if (const std::size_t at = line.find("Test hook: under 610 47: "); at != std::string::npos) {
             pressed.push_back(line.substr(at));
         }
     }
     ASSERT_EQ(pressed.size(), 1u);
-    EXPECT_TRUE(std::regex_search(pressed[0], std::regex("^Test hook: under 610 56: (qrv_hanging_rail_blende )?qrv_ceiling_rail .*; "
+    EXPECT_TRUE(std::regex_search(pressed[0], std::regex("^Test hook: under 610 47: (qrv_hanging_rail_blende )?qrv_ceiling_rail .*; "
                                                           "drags (qrv_ceiling_rail|qrv_hanging_rail_blende)$")))
         << "the press takes the rail: " << pressed[0];
     std::vector<int> heights;
@@ -3670,8 +3690,8 @@ TEST_F(quorvane_program, TheCeilingRailDraggedDownInTheFrontViewLowersTheFrameIn
     }
     ASSERT_EQ(heights.size(), 4u) << "before, after the drag, after Undo, after Redo";
     EXPECT_EQ(heights[0], 25000);
-    // 100 mm, within the 5.6 mm of a pixel.
-    EXPECT_NEAR(heights[1], 25000 - 1000, 56) << "the drag lowers the frame";
+    // 101 mm, within the 6.8 mm of a pixel.
+    EXPECT_NEAR(heights[1], 25000 - 1014, 68) << "the drag lowers the frame";
     EXPECT_EQ(heights[2], 25000) << "one Undo takes the whole drag back";
     EXPECT_EQ(heights[3], heights[1]) << "Redo brings it again";
 
@@ -3730,16 +3750,16 @@ TEST_F(quorvane_program, TheDoorFramesMeasureColourAndPlaceEndSidesAndTheDesignK
              pictures + "texts door_frames.txt; " +
              "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
              "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "moveto render_panel 432 237; wait 300; clickat render_panel 432 237; wait 300; "
+             "moveto render_panel 602 237; wait 200; moveto render_panel 788 237; wait 300; "
+             "clickat render_panel 788 237; await fSystemMeasure; wait 800; "
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; design; "
              "showtab frOstrelDoors1/pnlColors; wait 600; picture frOstrelDoors1 " + colours.string() + "; "
-             "click frOstrelDoors1/swatch_COL_A001_ZWART; wait 500; moveto render_panel 500 285; wait 300; "
-             "clickat render_panel 500 285; wait 800; "
+             "click frOstrelDoors1/swatch_COL_A001_ZWART; wait 500; moveto render_panel 519 237; wait 300; "
+             "clickat render_panel 519 237; wait 800; "
              "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
              "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
@@ -3748,7 +3768,7 @@ TEST_F(quorvane_program, TheDoorFramesMeasureColourAndPlaceEndSidesAndTheDesignK
     EXPECT_EQ(r.status, 0) << r.output;
     std::vector<std::string> expected = saved_pictures;
     for (const char* line : {"Test hook: click fSystemMeasure/sbOK", "Test hook: design: qrv_system ",
-                             "Test hook: clickat render_panel 500 285", "Test hook: click fInteriorMeasure/sbOK",
+                             "Test hook: clickat render_panel 519 237", "Test hook: click fInteriorMeasure/sbOK",
                              "Test hook: design: qrv_end_side ", "Test hook: trigger aSaveAs"}) {
         expected.push_back(line);
     }
@@ -3820,17 +3840,17 @@ TEST_F(quorvane_program, AProfileColourFromADoorFrameColoursADoorsProfilesInOneU
              "showtab frOstrelDoors1; wait 600; "
              "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
              "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "moveto render_panel 432 237; wait 300; clickat render_panel 432 237; wait 300; "
+             "moveto render_panel 602 237; wait 200; moveto render_panel 788 237; wait 300; "
+             "clickat render_panel 788 237; await fSystemMeasure; wait 800; "
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; " + profiles +
              "showtab frOstrelDoors1/pnlProfileColors; wait 600; picture frOstrelDoors1 " + page.string() + "; "
-             "click frOstrelDoors1/swatch_COL_Z007_ANOLUX; wait 500; moveto render_panel 500 285; wait 300; "
-             "cursor; clickat render_panel 500 285; wait 800; " + profiles + "picture render_panel " + coloured.string() +
+             "click frOstrelDoors1/swatch_COL_Z007_ANOLUX; wait 500; moveto render_panel 519 237; wait 300; "
+             "cursor; clickat render_panel 519 237; wait 800; " + profiles + "picture render_panel " + coloured.string() +
              "; trigger aUndo; wait 600; " + profiles + "trigger aRedo; wait 600; " + profiles +
              "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
              "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
@@ -3840,7 +3860,7 @@ TEST_F(quorvane_program, AProfileColourFromADoorFrameColoursADoorsProfilesInOneU
     EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click fSystemMeasure/sbOK",
                                                 "Test hook: picture saved: " + page.string(),
                                                 "Test hook: cursor: cur_brush_allowed",
-                                                "Test hook: clickat render_panel 500 285",
+                                                "Test hook: clickat render_panel 519 237",
                                                 "Test hook: click fInteriorMeasure/sbOK",
                                                 "Test hook: design: qrv_end_side ", "Test hook: trigger aSaveAs"}),
               "");
@@ -3918,7 +3938,7 @@ TEST_F(quorvane_program, TheDoorSystemAndDoorMenusShowTranslatedEntriesAndCopyin
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "wait 500; design; "
-             "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_system; wait 500; popup; "
+             "rclickat render_panel 486 236; wait 800; popup; item menu_qrv_system; wait 500; popup; "
              "screen door_menu_system; key Escape; wait 500; popup; item menu_qrv_ostrel_h_door; wait 500; popup; "
              "screen door_menu_door; item UIGEN_COPY_SEGMENTS; wait 800; design; "
              "trigger aUndo; wait 800; design; trigger aUndo; wait 800; design; "
@@ -3997,10 +4017,10 @@ TEST_F(quorvane_program, ASegmentsBackPanelColourFromItsMenuIsOneUndoStepAndCome
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "wait 500; showtab frOstrelDoors1/pnlColors; wait 500; choose frOstrelDoors1/lbColorGroup Lacquered glass; "
-             "wait 800; click frOstrelDoors1/swatch_COL_G001_GELAKT_WIT; wait 300; moveto render_panel 458 282; "
-             "wait 200; moveto render_panel 460 284; wait 300; clickat render_panel 460 284; wait 500; "
+             "wait 800; click frOstrelDoors1/swatch_COL_G001_GELAKT_WIT; wait 300; moveto render_panel 484 235; "
+             "wait 200; moveto render_panel 486 236; wait 300; clickat render_panel 486 236; wait 500; "
              "trigger aNeutralMode; wait 300; "
-             "rclickat render_panel 460 284; wait 800; popup; item menu_qrv_segment; wait 500; popup; "
+             "rclickat render_panel 486 236; wait 800; popup; item menu_qrv_segment; wait 500; popup; "
              "item UICM_FINISHING_BACKSIDE; wait 500; popup; screen door_menu_backside; "
              "item COL_A001_ZWART; wait 800; trigger aUndo; wait 800; " + save_as(undone) +
              "trigger aRedo; wait 800; " + save_as(redone) + "trigger aExit";
@@ -4085,13 +4105,13 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
     ASSERT_EQ(drawn.status, 0) << drawn.output;
     ASSERT_TRUE(fs::exists(drawn_design));
 
-    // The front view shows the 3500 mm system 627 pixels wide from x 298;
-    // the left door's outer side profile is at x 298 to 301.
+    // The front view shows the 3500 mm system 518 pixels wide from x 352;
+    // the left door's outer side profile is at x 352 to 355.
     script = "wait 2500; showtab frOstrelDoors1; wait 800; " + door_system_front_view_steps +
-             "under 300 300; owners qrv_std_dust_brush; click frOstrelDoors1/sbStdDustBrush; wait 500; "
-             "moveto render_panel 330 300; wait 300; ghost; moveto render_panel 300 300; wait 500; ghost; status; "
-             "picture render_panel " + ghost.string() + "; clickat render_panel 300 300; wait 800; "
-             "owners qrv_std_dust_brush; ghost; rclickat render_panel 300 300; wait 500; ghost; state; "
+             "under 354 250; owners qrv_std_dust_brush; click frOstrelDoors1/sbStdDustBrush; wait 500; "
+             "moveto render_panel 379 250; wait 300; ghost; moveto render_panel 354 250; wait 500; ghost; status; "
+             "picture render_panel " + ghost.string() + "; clickat render_panel 354 250; wait 800; "
+             "owners qrv_std_dust_brush; ghost; rclickat render_panel 354 250; wait 500; ghost; state; "
              "trigger aUndo; wait 500; owners qrv_std_dust_brush; trigger aRedo; wait 500; owners qrv_std_dust_brush; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + brushed_design.string() +
              "; wait 500; key Return; wait 1500; trigger aExit";
@@ -4108,10 +4128,10 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
     }
     ASSERT_FALSE(profile.empty()) << "the ghost takes the profile's height";
     EXPECT_EQ(zeltest::missing_in_order(
-                  placed.log, {"Test hook: under 300 300: qrv_ostrel_profile", "Test hook: moveto render_panel 300 300",
+                  placed.log, {"Test hook: under 354 250: qrv_ostrel_profile", "Test hook: moveto render_panel 354 250",
                                "Test hook: ghost: size 80,24350,80 in " + profile + " error 0",
-                               " | Ostrel profile", "Test hook: clickat render_panel 300 300",
-                               "Test hook: rclickat render_panel 300 300", "Test hook: ghost: none",
+                               " | Ostrel profile", "Test hook: clickat render_panel 354 250",
+                               "Test hook: rclickat render_panel 354 250", "Test hook: ghost: none",
                                "Test hook: state: front view, tool aNeutralMode"}),
               "");
     const std::vector<std::vector<std::string>> shown = owners_shown(placed.log);
@@ -4168,13 +4188,13 @@ TEST_F(quorvane_program, AGripFromTheSelviFramesGripMenuIsPlacedOnARundvikProfil
     fs::remove(placed_picture);
     const fs::path design = fixture_design("rv55_door_room.xml");
     const fs::path saved_design = dir.path() / "rv55_door_room_grip.xml";
-    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
-                                   "clickat render_panel 610 300; wait 1000; ";
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 250; wait 300; "
+                                   "clickat render_panel 610 250; wait 1000; ";
     const std::string grips = "owners qrv_grip_inlaying_open_ral; ";
-    script = "wait 2500; " + front_view + "under 480 300; showtab frSelviDoors1; wait 600; " + grips +
+    script = "wait 2500; " + front_view + "under 503 250; showtab frSelviDoors1; wait 600; " + grips +
              "click frSelviDoors1/sbGrip; wait 500; popup; screen selvi_grip_menu; item miGripInlayingOpenRal; "
-             "wait 500; moveto render_panel 520 300; wait 300; moveto render_panel 480 300; wait 500; ghost; "
-             "clickat render_panel 480 300; wait 800; " + grips + "rclickat render_panel 480 300; wait 500; ghost; "
+             "wait 500; moveto render_panel 536 250; wait 300; moveto render_panel 503 250; wait 500; ghost; "
+             "clickat render_panel 503 250; wait 800; " + grips + "rclickat render_panel 503 250; wait 500; ghost; "
              "state; trigger aUndo; wait 500; " + grips + "trigger aRedo; wait 500; " + grips +
              "picture render_panel " + placed_picture.string() +
              "; trigger aSaveAs; await QFileDialog; wait 2000; type " + saved_design.string() +
@@ -4183,11 +4203,11 @@ TEST_F(quorvane_program, AGripFromTheSelviFramesGripMenuIsPlacedOnARundvikProfil
     EXPECT_EQ(placed.status, 0) << placed.output;
     EXPECT_EQ(zeltest::missing_in_order(
                   placed.log,
-                  {"Test hook: under 480 300: qrv_rv55_profile",
+                  {"Test hook: under 503 250: qrv_rv55_profile",
                    "Test hook: popup: miGripROund=Round grip | miGripInlayingCovered=Closed inlaid grip | "
                    "miGripInlayingNoCover=Open inlaid grip | miGripInlayingOpenRal=Open inlaying grip RAL",
                    "Test hook: picture saved: " + menu.string(), "Test hook: ghost: size 360,1740,40 in ",
-                   "Test hook: clickat render_panel 480 300", "Test hook: ghost: none",
+                   "Test hook: clickat render_panel 503 250", "Test hook: ghost: none",
                    "Test hook: state: front view, tool aNeutralMode"}),
               "");
     const std::vector<std::vector<std::string>> shown = owners_shown(placed.log, "qrv_grip_inlaying_open_ral");
@@ -4238,14 +4258,14 @@ TEST_F(quorvane_program, TheSelviRoundGripFollowsTheMouseFromTheGripMenuAndOnlyI
 {
     const fs::path menu = english_with_picture("selvi_round_grip_menu.png");
     const fs::path design = fixture_design("rv55_door_room.xml");
-    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
-                                   "clickat render_panel 610 300; wait 1000; ";
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 250; wait 300; "
+                                   "clickat render_panel 610 250; wait 1000; ";
     const std::string grips = "owners qrv_selvi_grip_round; ";
-    script = "wait 2500; " + front_view + "under 610 300; showtab frSelviDoors1; wait 600; " + grips +
+    script = "wait 2500; " + front_view + "under 610 250; showtab frSelviDoors1; wait 600; " + grips +
              "click frSelviDoors1/sbGrip; wait 500; popup; screen selvi_round_grip_menu; item miGripROund; "
-             "wait 500; moveto render_panel 640 300; wait 300; moveto render_panel 610 300; wait 500; ghost; "
-             "room; clickat render_panel 610 300; wait 800; " + grips + "room; "
-             "rclickat render_panel 610 300; wait 500; ghost; state; trigger aExit; await QMessageBox; key N; await none";
+             "wait 500; moveto render_panel 635 250; wait 300; moveto render_panel 610 250; wait 500; ghost; "
+             "room; clickat render_panel 610 250; wait 800; " + grips + "room; "
+             "rclickat render_panel 610 250; wait 500; ghost; state; trigger aExit; await QMessageBox; key N; await none";
     const run_result placed = run("'" + design.string() + "'", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
     EXPECT_EQ(zeltest::missing_in_order(
@@ -4253,7 +4273,7 @@ TEST_F(quorvane_program, TheSelviRoundGripFollowsTheMouseFromTheGripMenuAndOnlyI
                   {"Test hook: popup: miGripROund=Round grip | miGripInlayingCovered=Closed inlaid grip | "
                    "miGripInlayingNoCover=Open inlaid grip | miGripInlayingOpenRal=Open inlaying grip RAL",
                    "Test hook: picture saved: " + menu.string(), "Test hook: ghost: size 400,400,30",
-                   "Test hook: clickat render_panel 610 300", "Test hook: ghost: none",
+                   "Test hook: clickat render_panel 610 250", "Test hook: ghost: none",
                    "Test hook: state: front view, tool aNeutralMode"}),
               "");
     const std::vector<std::vector<std::string>> shown = owners_shown(placed.log, "qrv_selvi_grip_round");
@@ -4299,11 +4319,11 @@ TEST_F(quorvane_program, TheSystemMenuOpensTheDoorSystemDialogsCancelChangesNoth
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "wait 500; " +
              save_as + before.string() + "; wait 500; key Return; wait 1500; "
-             "rclickat render_panel 460 284; wait 800; item menu_qrv_system; wait 500; "
+             "rclickat render_panel 486 236; wait 800; item menu_qrv_system; wait 500; "
              "item UIGEN_SYSTEM_PROPERTIES; await fSystemProperties; wait 800; picture fSystemProperties " +
              properties.string() + "; click fSystemProperties/cbCapCeilingLeft; wait 300; "
              "click fSystemProperties/sbCancel1; await none; wait 800; design; "
-             "rclickat render_panel 460 284; wait 800; item menu_qrv_system; wait 500; "
+             "rclickat render_panel 486 236; wait 800; item menu_qrv_system; wait 500; "
              "item UIGEN_EDIT_SIZES; await FormEditDoors; wait 800; picture FormEditDoors " +
              widths.string() + "; click FormEditDoors/SpeedButton1; await none; wait 800; design; " + save_as +
              after.string() + "; wait 500; key Return; wait 1500; "
@@ -4381,7 +4401,7 @@ TEST_F(quorvane_program, TheSubgroupsAndADoorWidthAreSavedAndACancelledPropertie
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "wait 500; " +
              save_as + before.string() + "; wait 500; key Return; wait 1500; "
-             "rclickat render_panel 460 284; " + system_menu + "popup; "
+             "rclickat render_panel 486 236; " + system_menu + "popup; "
              "item UIGEN_EDIT_SUBGROUPS; await FormEditSubgroups; wait 800; "
              "click FormEditSubgroups/ToolButton3; wait 500; value FormEditSubgroups/LeftEdit; "
              "click FormEditSubgroups/LeftEdit; wait 300; key SelectAll; type 1700; key Tab; wait 300; "
@@ -4389,12 +4409,12 @@ TEST_F(quorvane_program, TheSubgroupsAndADoorWidthAreSavedAndACancelledPropertie
              "value FormEditSubgroups/LeftEdit; value FormEditSubgroups/MiddleEdit; value FormEditSubgroups/RightEdit; "
              "picture FormEditSubgroups " + subgroups.string() + "; click FormEditSubgroups/SpeedButton2; "
              "await none; wait 800; design; "
-             "rclickat render_panel 460 284; " + system_menu +
+             "rclickat render_panel 486 236; " + system_menu +
              "item UIGEN_EDIT_SIZES; await FormEditDoors; wait 800; value FormEditDoors/edSize0; "
              "click FormEditDoors/edSize0; wait 300; key SelectAll; type 900; key Return; wait 800; "
              "value FormEditDoors/edSize0; picture FormEditDoors " + widths.string() +
              "; click FormEditDoors/SpeedButton1; await none; wait 800; design; "
-             "rclickat render_panel 460 284; " + system_menu +
+             "rclickat render_panel 486 236; " + system_menu +
              "item UIGEN_SYSTEM_PROPERTIES; await fSystemProperties; wait 800; "
              "click fSystemProperties/eStoppers; wait 300; key SelectAll; type 3; key Tab; wait 300; "
              "click fSystemProperties/cbCapCeilingLeft; wait 300; picture fSystemProperties " +
@@ -4471,7 +4491,7 @@ TEST_F(quorvane_program, TheSubgroupsAndADoorWidthAreSavedAndACancelledPropertie
     }
 
     // Opened again, the subgroup dialog reads the opening in the middle back.
-    script = "wait 2500; design; rclickat render_panel 460 284; " + system_menu +
+    script = "wait 2500; design; rclickat render_panel 486 236; " + system_menu +
              "item UIGEN_EDIT_SUBGROUPS; await FormEditSubgroups; wait 800; value FormEditSubgroups/LeftEdit; "
              "value FormEditSubgroups/MiddleEdit; picture FormEditSubgroups " + reopened.string() + "; click FormEditSubgroups/SpeedButton1; "
              "await none; wait 500; trigger aExit; await none";
@@ -4498,7 +4518,7 @@ TEST_F(quorvane_program, ADoorWidthBeyondItsLimitsIsRefusedAndAValidOneIsSavedAn
     const fs::path shot = artifacts / "door_widths_typed.png";
     fs::remove(shot);
     const fs::path saved = dir.path() / "door_widths.xml";
-    const std::string open_widths = "rclickat render_panel 460 284; wait 800; item menu_qrv_system; wait 500; "
+    const std::string open_widths = "rclickat render_panel 486 236; wait 800; item menu_qrv_system; wait 500; "
                                     "item UIGEN_EDIT_SIZES; await FormEditDoors; wait 800; ";
     const std::string type_first = "click FormEditDoors/edSize0; wait 300; key SelectAll; type ";
     script = draw_top_hung_system +
@@ -4561,7 +4581,7 @@ TEST_F(quorvane_program, TheRoundedCornerElementsMenuOffersItsVariantsAndFlipsIt
 {
     const fs::path shot = english_with_picture("rounded_element_type_menu.png");
     const fs::path design = copy_rounded_element_room(dir.path());
-    const std::string at = "rclickat render_panel 476 72; wait 800; popup; ";
+    const std::string at = "rclickat render_panel 499 61; wait 800; popup; ";
     script = "wait 2500; design; " + at + "item menu_qrv_quarter_element; wait 800; popup; item GT_TYPE; wait 500; "
              "popup; screen rounded_element_type_menu; key Escape; wait 300; item UICM_CORNER_FLIP; wait 800; " +
              at + "key Escape; wait 500; trigger aUndo; wait 800; " + at +
@@ -4589,7 +4609,7 @@ TEST_F(quorvane_program, TheRoundedCornerElementsDimensionsResizeItInOneUndoStep
 {
     const fs::path shot = english_with_picture("rounded_element_dimensions.png");
     const fs::path design = copy_rounded_element_room(dir.path());
-    script = "wait 2500; design; rclickat render_panel 476 72; wait 800; popup; item menu_qrv_quarter_element; "
+    script = "wait 2500; design; rclickat render_panel 499 61; wait 800; popup; item menu_qrv_quarter_element; "
              "wait 800; popup; item UICMF_CAPTION; await fInteriorMeasure; wait 800; value fInteriorMeasure/eWidth; "
              "click fInteriorMeasure/eWidth; wait 300; key SelectAll; type 650; key Return; wait 500; "
              "value fInteriorMeasure/eWidth; picture modal " + shot.string() + "; click fInteriorMeasure/sbOK; "
@@ -4704,10 +4724,10 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     const fs::path list_before = dir.path() / "vardun22_list_before.xml";
     const fs::path list_after = dir.path() / "vardun22_list_after.xml";
     // The front camera stands just before the doors, which the interiors page hides.
-    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
-                                   "clickat render_panel 610 320; wait 1000; ";
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 266; wait 300; "
+                                   "clickat render_panel 610 266; wait 1000; ";
     const std::string state = "design; parts qrv_shelf; parts qrv_rod; parts qrv_variable_size_drawer; "
-                              "pixel render_panel 600 275; ";
+                              "pixel render_panel 602 229; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
     script = draw_top_hung_system +
@@ -4715,32 +4735,32 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
              "showtab frCatRundvik1; wait 800; picture frCatRundvik1 " + frame_picture.string() +
              "; texts vardun22_texts.txt; " +
              // The run: three modules from wall to wall against the back wall.
-             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 126; wait 300; "
+             "moveto render_panel 612 127; wait 300; clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
              "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; " +
              front_view + state +
              // A shelf in the left module.
-             "click frCatRundvik1/sbShelf; wait 300; moveto render_panel 400 235; wait 300; moveto render_panel 405 240; "
-             "wait 300; clickat render_panel 405 240; wait 500; rclickat render_panel 405 240; wait 500; " + state +
+             "click frCatRundvik1/sbShelf; wait 300; moveto render_panel 437 196; wait 300; moveto render_panel 441 200; "
+             "wait 300; clickat render_panel 441 200; wait 500; rclickat render_panel 441 200; wait 500; " + state +
              // A rod with its hangers in the middle module: two clicks.
              "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; "
-             "click frCatRundvik1/sbRod; wait 300; popup; item miAluRod; wait 300; moveto render_panel 605 165; "
-             "wait 300; moveto render_panel 610 170; wait 300; clickat render_panel 610 170; wait 300; "
-             "moveto render_panel 615 175; wait 300; clickat render_panel 615 175; wait 500; "
-             "rclickat render_panel 610 170; wait 500; " + state +
+             "click frCatRundvik1/sbRod; wait 300; popup; item miAluRod; wait 300; moveto render_panel 606 138; "
+             "wait 300; moveto render_panel 610 142; wait 300; clickat render_panel 610 142; wait 300; "
+             "moveto render_panel 614 146; wait 300; clickat render_panel 614 146; wait 500; "
+             "rclickat render_panel 610 142; wait 500; " + state +
              // A drawer in the right module.
              "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 815 455; wait 300; "
-             "moveto render_panel 820 460; wait 300; clickat render_panel 820 460; wait 500; "
-             "rclickat render_panel 820 460; wait 500; " + state +
+             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 779 378; wait 300; "
+             "moveto render_panel 783 382; wait 300; clickat render_panel 783 382; wait 500; "
+             "rclickat render_panel 783 382; wait 500; " + state +
              // Black from the first colour group onto a shelf of the middle module.
              "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
-             "moveto render_panel 600 276; wait 300; clickat render_panel 610 276; wait 800; "
-             "rclickat render_panel 610 300; wait 500; " + state +
-             "moveto render_panel 400 205; wait 300; rclickat render_panel 405 207; wait 800; popup; key Escape; "
+             "moveto render_panel 602 230; wait 300; clickat render_panel 610 230; wait 800; "
+             "rclickat render_panel 610 250; wait 500; " + state +
+             "moveto render_panel 437 171; wait 300; rclickat render_panel 441 173; wait 800; popup; key Escape; "
              "wait 300; "
              "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
              state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
@@ -4783,12 +4803,12 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
         const std::vector<std::string> top = step_lines(made.log, "design", n);
         runs.push_back(std::any_of(top.begin(), top.end(),
                                    [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }));
-        const std::vector<std::string> pixel = step_lines(made.log, "pixel render_panel 600 275", n);
+        const std::vector<std::string> pixel = step_lines(made.log, "pixel render_panel 602 229", n);
         ASSERT_FALSE(pixel.empty()) << n;
         int r = 0;
         int g = 0;
         int b = 0;
-        ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 600 275: %d,%d,%d", &r, &g, &b), 3)
+        ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 602 229: %d,%d,%d", &r, &g, &b), 3)
             << pixel.front();
         dark.push_back(r + g + b < 200);
     }
@@ -4826,7 +4846,7 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     }
 
     script = "wait 2500; " + state + "picture render_panel " + plan.string() + "; " + front_view +
-             "picture render_panel " + reopened_front.string() + "; pixel render_panel 600 275; " + export_list +
+             "picture render_panel " + reopened_front.string() + "; pixel render_panel 602 229; " + export_list +
              list_after.string() + "; key Return; await none; wait 500; trigger aPerspectiveView; await QDialog; "
              "wait 2000; picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
@@ -4845,12 +4865,12 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     const std::vector<std::string> top = step_lines(opened.log, "design", 1);
     EXPECT_TRUE(std::any_of(top.begin(), top.end(), [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }))
         << ::testing::PrintToString(top);
-    const std::vector<std::string> pixel = step_lines(opened.log, "pixel render_panel 600 275", 2);
+    const std::vector<std::string> pixel = step_lines(opened.log, "pixel render_panel 602 229", 2);
     ASSERT_FALSE(pixel.empty());
     int r = 0;
     int g = 0;
     int b = 0;
-    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 600 275: %d,%d,%d", &r, &g, &b), 3);
+    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 602 229: %d,%d,%d", &r, &g, &b), 3);
     EXPECT_LT(r + g + b, 200) << "the shelf is drawn black again: " << pixel.front();
     // The same articles: the run's sides, shelves and plinths, the rod and the drawer.
     ASSERT_TRUE(fs::exists(list_after));
@@ -4949,28 +4969,28 @@ TEST_F(quorvane_program, TheRunBehindTheDoorsIsMeasuredFromTheWallNamesItsPartsA
     const fs::path measure = english_with_picture("road_doors_measure.png");
     const fs::path drawer = english_with_picture("road_doors_drawer.png");
     const fs::path coloured = english_with_picture("road_doors_coloured.png");
-    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
-                                   "clickat render_panel 610 320; wait 1000; ";
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 266; wait 300; "
+                                   "clickat render_panel 610 266; wait 1000; ";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "showtab frCatRundvik1; wait 800; "
-             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 40; wait 300; "
-             "moveto render_panel 612 42; wait 300; clickat render_panel 612 42; wait 1000; note beyond; status; "
+             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 35; wait 300; "
+             "moveto render_panel 612 37; wait 300; clickat render_panel 612 37; wait 1000; note beyond; status; "
              "dialog; picture render_panel " + beyond.string() + "; "
-             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
-             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; note measure; "
+             "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
+             "clickat render_panel 612 127; await fInteriorMeasure; wait 800; note measure; "
              "value fInteriorMeasure/eWidth; value fInteriorMeasure/eDistLeft; picture modal " + measure.string() +
              "; click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; " + front_view +
              "note placed; parts qrv_shelf; "
              "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 815 455; wait 300; "
-             "moveto render_panel 820 460; wait 800; note hover; status; picture render_panel " + drawer.string() +
-             "; clickat render_panel 820 460; wait 800; note clicked; parts qrv_variable_size_drawer; "
+             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 779 378; wait 300; "
+             "moveto render_panel 783 382; wait 800; note hover; status; picture render_panel " + drawer.string() +
+             "; clickat render_panel 783 382; wait 800; note clicked; parts qrv_variable_size_drawer; "
              "parts qrv_shelf; key Escape; wait 300; "
              "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
-             "moveto render_panel 600 272; wait 300; clickat render_panel 610 272; wait 800; "
-             "pixel render_panel 600 275; picture render_panel " + coloured.string() +
+             "moveto render_panel 602 227; wait 300; clickat render_panel 610 227; wait 800; "
+             "pixel render_panel 602 229; picture render_panel " + coloured.string() +
              "; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
@@ -4999,12 +5019,12 @@ TEST_F(quorvane_program, TheRunBehindTheDoorsIsMeasuredFromTheWallNamesItsPartsA
     ASSERT_GT(shelves, 0u) << "the run's modules come with their shelves";
     EXPECT_EQ(parts_logged(r.log, "qrv_shelf", 2), shelves);
     // The shelf beside the click is black.
-    const std::vector<std::string> pixel = step_lines(r.log, "pixel render_panel 600 275", 1);
+    const std::vector<std::string> pixel = step_lines(r.log, "pixel render_panel 602 229", 1);
     ASSERT_FALSE(pixel.empty());
     int red = 0;
     int green = 0;
     int blue = 0;
-    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 600 275: %d,%d,%d", &red, &green, &blue), 3)
+    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 602 229: %d,%d,%d", &red, &green, &blue), 3)
         << pixel.front();
     EXPECT_LT(red + green + blue, 200) << pixel.front();
     for (const std::string& line : r.log) {
@@ -5074,24 +5094,24 @@ TEST_F(quorvane_program, TheDoorMenusRemarkAndColouringToolPaintTheDoorsAndTheDe
              "wait 500; "
              "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
              "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; parts qrv_segment; "
-             "rclickat render_panel 460 284; wait 800; popup; screen " + door_menu.stem().string() + "; "
+             "rclickat render_panel 486 236; wait 800; popup; screen " + door_menu.stem().string() + "; "
              "item UICM_ADD_REMARK; await fInputRemark; wait 500; type Soft close; wait 300; "
              "click fInputRemark/sbOk; await none; wait 800; "
              "showtab frOstrelDoors1/pnlColors; wait 600; choose frOstrelDoors1/lbColorGroup Clear mirror; wait 600; "
              "click frOstrelDoors1/swatch_COL_M001_SPIEGEL_BLANK; wait 500; "
-             "moveto render_panel 717 70; wait 300; moveto render_panel 718 70; wait 300; cursor; " +
+             "moveto render_panel 698 60; wait 300; moveto render_panel 699 60; wait 300; cursor; " +
              door_system_front_view_steps +
              "click frOstrelDoors1/swatch_COL_M001_SPIEGEL_BLANK; wait 500; "
-             "moveto render_panel 400 300; wait 300; moveto render_panel 402 300; wait 300; cursor; "
+             "moveto render_panel 437 250; wait 300; moveto render_panel 438 250; wait 300; cursor; "
              "choose frOstrelDoors1/lbColorGroup Plain melamine; wait 600; "
              "click frOstrelDoors1/swatch_COL_A001_ZWART; wait 500; "
-             "moveto render_panel 400 300; wait 300; clickat render_panel 400 300; wait 800; parts qrv_segment; "
-             "rclickat render_panel 700 300; wait 800; popup; item color_qrv_system; wait 500; popup; "
+             "moveto render_panel 437 250; wait 300; clickat render_panel 437 250; wait 800; parts qrv_segment; "
+             "rclickat render_panel 684 250; wait 800; popup; item color_qrv_system; wait 500; popup; "
              "screen " + colour_menu.stem().string() + "; item UIGEN_COLOR_ALL; wait 800; parts qrv_segment; state; "
-             "rclickat render_panel 600 300; wait 800; popup; item menu_qrv_system; wait 500; popup; item UIGEN_DELETE; "
+             "rclickat render_panel 602 250; wait 800; popup; item menu_qrv_system; wait 500; popup; item UIGEN_DELETE; "
              "wait 800; design; trigger aUndo; wait 800; design; parts qrv_segment; "
              "picture render_panel " + front.string() + "; trigger aTopView; wait 800; "
              "picture render_panel " + plan.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
@@ -5187,18 +5207,18 @@ TEST_F(quorvane_program, TheEndSidesDistanceEntryOpensTheDistanceDialogAndTheSys
              "wait 500; "
              "click frOstrelDoors1/frDoors1/sbEndSide; wait 500; "
              "item frOstrelDoors1/frDoors1/pmEndSides/miboard_interiornew19mm; wait 500; "
-             "moveto render_panel 717 70; wait 300; clickat render_panel 717 70; await fInteriorMeasure; wait 500; "
+             "moveto render_panel 698 60; wait 300; clickat render_panel 698 60; await fInteriorMeasure; wait 500; "
              "click fInteriorMeasure/cbxHeight; key SelectAll; type 2400; key Return; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; "
-             "rclickat render_panel 717 70; wait 800; popup; item menu_qrv_end_side; wait 500; popup; "
+             "rclickat render_panel 698 60; wait 800; popup; item menu_qrv_end_side; wait 500; popup; "
              "screen " + end_side_menu.stem().string() + "; item UIGEN_SET_DISTANCE_TO; wait 500; "
-             "moveto render_panel 600 285; wait 300; clickat render_panel 600 285; await FormEditDistance; wait 500; "
+             "moveto render_panel 602 237; wait 300; clickat render_panel 602 237; await FormEditDistance; wait 500; "
              "picture FormEditDistance " + dialog.string() + "; click FormEditDistance/sbCancel; await none; "
              "wait 500; design; "
-             "rclickat render_panel 717 70; wait 800; item menu_qrv_end_side; wait 500; item UIGEN_EDIT_SIZES; "
+             "rclickat render_panel 698 60; wait 800; item menu_qrv_end_side; wait 500; item UIGEN_EDIT_SIZES; "
              "await fInteriorMeasure; wait 500; picture fInteriorMeasure " + sizes.string() + "; "
              "click fInteriorMeasure/sbCancel; await none; wait 500; design; "
-             "rclickat render_panel 600 285; wait 800; popup; item menu_qrv_system; wait 500; popup; "
+             "rclickat render_panel 602 237; wait 800; popup; item menu_qrv_system; wait 500; popup; "
              "item UIGEN_DELETE; wait 800; design; trigger aUndo; wait 800; design; "
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
@@ -5206,7 +5226,7 @@ TEST_F(quorvane_program, TheEndSidesDistanceEntryOpensTheDistanceDialogAndTheSys
     EXPECT_EQ(zeltest::missing_in_order(
                   r.log, {"Test hook: design: qrv_end_side ", "Test hook: item menu_qrv_end_side",
                           "Test hook: popup: UIGEN_DELETE=&Delete | UIGEN_EDIT_SIZES=Edit sizes | UICM_EDGE_BANDING",
-                          "Test hook: item UIGEN_SET_DISTANCE_TO", "Test hook: clickat render_panel 600 285",
+                          "Test hook: item UIGEN_SET_DISTANCE_TO", "Test hook: clickat render_panel 602 237",
                           "Test hook: picture saved: " + dialog.string(), "Test hook: click FormEditDistance/sbCancel",
                           "Test hook: item UIGEN_EDIT_SIZES", "Test hook: picture saved: " + sizes.string(),
                           "Test hook: click fInteriorMeasure/sbCancel",
@@ -5417,8 +5437,8 @@ TEST_F(quorvane_program, TheOrderDrawingsPrintTheFloorPlanOfTheSwitchedOnSection
 // distances typed in the measuring dialog; `before_ok` runs in the dialog before OK.
 std::string back_wall_run_steps(const std::string& frame, const std::string& before_ok, int width = 3500)
 {
-    return "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-           "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+    return "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 126; wait 300; "
+           "moveto render_panel 612 127; wait 300; clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
            "click fInteriorMeasure/eWidth; key SelectAll; type " + std::to_string(width) + "; key Tab; "
            "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
            "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; " +
@@ -5550,23 +5570,23 @@ TEST_F(quorvane_program, TheVardun22FillingButtonFillsTheModuleUnderTheCursorInO
         fs::remove(p);
     }
     const fs::path design = dir.path() / "vardun22_filling.xml";
-    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 320; wait 300; "
-                                   "clickat render_panel 610 320; wait 1000; ";
+    const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 266; wait 300; "
+                                   "clickat render_panel 610 266; wait 1000; ";
     const std::string state = "parts qrv_shelf; parts qrv_rod; ";
     script = draw_top_hung_system +
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
              "showtab frCatRundvik1; wait 800; "
-             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 126; wait 300; "
+             "moveto render_panel 612 127; wait 300; clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; " +
              front_view + state +
              "showtab frCatRundvik1/tsModuleFilling; wait 500; click frCatRundvik1/sbFillingHighHang; wait 300; "
-             "moveto render_panel 605 300; wait 300; moveto render_panel 610 305; wait 500; "
-             "picture render_panel " + hover.string() + "; clickat render_panel 610 305; wait 800; " + state +
-             "rclickat render_panel 610 305; wait 500; picture render_panel " + filled.string() + "; "
+             "moveto render_panel 606 250; wait 300; moveto render_panel 610 254; wait 500; "
+             "picture render_panel " + hover.string() + "; clickat render_panel 610 254; wait 800; " + state +
+             "rclickat render_panel 610 254; wait 500; picture render_panel " + filled.string() + "; "
              "trigger aUndo; wait 600; " + state + "trigger aRedo; wait 800; " + state +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
@@ -5610,7 +5630,7 @@ TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrde
              + back_wall_run_steps("frCatRundvik1", "", 1800) +
              // Black for the whole run: a swatch, then the colour menu's entry of the run.
              "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
-             "moveto render_panel 446 98; wait 300; rclickat render_panel 448 100; wait 800; popup; "
+             "moveto render_panel 475 83; wait 300; rclickat render_panel 476 84; wait 800; popup; "
              "item color_qrv_rundvik_interior; wait 500; popup; item UIGEN_COLOR_ALL; wait 800; "
              "design; picture render_panel " +
              plan.string() +
@@ -5734,8 +5754,8 @@ TEST_F(quorvane_program, ASecondRunPlacedAgainstTheFirstAtTheCornerIsJoinedByACo
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatRundvik1; wait 800; " +
              back_wall_run_steps("frCatRundvik1", "", 1800) +
-             "note second; click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 378 330; "
-             "wait 300; moveto render_panel 380 332; wait 300; clickat render_panel 380 332; await fInteriorMeasure; "
+             "note second; click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 418 274; "
+             "wait 300; moveto render_panel 420 276; wait 300; clickat render_panel 420 276; await fInteriorMeasure; "
              "wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
@@ -5819,14 +5839,14 @@ TEST_F(quorvane_program, TheVardun38FramesSideVariantPlacesARundvik38RunListedIn
              "; geometry frCatRundvik381/rbStdDistance; geometry frCatRundvik381/sbQuarterElement; "
              "click frCatRundvik381/sbInteriorBackwallPrecise; wait 500; popup; "
              "screen " + menu.stem().string() + "; item mi38mmSides38mmShelves; wait 300; "
-             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
-             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
+             "clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; picture render_panel " + plan.string() +
              "; click frCatRundvik381/sbQuarterElement; wait 300; popup; item miWithSides22mm; wait 300; "
-             "moveto render_panel 300 420; wait 300; state; rclickat render_panel 300 420; wait 500; state; "
+             "moveto render_panel 354 349; wait 300; state; rclickat render_panel 354 349; wait 500; state; "
              "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; await QFileDialog; type " +
              list.string() + "; key Return; await none; wait 500; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
@@ -5915,7 +5935,7 @@ TEST_F(quorvane_program, TheProductionDrawingsOfASlopedDoorAreSavedAsJpegImagesF
              door_system_front_view_steps +
              "showtab frOstrelDoors1/pnlColors; wait 600; choose frOstrelDoors1/lbColorGroup Clear mirror; wait 600; "
              "click frOstrelDoors1/swatch_COL_M001_SPIEGEL_BLANK; wait 500; "
-             "moveto render_panel 760 330; wait 300; clickat render_panel 760 330; wait 800; parts qrv_segment; "
+             "moveto render_panel 734 274; wait 300; clickat render_panel 734 274; wait 800; parts qrv_segment; "
              "picture render_panel " + front.string() + "; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit; await QMessageBox; key N; await none";
@@ -5987,7 +6007,7 @@ namespace main_quorvane_program_test {
 std::string stage_pictures(const std::string& stage)
 {
     return "trigger aTopView; wait 800; shot " + stage + "_plan; trigger aSetFrontView; "
-           "moveto render_panel 610 380; wait 300; clickat render_panel 610 380; wait 1000; shot " + stage + "_front; "
+           "moveto render_panel 610 316; wait 300; clickat render_panel 610 316; wait 1000; shot " + stage + "_front; "
            "trigger aPerspectiveView; await Form3D; wait 1500; clickat NavigationBox 111 30; wait 300; "
            "clickat NavigationBox 111 135; wait 1500; shot " + stage + "_3d; key Escape; await none; wait 300; ";
 }
@@ -6053,34 +6073,34 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         // The doors from the inner face of the niche's left wall to that of its right wall.
         "showtab frOstrelDoors1; wait 800; click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
         "trigger aTopView; wait 500; "
-        "moveto render_panel 528 428; wait 300; clickat render_panel 528 428; wait 300; moveto render_panel 600 428; "
-        "wait 200; moveto render_panel 692 428; wait 300; clickat render_panel 692 428; await fSystemMeasure; wait 800; "
+        "moveto render_panel 542 355; wait 300; clickat render_panel 542 355; wait 300; moveto render_panel 602 355; "
+        "wait 200; moveto render_panel 678 355; wait 300; clickat render_panel 678 355; await fSystemMeasure; wait 800; "
         "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; shot doors_wizard; "
         "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; await none; wait 1000; design; " +
         stage_pictures("doors") +
         // The run: the niche's width against its back wall.
         "trigger aTopView; wait 500; showtab frCatRundvik1; wait 800; click frCatRundvik1/sbInteriorPrecise; "
         // Clicked behind the guider profile that the doors carry under the slope (it stands behind them).
-        "wait 300; moveto render_panel 608 498; wait 300; moveto render_panel 610 500; wait 300; "
-        "clickat render_panel 610 500; await fInteriorMeasure; wait 800; "
+        "wait 300; moveto render_panel 608 413; wait 300; moveto render_panel 610 415; wait 300; "
+        "clickat render_panel 610 415; await fInteriorMeasure; wait 800; "
         "click fInteriorMeasure/eWidth; key SelectAll; type 1500; key Tab; "
         "click fInteriorMeasure/eDistFront; key SelectAll; type 0; key Tab; "
         "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; shot interior_measure; "
         "click fInteriorMeasure/sbOK; await none; wait 800; " + fill_state + stage_pictures("interior") +
         // A shelf in the left module, a rod with its hangers above it, two drawers in the right module.
-        "click frCatRundvik1/sbShelf; wait 300; moveto render_panel 540 170; wait 300; moveto render_panel 545 174; "
-        "wait 300; clickat render_panel 545 174; wait 500; parts qrv_shelf; "
+        "click frCatRundvik1/sbShelf; wait 300; moveto render_panel 552 142; wait 300; moveto render_panel 556 146; "
+        "wait 300; clickat render_panel 556 146; wait 500; parts qrv_shelf; "
         "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; click frCatRundvik1/sbRod; "
-        "wait 300; item miAluRod; wait 300; moveto render_panel 540 96; wait 300; moveto render_panel 545 100; "
-        "wait 300; clickat render_panel 545 100; wait 300; moveto render_panel 550 105; wait 300; "
-        "clickat render_panel 550 105; wait 500; "
+        "wait 300; item miAluRod; wait 300; moveto render_panel 552 81; wait 300; moveto render_panel 556 84; "
+        "wait 300; clickat render_panel 556 84; wait 300; moveto render_panel 560 89; wait 300; "
+        "clickat render_panel 560 89; wait 500; "
         "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 670 445; wait 300; "
-        "moveto render_panel 676 449; wait 300; clickat render_panel 676 449; wait 500; moveto render_panel 670 377; "
-        "wait 300; moveto render_panel 676 381; wait 300; clickat render_panel 676 381; wait 500; " + fill_state +
+        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 660 369; wait 300; "
+        "moveto render_panel 664 373; wait 300; clickat render_panel 664 373; wait 500; moveto render_panel 660 313; "
+        "wait 300; moveto render_panel 664 317; wait 300; clickat render_panel 664 317; wait 500; " + fill_state +
         // Black from the first colour group onto a shelf of the left module.
         "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
-        "moveto render_panel 540 277; wait 300; clickat render_panel 545 277; wait 800; " + fill_state +
+        "moveto render_panel 552 231; wait 300; clickat render_panel 556 231; wait 800; " + fill_state +
         stage_pictures("filled") +
         "menu miTools; wait 400; item mi_order_settings; await fEditOrderSettings; wait 500; "
         "choose fEditOrderSettings/cmbVat 21; wait 500; window; shot order_settings; "
@@ -6430,9 +6450,11 @@ TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalked
         "click ROOM_SQUARE_3500; wait 1000; click render_panel/W1; "
         "key SelectAll; type 3000; key Return; wait 1000; edits; room; screen road_room; showtab frOstrelDoors1; wait 800; "
         "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; trigger aTopView; wait 500; "
-        "moveto render_panel 484 140; wait 300; clickat render_panel 484 140; wait 300; "
-        "moveto render_panel 600 140; wait 200; moveto render_panel 806 140; wait 300; "
-        "clickat render_panel 806 140; await fSystemMeasure; wait 800; window; shot road_wizard; "
+        // The maximised window's plan (its view 1306 x 439) shows the room at 10.13 mm a
+        // pixel, the side walls' faces at x 504.9 and 801.1: the system from 1.1 pixels within either.
+        "moveto render_panel 506 118; wait 300; clickat render_panel 506 118; wait 300; "
+        "moveto render_panel 602 118; wait 200; moveto render_panel 800 118; wait 300; "
+        "clickat render_panel 800 118; await fSystemMeasure; wait 800; window; shot road_wizard; "
         "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
         "value fSystemMeasure/frPosition2/eLeft; value fSystemMeasure/frPosition2/eRight; click fSystemMeasure/sbNext; "
         "wait 500; window; shot road_wizard_2; click fSystemMeasure/sbOK; await none; wait 1000; design; "
@@ -6444,31 +6466,31 @@ TEST_F(order_mail_program, TheMainRoadFromTheFirstWindowToTheMailedOrderIsWalked
         "key Escape; await none; wait 500; "
         "trigger aTopView; wait 500; "
         "showtab frCatRundvik1; wait 800; click frCatRundvik1/sbInteriorPrecise; wait 300; "
-        "moveto render_panel 626 80; wait 300; moveto render_panel 628 82; wait 300; "
-        "clickat render_panel 628 82; await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; "
+        "moveto render_panel 623 68; wait 300; moveto render_panel 625 70; wait 300; "
+        "clickat render_panel 625 70; await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; "
         "key SelectAll; type 3000; key Tab; click fInteriorMeasure/eDistLeft; key SelectAll; type 0; "
         "key Tab; click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; wait 300; "
         "window; shot road_interior_measure; click fInteriorMeasure/sbOK; await none; wait 800; design; "
         "window; screen road_interior; "
-        "trigger aSetFrontView; moveto render_panel 628 300; wait 300; clickat render_panel 628 300; "
-        "wait 1000; parts qrv_shelf; click frCatRundvik1/sbShelf; wait 300; moveto render_panel 510 190; "
-        "wait 300; moveto render_panel 513 192; wait 300; clickat render_panel 513 192; wait 800; status; "
+        "trigger aSetFrontView; moveto render_panel 625 250; wait 300; clickat render_panel 625 250; "
+        "wait 1000; parts qrv_shelf; click frCatRundvik1/sbShelf; wait 300; moveto render_panel 527 159; "
+        "wait 300; moveto render_panel 530 160; wait 300; clickat render_panel 530 160; wait 800; status; "
         "parts qrv_shelf; clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; "
-        "click frCatRundvik1/sbRod; wait 300; item miAluRod; wait 300; moveto render_panel 650 80; wait 300; "
-        "moveto render_panel 653 84; wait 300; clickat render_panel 653 84; wait 300; "
-        "moveto render_panel 656 88; wait 300; clickat render_panel 656 88; wait 800; status; parts qrv_rod; "
+        "click frCatRundvik1/sbRod; wait 300; item miAluRod; wait 300; moveto render_panel 643 68; wait 300; "
+        "moveto render_panel 646 71; wait 300; clickat render_panel 646 71; wait 300; "
+        "moveto render_panel 648 75; wait 300; clickat render_panel 648 75; wait 800; status; parts qrv_rod; "
         // A drawer of the module's width cannot pass the doors: a module side halves the left module first.
         "choose frCatRundvik1/lbAccessories #1; wait 300; "
-        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 520 360; wait 300; "
-        "moveto render_panel 524 364; wait 300; status; window; screen road_drawer_refused; "
-        "click frCatRundvik1/sbCabSide; wait 300; moveto render_panel 546 300; wait 300; "
-        "moveto render_panel 549 300; wait 300; clickat render_panel 549 300; wait 800; status; "
+        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 536 299; wait 300; "
+        "moveto render_panel 539 302; wait 300; status; window; screen road_drawer_refused; "
+        "click frCatRundvik1/sbCabSide; wait 300; moveto render_panel 557 250; wait 300; "
+        "moveto render_panel 560 250; wait 300; clickat render_panel 560 250; wait 800; status; "
         "parts qrv_module_side; click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; "
-        "moveto render_panel 486 360; wait 300; moveto render_panel 490 364; wait 300; status; "
-        "clickat render_panel 490 364; wait 800; status; parts qrv_variable_size_drawer; nested qrv_variable_size_drawer; "
+        "moveto render_panel 508 299; wait 300; moveto render_panel 511 302; wait 300; status; "
+        "clickat render_panel 511 302; wait 800; status; parts qrv_variable_size_drawer; nested qrv_variable_size_drawer; "
         "showtab frCatRundvik1/tsColors; "
-        "wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; moveto render_panel 545 274; "
-        "wait 300; clickat render_panel 548 274; wait 800; status; parts qrv_shelf; "
+        "wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; movein qrv_shelf#0 0.5 0.5 1.0; "
+        "wait 300; clickin qrv_shelf#0 0.5 0.5 1.0; wait 800; status; parts qrv_shelf; "
         "window; screen road_filled; "
         "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
         "click frmAddOrder/edtDealerOrderCode; type 4711; click frmAddOrder/edtOrderConfirmation; type Q-2026; "
@@ -6713,8 +6735,8 @@ TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSave
              // The run: two modules of 986 mm in the middle of the back wall.
              "click frCatInteriorHalvoDeluxe1/sbInteriorBackwallPrecise; wait 500; picture frCatInteriorHalvoDeluxe1/pmDoorVariants " +
              widths_menu.string() + "; popup; item miHalvoDeluxe2_500; wait 300; "
-             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
-             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
+             "clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 2038; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 731; key Tab; wait 300; "
@@ -6723,8 +6745,8 @@ TEST_F(quorvane_program, AHalvoDeluxeInteriorPlacedFromItsFrameWithADrawerIsSave
              "click frCatInteriorHalvoDeluxe1/cbShowFronts; wait 500; " + front_view +
              // A drawer in the left module, from the drawers page.
              "clickat frCatInteriorHalvoDeluxe1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-             "click frCatInteriorHalvoDeluxe1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 540 455; "
-             "wait 300; moveto render_panel 545 460; wait 300; clickat render_panel 545 460; wait 500; " + state +
+             "click frCatInteriorHalvoDeluxe1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 552 378; "
+             "wait 300; moveto render_panel 556 382; wait 300; clickat render_panel 556 382; wait 500; " + state +
              "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
              "trigger aRedo; wait 600; trigger aRedo; wait 800; " + state + "picture render_panel " + front.string() +
              "; trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
@@ -6833,7 +6855,7 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
     const fs::path list_after = dir.path() / "vardun19_list_after.xml";
     const std::string frame = "frCatInteriorNewVardun19mm1";
     const std::string state = "design; parts qrv_interior_new_19mm_variable_size_drawer; parts qrv_backpanel; "
-                              "pixel render_panel 844 277; pixel render_panel 380 100; ";
+                              "pixel render_panel 803 231; pixel render_panel 420 84; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
@@ -6844,14 +6866,14 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
              "trigger aFrontView; wait 1000; " + state +
              // Two drawers in the second module, one click each.
              "clickat " + frame + "/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-             "click " + frame + "/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 528 445; wait 300; "
-             "moveto render_panel 532 450; wait 300; clickat render_panel 532 450; wait 500; " + state +
-             "moveto render_panel 528 375; wait 300; moveto render_panel 532 380; wait 300; "
-             "clickat render_panel 532 380; wait 500; rclickat render_panel 532 380; wait 500; " + state +
+             "click " + frame + "/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 542 369; wait 300; "
+             "moveto render_panel 546 374; wait 300; clickat render_panel 546 374; wait 500; " + state +
+             "moveto render_panel 542 312; wait 300; moveto render_panel 546 316; wait 300; "
+             "clickat render_panel 546 316; wait 500; rclickat render_panel 546 316; wait 500; " + state +
              // Black from the first colour group onto a shelf of the fourth module.
              "showtab " + frame + "/tsColors; wait 500; click " + frame + "/swatch_COL_A001_ZWART; wait 300; "
-             "moveto render_panel 840 277; wait 300; clickat render_panel 844 277; wait 800; "
-             "rclickat render_panel 844 300; wait 500; " + state +
+             "moveto render_panel 800 231; wait 300; clickat render_panel 803 231; wait 800; "
+             "rclickat render_panel 803 250; wait 500; " + state +
              "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
              state + "trigger aUndo; wait 600; " + state +
              "trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 800; " +
@@ -6887,12 +6909,12 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
         const std::vector<std::string> top = step_lines(made.log, "design", n);
         runs.push_back(std::any_of(top.begin(), top.end(),
                                    [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }));
-        const std::vector<std::string> pixel = step_lines(made.log, "pixel render_panel 844 277", n);
+        const std::vector<std::string> pixel = step_lines(made.log, "pixel render_panel 803 231", n);
         ASSERT_FALSE(pixel.empty()) << n;
         int r = 0;
         int g = 0;
         int b = 0;
-        ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 844 277: %d,%d,%d", &r, &g, &b), 3)
+        ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 803 231: %d,%d,%d", &r, &g, &b), 3)
             << pixel.front();
         dark.push_back(r + g + b < 200);
     }
@@ -6919,7 +6941,7 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
 
     script = "wait 2500; " + state + "picture render_panel " + plan.string() +
              "; trigger aFrontView; wait 1000; picture render_panel " + reopened_front.string() +
-             "; pixel render_panel 844 277; pixel render_panel 380 100; " + export_list + list_after.string() +
+             "; pixel render_panel 803 231; pixel render_panel 420 84; " + export_list + list_after.string() +
              "; key Return; await none; wait 500; trigger aPerspectiveView; await QDialog; "
              "wait 2000; picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
@@ -6941,7 +6963,7 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
     // ... and are drawn in it: a back panel behind an empty compartment looks the
     // same when made, after the undo steps and after opening.
     const auto back_pixel = [](const std::vector<std::string>& log, int n) {
-        const std::vector<std::string> lines = step_lines(log, "pixel render_panel 380 100", n);
+        const std::vector<std::string> lines = step_lines(log, "pixel render_panel 420 84", n);
         return lines.empty() ? std::string("none") : lines.front();
     };
     EXPECT_EQ(back_pixel(made.log, 9), back_pixel(made.log, 1));
@@ -6949,12 +6971,12 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
     const std::vector<std::string> top = step_lines(opened.log, "design", 1);
     EXPECT_TRUE(std::any_of(top.begin(), top.end(), [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }))
         << ::testing::PrintToString(top);
-    const std::vector<std::string> pixel = step_lines(opened.log, "pixel render_panel 844 277", 2);
+    const std::vector<std::string> pixel = step_lines(opened.log, "pixel render_panel 803 231", 2);
     ASSERT_FALSE(pixel.empty());
     int r = 0;
     int g = 0;
     int b = 0;
-    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 844 277: %d,%d,%d", &r, &g, &b), 3);
+    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 803 231: %d,%d,%d", &r, &g, &b), 3);
     EXPECT_LT(r + g + b, 200) << "the shelf is drawn black again: " << pixel.front();
     // The same articles, the drawers and the black shelf among them, none on request.
     ASSERT_TRUE(fs::exists(list_after));
@@ -7001,14 +7023,14 @@ TEST_F(quorvane_program, TheNewVardun19FramesSeparationAndDrawerSubModuleGoIntoA
              + back_wall_run_steps(frame, "") + "trigger aFrontView; wait 1000; " + state +
              // The separation into the third module, one click.
              "clickat " + frame + "/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-             "click " + frame + "/sbSeparation; wait 300; moveto render_panel 684 240; wait 300; "
-             "moveto render_panel 688 242; wait 300; clickat render_panel 688 242; wait 500; "
-             "rclickat render_panel 688 242; wait 500; " + state +
+             "click " + frame + "/sbSeparation; wait 300; moveto render_panel 671 200; wait 300; "
+             "moveto render_panel 674 202; wait 300; clickat render_panel 674 202; wait 500; "
+             "rclickat render_panel 674 202; wait 500; " + state +
              // The drawer sub-module into the first module, two clicks.
-             "click " + frame + "/sbDrawerSubModule; wait 300; moveto render_panel 372 440; wait 300; "
-             "moveto render_panel 376 444; wait 300; clickat render_panel 376 444; wait 500; "
-             "moveto render_panel 378 446; wait 300; clickat render_panel 378 446; wait 500; "
-             "rclickat render_panel 378 446; wait 500; " + state +
+             "click " + frame + "/sbDrawerSubModule; wait 300; moveto render_panel 413 365; wait 300; "
+             "moveto render_panel 417 369; wait 300; clickat render_panel 417 369; wait 500; "
+             "moveto render_panel 418 370; wait 300; clickat render_panel 418 370; wait 500; "
+             "rclickat render_panel 418 370; wait 500; " + state +
              "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
              "trigger aRedo; wait 600; trigger aRedo; wait 800; " + state + "picture render_panel " +
              front.string() + "; trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
@@ -7072,20 +7094,20 @@ TEST_F(quorvane_program, TheOldVardun19FramesInteriorOpensTheInteriorFormAfterAC
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab " + frame + "; wait 800; picture " + frame + " " + frame_picture.string() +
              "; texts vardun19_old_texts.txt; "
-             "click " + frame + "/sbEndSide; wait 500; item mi22mm; wait 500; moveto render_panel 800 70; wait 300; "
-             "clickat render_panel 800 70; await fInteriorMeasure; wait 500; geometry fInteriorMeasure/Panel1; "
+             "click " + frame + "/sbEndSide; wait 500; item mi22mm; wait 500; moveto render_panel 767 60; wait 300; "
+             "clickat render_panel 767 60; await fInteriorMeasure; wait 500; geometry fInteriorMeasure/Panel1; "
              "click fInteriorMeasure/sbCancel; await none; wait 800; "
-             "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; wait 300; "
-             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click " + frame + "/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 126; wait 300; "
+             "moveto render_panel 612 127; wait 300; clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
              "geometry fInteriorMeasure/Panel1; geometry fInteriorMeasure/gbExtraParts; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; trigger aFrontView; wait 1000; "
              "clickat " + frame + "/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-             "click " + frame + "/sbVariableSizeDoubleDrawer; wait 300; moveto render_panel 528 445; wait 300; "
-             "moveto render_panel 532 450; wait 300; clickat render_panel 532 450; wait 500; "
-             "rclickat render_panel 532 450; wait 500; parts qrv_interior_19mm_variable_size_drawer; "
+             "click " + frame + "/sbVariableSizeDoubleDrawer; wait 300; moveto render_panel 542 369; wait 300; "
+             "moveto render_panel 546 374; wait 300; clickat render_panel 546 374; wait 500; "
+             "rclickat render_panel 546 374; wait 500; parts qrv_interior_19mm_variable_size_drawer; "
              "picture render_panel " + front.string() + "; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
@@ -7145,14 +7167,14 @@ TEST_F(quorvane_program, AnInteriorRoofLaidOnARunFromThePanellingPageComesBackFr
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "pravik_run_room.xml", design);
     script = "wait 2500; design; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbInteriorRoof; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 700 100; wait 300; moveto render_panel 717 104; wait 300; "
-             "clickat render_panel 717 104; wait 800; design; "
+             "moveto render_panel 684 84; wait 300; moveto render_panel 698 88; wait 300; "
+             "clickat render_panel 698 88; wait 800; design; "
              "trigger aSave; wait 1500; trigger aExit; wait 500; dialog";
     const run_result laid = run("'" + design.string() + "'", -1);
     EXPECT_EQ(laid.status, 0) << laid.output;
     const std::string roof_line = "Test hook: design: qrv_interior_roof colour COL_A003_WIT article RF22-070 rotation "
                                   "0.000000 at 0,0 size 35000,220,";
-    EXPECT_EQ(zeltest::missing_in_order(laid.log, {"Test hook: clickat render_panel 717 104", roof_line,
+    EXPECT_EQ(zeltest::missing_in_order(laid.log, {"Test hook: clickat render_panel 698 88", roof_line,
                                                    "Test hook: trigger aSave"}),
               "");
 
@@ -7193,14 +7215,14 @@ TEST_F(quorvane_program, ARoofClickedOverNoInteriorTellsWhyInTheStatusLine)
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "pravik_run_room.xml", design);
     script = "wait 2500; design; showtab frRundvikPaneling1; wait 800; "
              "click frRundvikPaneling1/sbInteriorRoof; wait 500; item mi22mm; wait 500; "
-             "moveto render_panel 700 58; wait 300; moveto render_panel 702 60; wait 300; "
-             "clickat render_panel 702 60; wait 800; status; design; screen roof_refused; trigger aExit; wait 500; dialog";
+             "moveto render_panel 684 50; wait 300; moveto render_panel 686 51; wait 300; "
+             "clickat render_panel 686 51; wait 800; status; design; screen roof_refused; trigger aExit; wait 500; dialog";
     const run_result r = run("'" + design.string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     const std::vector<std::string> before = log_between(r.log, "Test hook: design", "Test hook: showtab");
     const std::vector<std::string> after = log_between(r.log, "Test hook: status", "Test hook: screen");
     ASSERT_FALSE(before.empty());
-    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: clickat render_panel 702 60",
+    EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: clickat render_panel 686 51",
                                                 "Test hook: status: No roof placed: the mouse is not on an interior. | "}),
               "");
     for (const std::string& line : after) {
@@ -7225,7 +7247,7 @@ TEST_F(quorvane_program, TheInteriorMenusDepthDialogKeepsATypedDepthAfterOkAndNo
     const fs::path shot = english_with_picture("module_depths_dialog.png");
     const fs::path design = fixture_design("first_wardrobe.xml");
     const fs::path saved = dir.path() / "deeper_wardrobe.xml";
-    const std::string open_depths = "rclickat render_panel 570 490; wait 800; popup; item menu_qrv_rundvik_interior; "
+    const std::string open_depths = "rclickat render_panel 577 407; wait 800; popup; item menu_qrv_rundvik_interior; "
                                     "wait 500; popup; item UIGEN_CHANGE_DEPTH; await FormEditModuleDepths; wait 800; ";
     const std::string type_first = "click FormEditModuleDepths/cbSize0; wait 300; key SelectAll; type ";
     script = "wait 2500; design; " + open_depths + "value FormEditModuleDepths/cbSize0; " + type_first +
@@ -7272,7 +7294,7 @@ TEST_F(quorvane_program, TheSidesExactPositionRefusesAWidthBeyondTheLimitsAndSav
     const fs::path shot = english_with_picture("module_side_position_dialog.png");
     const fs::path design = fixture_design("first_wardrobe.xml");
     const fs::path saved = dir.path() / "moved_side_wardrobe.xml";
-    const std::string open_dialog = "rclickat render_panel 610 480; wait 800; popup; item menu_qrv_module_side; "
+    const std::string open_dialog = "rclickat render_panel 610 398; wait 800; popup; item menu_qrv_module_side; "
                                     "wait 500; popup; item UICM_EXACTPOSITION; await FormEditModuleSidePos; wait 800; ";
     const std::string type_left = "click FormEditModuleSidePos/leLeftWidth; wait 300; key SelectAll; type ";
     script = "wait 2500; " + open_dialog + "value FormEditModuleSidePos/leLeftWidth; " + type_left +
@@ -7323,12 +7345,12 @@ TEST_F(quorvane_program, ALumoGripsMenuOffersItsHelpAndDeleteAndTheDeleteIsOneUn
     const fs::path opened = dir.path() / "opened.txt";
     zeltest::write_file(path_first / "xdg-open", "#!/bin/sh\necho \"$@\" >> '" + opened.string() + "'\n");
     fs::permissions(path_first / "xdg-open", fs::perms::owner_all);
-    const std::string grip_menu = "rclickat render_panel 671 360; wait 800; popup; item menu_qrv_lumo_grip_v3; "
+    const std::string grip_menu = "rclickat render_panel 660 299; wait 800; popup; item menu_qrv_lumo_grip_v3; "
                                   "wait 500; popup; ";
-    script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
-             "clickat render_panel 610 300; wait 1000; trigger aRegionZoom; wait 300; "
-             "dragat render_panel 630 260 70 90; wait 1000; trigger aNeutralMode; wait 300; "
-             "under 671 360; owners qrv_lumo_grip_v3; " +
+    script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 250; wait 300; "
+             "clickat render_panel 610 250; wait 1000; trigger aRegionZoom; wait 300; "
+             "dragat render_panel 627 217 164 76; wait 1000; trigger aNeutralMode; wait 300; "
+             "under 660 299; owners qrv_lumo_grip_v3; " +
              grip_menu + "screen lumo_grip_menu; item UICM_HELP; wait 800; " + grip_menu +
              "item UIGEN_DELETE; wait 800; owners qrv_lumo_grip_v3; trigger aUndo; wait 800; "
              "owners qrv_lumo_grip_v3; trigger aExit; await QMessageBox; key N; await none";
@@ -7340,7 +7362,7 @@ TEST_F(quorvane_program, ALumoGripsMenuOffersItsHelpAndDeleteAndTheDeleteIsOneUn
                               ">menu_qrv_rundvik_b_door=Sliding door | >menu_qrv_system=Sliding-door system";
     const std::string grip_entries = "Test hook: popup: UICM_HELP=Help | UIGEN_DELETE=&Delete";
     EXPECT_EQ(zeltest::missing_in_order(
-                  r.log, {"Test hook: under 671 360: qrv_lumo_grip_v3 ", on_door, menus,
+                  r.log, {"Test hook: under 660 299: qrv_lumo_grip_v3 ", on_door, menus,
                           "Test hook: item menu_qrv_lumo_grip_v3", grip_entries,
                           "Test hook: picture saved: " + menu.string(), "Test hook: item UICM_HELP", menus,
                           grip_entries, "Test hook: item UIGEN_DELETE",
@@ -7370,18 +7392,18 @@ TEST_F(quorvane_program, TheLumoplusFramesGripButtonArmsTheLumoGripWhichARundvik
 {
     const fs::path frame_picture = english_with_picture("lumoplus_grip_button.png");
     const fs::path design = fixture_design("lumo_grip_room.xml");
-    script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 300; wait 300; "
-             "clickat render_panel 610 300; wait 1000; showtab frLumoplusDoors1; wait 600; "
+    script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 250; wait 300; "
+             "clickat render_panel 610 250; wait 1000; showtab frLumoplusDoors1; wait 600; "
              "geometry frLumoplusDoors1/sbGrip; picture frLumoplusDoors1 " + frame_picture.string() +
-             "; click frLumoplusDoors1/sbGrip; wait 500; moveto render_panel 700 300; wait 300; "
-             "moveto render_panel 690 310; wait 500; ghost; clickat render_panel 690 310; wait 800; "
-             "owners qrv_lumo_grip_v3; rclickat render_panel 690 310; wait 500; ghost; state; trigger aExit";
+             "; click frLumoplusDoors1/sbGrip; wait 500; moveto render_panel 684 250; wait 300; "
+             "moveto render_panel 676 258; wait 500; ghost; clickat render_panel 676 258; wait 800; "
+             "owners qrv_lumo_grip_v3; rclickat render_panel 676 258; wait 500; ghost; state; trigger aExit";
     const run_result r = run("'" + design.string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(zeltest::missing_in_order(
                   r.log, {"Test hook: geometry frLumoplusDoors1/sbGrip: shown",
                           "Test hook: picture saved: " + frame_picture.string(),
-                          "Test hook: ghost: size 350,1750,130 in ", "Test hook: clickat render_panel 690 310",
+                          "Test hook: ghost: size 350,1750,130 in ", "Test hook: clickat render_panel 676 258",
                           "Test hook: owners: qrv_lumo_grip_v3 object_23 in qrv_rundvik_b_door object_17",
                           "Test hook: ghost: none", "Test hook: state: front view, tool aNeutralMode"}),
               "");
@@ -7417,9 +7439,9 @@ TEST_F(quorvane_program, ATwoDoorSystemDrawnInANicheIsPricedInTheOrderList)
     // The niche's walls stand at x 526 and 693 of the plan view, its middle at y 470.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_NICHE_4500_4000; wait 800; "
              "showtab frOstrelDoors1; wait 800; choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
-             "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; moveto render_panel 526 470; wait 300; "
-             "clickat render_panel 526 470; wait 300; moveto render_panel 600 470; wait 200; "
-             "moveto render_panel 693 470; wait 300; clickat render_panel 693 470; await fSystemMeasure; wait 800; "
+             "click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; moveto render_panel 541 390; wait 300; "
+             "clickat render_panel 541 390; wait 300; moveto render_panel 602 390; wait 200; "
+             "moveto render_panel 679 390; wait 300; clickat render_panel 679 390; await fSystemMeasure; wait 800; "
              "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; "
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
              "picture render_panel " + plan.string() + "; "
@@ -7590,8 +7612,11 @@ TEST_F(quorvane_program, TheDoorSystemToolSaysWhatToClickDrawsTheSystemAtOnceAnd
         const char* name;
         int from_x;
         int to_x;
-    } drawings[] = {{"left_to_right", 394, 825}, {"right_to_left", 825, 394}};
-    const int line_y = 490; // 20 px above the bottom wall's inner face
+    } drawings[] = {{"left_to_right", 432, 787}, {"right_to_left", 787, 432}};
+    // The plan fits the room at 9.69 mm a pixel, its inner faces at x 429.4
+    // and 790.6, the bottom wall's at y 417.6: the ends 2.6 and 3.6 pixels
+    // within the side walls, the line 12 pixels above the bottom wall's face.
+    const int line_y = 406;
     for (const auto& d : drawings) {
         SCOPED_TRACE(d.name);
         const std::string name = d.name;
@@ -7605,8 +7630,8 @@ TEST_F(quorvane_program, TheDoorSystemToolSaysWhatToClickDrawsTheSystemAtOnceAnd
                  "; wait 300; clickat render_panel " + to + "; await fSystemMeasure; wait 800; window; clipped modal; "
                  "click fSystemMeasure/sbNext; wait 500; clipped modal; window; shot " + name + "_wizard_step2; "
                  "click fSystemMeasure/sbOK; await none; wait 1500; status; "
-                 "geometry render_panel; screen " + name + "_after_ok; moveto render_panel 610 150; wait 300; "
-                 "moveto render_panel 614 154; wait 1500; screen " + name + "_after_move; design; "
+                 "geometry render_panel; screen " + name + "_after_ok; moveto render_panel 610 126; wait 300; "
+                 "moveto render_panel 613 129; wait 1500; screen " + name + "_after_move; design; "
                  "trigger aExit; await QMessageBox; key N; await none";
         const run_result r = run("", -1);
         EXPECT_EQ(r.status, 0) << r.output;
@@ -7714,7 +7739,7 @@ TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenu
         out << text;
     }
     const fs::path saved = dir.path() / "adapted_wardrobe.xml";
-    const std::string open_menu = "rclickat render_panel 570 490; wait 800; popup; item menu_qrv_rundvik_interior; "
+    const std::string open_menu = "rclickat render_panel 577 407; wait 800; popup; item menu_qrv_rundvik_interior; "
                                   "wait 500; popup; ";
     script = "wait 2500; design; " + open_menu + "screen lowered_ceiling_menu; item UICM_ADAPT_TO_LOWERED_CEILING; "
              "wait 800; design; trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; "
@@ -7788,13 +7813,13 @@ TEST_F(quorvane_program, TwoDoorSystemsDrawnOneFromTheOthersFreeEndFillTheNicheA
     };
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_NICHE_4500_4000; wait 800; "
              "showtab frOstrelDoors1; wait 800; " + measure +
-             "moveto render_panel 526 470; wait 300; clickat render_panel 526 470; wait 300; "
-             "moveto render_panel 580 470; wait 200; moveto render_panel 610 470; wait 300; "
-             "clickat render_panel 610 470; await fSystemMeasure; wait 800; " + confirm +
+             "moveto render_panel 541 390; wait 300; clickat render_panel 541 390; wait 300; "
+             "moveto render_panel 585 390; wait 200; moveto render_panel 610 390; wait 300; "
+             "clickat render_panel 610 390; await fSystemMeasure; wait 800; " + confirm +
              "picture render_panel " + first_plan.string() + "; " + measure +
-             "moveto render_panel 612 470; wait 300; clickat render_panel 612 470; wait 300; "
-             "moveto render_panel 650 470; wait 200; moveto render_panel 693 470; wait 300; "
-             "clickat render_panel 693 470; await fSystemMeasure; wait 800; "
+             "moveto render_panel 612 390; wait 300; clickat render_panel 612 390; wait 300; "
+             "moveto render_panel 643 390; wait 200; moveto render_panel 679 390; wait 300; "
+             "clickat render_panel 679 390; await fSystemMeasure; wait 800; "
              "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition2/eRight; "
              "picture fSystemMeasure " + wizard.string() + "; " + confirm +
              "picture render_panel " + plan.string() + "; " + save_as(design) +
@@ -7973,37 +7998,39 @@ TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHin
              "; texts halvo_frame_texts.txt; "
              // The run, 1650 mm from 900 mm off the left wall, then a module of 500 mm.
              "showtab frCatRundvik1; wait 800; click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; "
-             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
-             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
+             "clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 1650; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; "
-             "rclickat render_panel 500 300; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
+             "rclickat render_panel 519 250; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
              "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; click FormEditModuleWidths/edSize0; "
              "wait 300; key SelectAll; type 500; key Return; wait 800; click FormEditModuleWidths/sbOK; await none; "
              "wait 800; nested qrv_rundvik_module; " + hinged_state +
              // A single door over the whole narrow module, a pair on the wide one.
              "showtab " + frame + "; wait 800; click " + frame + "/sbHalvoPvc; wait 300; "
-             "moveto render_panel 468 478; wait 300; moveto render_panel 470 480; wait 300; "
-             "clickat render_panel 470 480; wait 500; moveto render_panel 543 67; wait 300; "
-             "moveto render_panel 545 65; wait 300; clickat render_panel 545 65; wait 800; " + hinged_state +
-             "moveto render_panel 568 478; wait 300; moveto render_panel 570 480; wait 300; "
-             "clickat render_panel 570 480; wait 500; moveto render_panel 598 67; wait 300; "
-             "moveto render_panel 600 65; wait 300; clickat render_panel 600 65; wait 800; " + hinged_state +
-             "rclickat render_panel 600 65; wait 500; "
+             "moveto render_panel 493 397; wait 300; moveto render_panel 494 398; wait 300; "
+             "clickat render_panel 494 398; wait 500; moveto render_panel 555 57; wait 300; "
+             "moveto render_panel 556 56; wait 300; clickat render_panel 556 56; wait 800; " + hinged_state +
+             // The pair from 101 mm above the floor, 7 mm over the bottom shelf's top (94 mm: the
+             // front view's 6.75 mm a pixel, the floor at 415), which then carries its foot.
+             "moveto render_panel 575 399; wait 300; moveto render_panel 577 400; wait 300; "
+             "clickat render_panel 577 400; wait 500; moveto render_panel 600 57; wait 300; "
+             "moveto render_panel 602 56; wait 300; clickat render_panel 602 56; wait 800; " + hinged_state +
+             "rclickat render_panel 602 56; wait 500; "
              // The D-handle onto the single door (its colour menu left as it opens).
              "click " + frame + "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; "
-             "moveto render_panel 520 250; wait 300; moveto render_panel 522 252; wait 300; "
-             "clickat render_panel 522 252; wait 800; rclickat render_panel 522 252; wait 500; " + hinged_state +
+             "moveto render_panel 536 208; wait 300; moveto render_panel 537 210; wait 300; "
+             "clickat render_panel 537 210; wait 800; rclickat render_panel 537 210; wait 500; " + hinged_state +
              // A lock on the pair's right leaf, 155-degree hinges on the single door.
-             "rclickat render_panel 700 300; " + door_menu + "UICM_LOCK_HINGED_PANEL_DOOR; wait 800; " +
-             hinged_state + "rclickat render_panel 500 300; " + door_menu + "UICM_155_DEG_HINGES; wait 800; " +
+             "rclickat render_panel 684 250; " + door_menu + "UICM_LOCK_HINGED_PANEL_DOOR; wait 800; " +
+             hinged_state + "rclickat render_panel 519 250; " + door_menu + "UICM_155_DEG_HINGES; wait 800; " +
              hinged_state +
              // Black onto the pair's left leaf.
              "showtab " + frame + "/tsColors; wait 600; click " + frame + "/swatch_COL_A001_ZWART; wait 300; "
-             "moveto render_panel 600 300; wait 300; clickat render_panel 602 302; wait 800; "
-             "rclickat render_panel 602 302; wait 500; " + hinged_state +
+             "moveto render_panel 602 250; wait 300; clickat render_panel 603 251; wait 800; "
+             "rclickat render_panel 603 251; wait 500; " + hinged_state +
              "picture render_panel " + front.string() + "; trigger aTopView; wait 1000; picture render_panel " +
              plan.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " + hinged_camera +
              "picture Form3D " + window_3d.string() + "; key Escape; await none; wait 500; trigger aFrontView; wait 800; "
@@ -8147,24 +8174,24 @@ TEST_F(quorvane_program, ATarvelFramelessSystemWithPostsDividerAndMidPanelIsPric
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frTarvelFramelessDoors1; wait 800; click frTarvelFramelessDoors1/frDoors1/sbDoorMeasure; "
              "wait 500; popup; item miDoubleSided; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "moveto render_panel 432 237; wait 300; clickat render_panel 432 237; wait 300; "
+             "moveto render_panel 602 237; wait 200; moveto render_panel 788 237; wait 300; "
+             "clickat render_panel 788 237; await fSystemMeasure; wait 800; "
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
-             "click frTarvelFramelessDoors1/sbCloser; wait 500; moveto render_panel 405 285; wait 300; "
-             "moveto render_panel 406 285; wait 300; clickat render_panel 406 285; wait 800; "
-             "click frTarvelFramelessDoors1/sbCloser; wait 500; moveto render_panel 815 285; wait 300; "
-             "moveto render_panel 814 285; wait 300; clickat render_panel 814 285; wait 800; "
+             "click frTarvelFramelessDoors1/sbCloser; wait 500; moveto render_panel 441 237; wait 300; "
+             "moveto render_panel 442 237; wait 300; clickat render_panel 442 237; wait 800; "
+             "click frTarvelFramelessDoors1/sbCloser; wait 500; moveto render_panel 779 237; wait 300; "
+             "moveto render_panel 778 237; wait 300; clickat render_panel 778 237; wait 800; "
              "parts qrv_tarvel_closing_post; picture render_panel " + plan.string() + "; "
-             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
-             "clickat render_panel 610 286; wait 1000; "
-             "click frTarvelFramelessDoors1/sbSegment; wait 500; moveto render_panel 380 250; wait 300; "
-             "moveto render_panel 381 250; wait 300; clickat render_panel 381 250; wait 800; "
-             "rclickat render_panel 600 300; wait 800; "
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 238; wait 300; "
+             "clickat render_panel 610 238; wait 1000; "
+             "click frTarvelFramelessDoors1/sbSegment; wait 500; moveto render_panel 420 208; wait 300; "
+             "moveto render_panel 421 208; wait 300; clickat render_panel 421 208; wait 800; "
+             "rclickat render_panel 602 250; wait 800; "
              "parts qrv_div_profile_tarvel; parts qrv_mid_div_profile_tarvel; "
-             "rclickat render_panel 530 300; wait 800; item menu_qrv_segment; wait 500; popup; "
+             "rclickat render_panel 544 250; wait 800; item menu_qrv_segment; wait 500; popup; "
              "screen tarvel_mid_menu; item UICM_MID_PANEL; wait 800; "
-             "rclickat render_panel 380 350; wait 800; item menu_qrv_tarvel_b_frameless_door; wait 500; "
+             "rclickat render_panel 420 291; wait 800; item menu_qrv_tarvel_b_frameless_door; wait 500; "
              "item UICM_COVER_GT_RIGHT; wait 500; popup; screen tarvel_cover_menu; item ODN_COVER_MALE; wait 800; "
              "picture render_panel " + front.string() + "; "
              + order_list_and_print_steps(list, pdf) +
@@ -8342,8 +8369,8 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     const fs::path list_opened = dir.path() / "brantel_list_opened.xml";
     const fs::path pdf = dir.path() / "brantel_order.pdf";
     fs::remove(artifacts / "brantel_order_page-1.png");
-    // The front view shows the back wall W1 at about 5.57 mm a pixel: x 0 at
-    // the view's pixel 296, height 0 at pixel 500 (the wall dialog's typed
+    // The front view shows the back wall W1 at about 6.76 mm a pixel: x 0 at
+    // the view's pixel 351, height 0 at pixel 415 (the wall dialog's typed
     // values fix the sizes and places that the mouse only comes near).
     const auto dialog_value = [](const char* field, const char* value) {
         return std::string("click fMeasureObjectWall/") + field + "; key SelectAll; type " + value + "; key Tab; ";
@@ -8358,7 +8385,7 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
                "; await fMeasureObjectWall; wait 500; " + values + "wait 300; click fMeasureObjectWall/sbOK; "
                "await none; wait 800; design; ";
     };
-    const std::string end_tool = "rclickat render_panel 700 400; wait 300; ";
+    const std::string end_tool = "rclickat render_panel 684 332; wait 300; ";
     const std::string state = "design; nested qrv_brantel_drawer; nested qrv_brantel_shelf; "
                               "nested qrv_brantel_divider; nested qrv_brantel_flap; nested qrv_brantel_turning_door; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
@@ -8367,44 +8394,44 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
              "showtab frCatBrantelHanging1; wait 800; texts brantel_texts.txt; picture frCatBrantelHanging1 " +
              page.string() + "; trigger aFrontView; wait 1000; " +
              // The open element: 600 x 600 mm, 300 mm from the wall's left end, 1000 mm above the floor.
-             "click frCatBrantelHanging1/sbBrantelHangEmpty; wait 300; moveto render_panel 352 322; wait 300; "
-             "moveto render_panel 350 320; wait 300; clickat render_panel 350 320; wait 300; "
-             "moveto render_panel 458 212; wait 300; clickat render_panel 458 212; await fMeasureObjectWall; "
+             "click frCatBrantelHanging1/sbBrantelHangEmpty; wait 300; moveto render_panel 397 268; wait 300; "
+             "moveto render_panel 395 266; wait 300; clickat render_panel 395 266; wait 300; "
+             "moveto render_panel 484 177; wait 300; clickat render_panel 484 177; await fMeasureObjectWall; "
              "wait 500; " + dialog_value("eWidth", "600") + dialog_value("eHeight", "600") +
              dialog_value("eDistLeft", "300") + dialog_value("eDistFloor", "1000") + "wait 300; picture modal " +
              dialog.string() + "; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
              // The drawer element: the mouse 2 pixels right of the open one and a little above its bottom.
-             hang("sbBrantelHangDrawer", 460, 318, 568, 210, dialog_value("eWidth", "600") + dialog_value("eHeight", "600")) +
+             hang("sbBrantelHangDrawer", 486, 265, 575, 175, dialog_value("eWidth", "600") + dialog_value("eHeight", "600")) +
              // The flap element beside the drawer element, its top level with theirs.
-             hang("sbBrantelHangFlap", 567, 288, 675, 214,
+             hang("sbBrantelHangFlap", 575, 240, 664, 179,
                   dialog_value("eWidth", "600") + dialog_value("eHeight", "400") + dialog_value("eDistFloor", "1200")) +
              end_tool +
              // A shelf and a divider in the open element.
-             "click frCatBrantelHanging1/sbBrantelShelf; wait 300; moveto render_panel 380 260; wait 300; "
-             "moveto render_panel 382 262; wait 300; clickat render_panel 382 262; wait 800; " + end_tool +
+             "click frCatBrantelHanging1/sbBrantelShelf; wait 300; moveto render_panel 420 217; wait 300; "
+             "moveto render_panel 422 218; wait 300; clickat render_panel 422 218; wait 800; " + end_tool +
              "nested qrv_brantel_shelf; "
-             "click frCatBrantelHanging1/sbDivider; wait 300; moveto render_panel 380 300; wait 300; "
-             "moveto render_panel 382 302; wait 300; clickat render_panel 382 302; wait 800; " + end_tool +
+             "click frCatBrantelHanging1/sbDivider; wait 300; moveto render_panel 420 250; wait 300; "
+             "moveto render_panel 422 251; wait 300; clickat render_panel 422 251; wait 800; " + end_tool +
              "nested qrv_brantel_shelf; "
              // The top panel: on the open element, dragged over the flap element.
              "click frCatBrantelHanging1/sbTopPanel; wait 500; item miTP22mm; wait 300; "
-             "moveto render_panel 365 240; wait 300; moveto render_panel 367 242; wait 300; "
-             "clickat render_panel 367 242; wait 300; moveto render_panel 640 240; wait 300; ghost; "
-             "clickat render_panel 640 240; wait 800; design; " +
+             "moveto render_panel 408 200; wait 300; moveto render_panel 409 202; wait 300; "
+             "clickat render_panel 409 202; wait 300; moveto render_panel 635 200; wait 300; ghost; "
+             "clickat render_panel 635 200; wait 800; design; " +
              // Oak from the carcass colours dropped inside the open element,
              // below the shelf and left of the divider: on its back board.
              "showtab frCatBrantelHanging1/tsColors; wait 500; click frCatBrantelHanging1/swatch_COL_B105_BARDOLINO_EIKEN; "
-             "wait 300; moveto render_panel 372 288; wait 300; clickat render_panel 372 290; wait 800; design; "
+             "wait 300; moveto render_panel 413 240; wait 300; clickat render_panel 413 241; wait 800; design; "
              "picture render_panel " + oak.string() + "; " +
              end_tool +
              // A pair of turning doors in front of the open element.
              "showtab frCatBrantelHanging1/tsOptions; wait 500; click frCatBrantelHanging1/sbTurnDoorRegular; wait 300; "
-             "moveto render_panel 380 280; wait 300; moveto render_panel 382 282; wait 300; "
-             "clickat render_panel 382 282; wait 800; " + end_tool + "nested qrv_brantel_turning_door; " +
+             "moveto render_panel 420 233; wait 300; moveto render_panel 422 235; wait 300; "
+             "clickat render_panel 422 235; wait 800; " + end_tool + "nested qrv_brantel_turning_door; " +
              // The drawer element's three drawers.
              "click frCatBrantelHanging1/sbSwitchVariant; wait 300; "
-             "moveto render_panel 508 262; wait 300; moveto render_panel 510 260; wait 300; "
-             "clickat render_panel 510 260; wait 800; " + end_tool + state + "picture render_panel " + scene.string() +
+             "moveto render_panel 526 218; wait 300; moveto render_panel 527 217; wait 300; "
+             "clickat render_panel 527 217; wait 800; " + end_tool + state + "picture render_panel " + scene.string() +
              "; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; "
@@ -8662,15 +8689,15 @@ TEST_F(quorvane_program, HalvoDeluxeDoorsOnAMadeToMeasureRunArePlacedColouredPri
              "showtab " + deluxe + "; wait 800; picture " + deluxe + " " + frame_picture.string() + "; "
              // The run, made to measure: 1700 mm from 900 mm off the left wall.
              "click " + deluxe + "/sbInteriorBackwallPrecise; wait 500; popup; item miHalvoDeluxeCustom; wait 300; "
-             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; "
-             "clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
+             "clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 1700; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; design; nested qrv_rundvik_module; "
              "trigger aFrontView; wait 1000; picture render_panel " + run_front.string() + "; " + deluxe_state +
              // A module of 500 mm.
-             "rclickat render_panel 500 300; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
+             "rclickat render_panel 519 250; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
              "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; click FormEditModuleWidths/edSize0; "
              "wait 300; key SelectAll; type 500; key Return; wait 800; click FormEditModuleWidths/sbOK; await none; "
              "wait 800; nested qrv_rundvik_module; " + deluxe_state +
@@ -8678,20 +8705,20 @@ TEST_F(quorvane_program, HalvoDeluxeDoorsOnAMadeToMeasureRunArePlacedColouredPri
              // button, then the Halvo frame's.
              "showtab " + deluxe + "; wait 800; geometry " + deluxe + "/sbHalvoDeluxe; click " + deluxe +
              "/sbHalvoDeluxe; wait 300; "
-             "moveto render_panel 500 300; wait 300; moveto render_panel 502 302; wait 300; "
-             "clickat render_panel 502 302; wait 800; " + deluxe_state +
+             "moveto render_panel 519 250; wait 300; moveto render_panel 521 251; wait 300; "
+             "clickat render_panel 521 251; wait 800; " + deluxe_state +
              "showtab " + halvo + "; wait 800; click " + halvo + "/sbHalvoDeluxe; wait 300; "
-             "moveto render_panel 640 300; wait 300; moveto render_panel 642 302; wait 300; "
-             "clickat render_panel 642 302; wait 800; " + deluxe_state + "rclickat render_panel 642 302; wait 500; "
+             "moveto render_panel 635 250; wait 300; moveto render_panel 636 251; wait 300; "
+             "clickat render_panel 636 251; wait 800; " + deluxe_state + "rclickat render_panel 636 251; wait 500; "
              // The D-handle is not taken.
              "click " + halvo + "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; "
-             "moveto render_panel 520 250; wait 300; moveto render_panel 522 252; wait 300; "
-             "clickat render_panel 522 252; wait 800; rclickat render_panel 522 252; wait 500; " + deluxe_state +
+             "moveto render_panel 536 208; wait 300; moveto render_panel 537 210; wait 300; "
+             "clickat render_panel 537 210; wait 800; rclickat render_panel 537 210; wait 500; " + deluxe_state +
              // Walnut from the Halvo Deluxe frame's door colours onto the single door.
              "showtab " + deluxe + "/tsColors; wait 600; choose " + deluxe + "/lbColorGroup Halvo deluxe; wait 800; "
              "click " + deluxe + "/swatch_COL_H011_HOLLIN_NOTEN; "
-             "wait 300; moveto render_panel 500 300; wait 300; clickat render_panel 502 302; wait 800; "
-             "rclickat render_panel 502 302; wait 500; " + deluxe_state +
+             "wait 300; moveto render_panel 519 250; wait 300; clickat render_panel 521 251; wait 800; "
+             "rclickat render_panel 521 251; wait 500; " + deluxe_state +
              "picture render_panel " + front.string() + "; trigger aTopView; wait 1000; picture render_panel " +
              plan.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " + hinged_camera +
              "picture Form3D " + window_3d.string() + "; key Escape; await none; wait 500; trigger aFrontView; "
@@ -8831,22 +8858,22 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
     // modules of 550 mm widened to 956 mm), 500 mm from the back wall.
     const auto island = [&](const char* frame, const char* left, const std::string& picture) {
         return std::string("showtab ") + frame + "; wait 800; click " + frame + "/sbVelmoSingle; wait 500; "
-               "moveto render_panel 610 250; wait 300; moveto render_panel 612 252; wait 300; ghost; "
-               "clickat render_panel 612 252; await fInteriorMeasure; wait 800; "
+               "moveto render_panel 610 208; wait 300; moveto render_panel 612 210; wait 300; ghost; "
+               "clickat render_panel 612 210; await fInteriorMeasure; wait 800; "
                "click fInteriorMeasure/eDistLeft; key SelectAll; type " + left + "; key Tab; "
                "click fInteriorMeasure/eDistBack; key SelectAll; type 500; key Tab; "
                "click fInteriorMeasure/eWidth; key SelectAll; type 1000; key Tab; wait 300; " +
                (picture.empty() ? std::string() : "picture modal " + picture + "; ") +
                "click fInteriorMeasure/sbOK; await none; wait 800; ";
     };
-    const std::string end_tool = "rclickat render_panel 800 150; wait 300; ";
+    const std::string end_tool = "rclickat render_panel 767 126; wait 300; ";
     const std::string state = "design; nested qrv_velmo_drawer; nested qrv_turning_door; nested qrv_shelf; ";
-    const std::string door = "click frCatVelmoIn1/sbTurnDoorRegular; wait 300; moveto render_panel 360 430; wait 300; "
-                             "moveto render_panel 362 432; wait 300; clickat render_panel 362 432; wait 300; "
-                             "moveto render_panel 470 345; wait 300; clickat render_panel 470 345; wait 800; ";
+    const std::string door = "click frCatVelmoIn1/sbTurnDoorRegular; wait 300; moveto render_panel 404 357; wait 300; "
+                             "moveto render_panel 405 359; wait 300; clickat render_panel 405 359; wait 300; "
+                             "moveto render_panel 494 287; wait 300; clickat render_panel 494 287; wait 800; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
-    // The front view shows the back wall at about 5.57 mm a pixel: x 0 at pixel 296, height 0 at pixel 500.
+    // The front view shows the back wall at about 6.76 mm a pixel: x 0 at pixel 351, height 0 at pixel 415.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatVelmoIn1; wait 800; texts velmo_in_texts.txt; picture frCatVelmoIn1 " + in_page.string() +
              "; showtab frCatVelmoUp1; wait 800; texts velmo_up_texts.txt; picture frCatVelmoUp1 " + up_page.string() +
@@ -8854,8 +8881,8 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
              island("frCatVelmoUp1", "2000", "") + state + "trigger aFrontView; wait 1000; " +
              // A 1H drawer low in the Velmo-In island.
              "showtab frCatVelmoIn1; wait 500; click frCatVelmoIn1/sbVariableSizeSingleDrawer; wait 300; "
-             "moveto render_panel 400 470; wait 300; moveto render_panel 402 472; wait 300; "
-             "clickat render_panel 402 472; wait 800; " + end_tool + state +
+             "moveto render_panel 437 390; wait 300; moveto render_panel 438 392; wait 300; "
+             "clickat render_panel 438 392; wait 800; " + end_tool + state +
              // A hinged door above it, drawn from its lower to its upper corner:
              // refused; the raster shelf its hinge would meet deleted from its
              // menu; the door drawn again.
@@ -8864,11 +8891,11 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
              state +
              // Oak from the carcass colours onto the island's left side.
              "showtab frCatVelmoIn1/tsColors; wait 500; click frCatVelmoIn1/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; "
-             "moveto render_panel 351 420; wait 300; clickat render_panel 351 421; wait 800; " + end_tool + state +
+             "moveto render_panel 396 349; wait 300; clickat render_panel 396 350; wait 800; " + end_tool + state +
              // A 1H drawer in the Velmo-Up island.
              "showtab frCatVelmoUp1; wait 500; click frCatVelmoUp1/sbVariableSizeSingleDrawer; wait 300; "
-             "moveto render_panel 700 470; wait 300; moveto render_panel 702 472; wait 300; "
-             "clickat render_panel 702 472; wait 800; " + end_tool + state + "picture render_panel " +
+             "moveto render_panel 684 390; wait 300; moveto render_panel 686 392; wait 300; "
+             "clickat render_panel 686 392; wait 800; " + end_tool + state + "picture render_panel " +
              scene.string() + "; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
              "picture render_panel " + ordered.string() + "; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
@@ -9021,8 +9048,8 @@ TEST_F(quorvane_program, AHingedDoorThatDoesNotFitItsModuleIsRefusedWithTheReaso
     fs::create_directories(artifacts);
     const fs::path shot = artifacts / "refused_under_slope";
     fs::remove(shot.string() + ".png");
-    const std::string run_steps = "click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 150; "
-                                  "wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
+    const std::string run_steps = "click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; moveto render_panel 610 126; "
+                                  "wait 300; moveto render_panel 612 127; wait 300; clickat render_panel 612 127; "
                                   "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type ";
     const auto run_at = [&](int width, int left) {
         return run_steps + std::to_string(width) + "; key Tab; click fInteriorMeasure/eDistBack; key SelectAll; type 0; "
@@ -9035,19 +9062,19 @@ TEST_F(quorvane_program, AHingedDoorThatDoesNotFitItsModuleIsRefusedWithTheReaso
              "key SelectAll; type 2000; key Return; wait 300; key Escape; wait 500; showtab frCatRundvik1; wait 800; " +
              // The second run's distance is counted from the first run's right side.
              run_at(1100, 400) + run_at(640, 1260) + "trigger aFrontView; wait 1000; "
-             "rclickat render_panel 860 450; wait 800; popup; item menu_qrv_rundvik_module; wait 500; popup; "
+             "rclickat render_panel 816 374; wait 800; popup; item menu_qrv_rundvik_module; wait 500; popup; "
              "item UICM_SLOPED_MODULE_VARIANT; wait 500; popup; item UICM_SLOPED_MODULE_VARIANT_SLOPED; wait 800; "
              "nested qrv_rundvik_module; showtab frCatRundvikTurning1; wait 800; click frCatRundvikTurning1/sbHalvoPvc; "
              "wait 300; "
              // A little up over the wide module.
-             "moveto render_panel 378 470; wait 300; moveto render_panel 380 472; wait 300; clickat render_panel 380 472; "
-             "wait 500; moveto render_panel 548 442; wait 300; moveto render_panel 550 440; wait 300; "
-             "clickat render_panel 550 440; wait 800; status; nested qrv_turning_door; "
+             "moveto render_panel 418 390; wait 300; moveto render_panel 420 392; wait 300; clickat render_panel 420 392; "
+             "wait 500; moveto render_panel 559 367; wait 300; moveto render_panel 560 365; wait 300; "
+             "clickat render_panel 560 365; wait 800; status; nested qrv_turning_door; "
              // Up into the slope over the narrow module.
-             "moveto render_panel 813 476; wait 300; moveto render_panel 815 478; wait 300; clickat render_panel 815 478; "
-             "wait 500; moveto render_panel 893 172; wait 300; moveto render_panel 895 170; wait 300; "
-             "clickat render_panel 895 170; wait 800; status; nested qrv_turning_door; screen refused_under_slope; "
-             "rclickat render_panel 895 170; wait 800; design; nested qrv_turning_door; "
+             "moveto render_panel 778 395; wait 300; moveto render_panel 779 397; wait 300; clickat render_panel 779 397; "
+             "wait 500; moveto render_panel 844 144; wait 300; moveto render_panel 845 142; wait 300; "
+             "clickat render_panel 845 142; wait 800; status; nested qrv_turning_door; screen refused_under_slope; "
+             "rclickat render_panel 845 142; wait 800; design; nested qrv_turning_door; "
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
@@ -9102,14 +9129,14 @@ TEST_F(quorvane_program, AnArlenSystemDrawnBetweenTheWallsShowsItsMidPanelIsPric
     // from x 296 to 508.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frArlenDoors1; wait 800; click frArlenDoors1/frDoors1/sbDoorMeasure; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "moveto render_panel 432 237; wait 300; clickat render_panel 432 237; wait 300; "
+             "moveto render_panel 602 237; wait 200; moveto render_panel 788 237; wait 300; "
+             "clickat render_panel 788 237; await fSystemMeasure; wait 800; "
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
              "parts qrv_arlen_b_door; parts qrv_arlen_mid_filling; picture render_panel " + plan.string() + "; "
-             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
-             "clickat render_panel 610 286; wait 1000; "
-             "rclickat render_panel 450 300; wait 800; item menu_qrv_arlen_segment; wait 500; popup; "
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 238; wait 300; "
+             "clickat render_panel 610 238; wait 1000; "
+             "rclickat render_panel 478 250; wait 800; item menu_qrv_arlen_segment; wait 500; popup; "
              "screen arlen_mid_menu; item UICM_MID_PANEL; wait 800; "
              "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
              "picture Form3D " + perspective.string() + "; key Escape; await none; "
@@ -9265,22 +9292,22 @@ TEST_F(quorvane_program, ALumoplusSystemWithALumoGripAVerticalDividerAndADecorSt
     const std::string strips = "parts qrv_decor_profile_lumo_vert_segmented; ";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frLumoplusDoors1; wait 800; click frLumoplusDoors1/frDoors1/sbDoorMeasure; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "moveto render_panel 432 237; wait 300; clickat render_panel 432 237; wait 300; "
+             "moveto render_panel 602 237; wait 200; moveto render_panel 788 237; wait 300; "
+             "clickat render_panel 788 237; await fSystemMeasure; wait 800; "
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
              "parts qrv_lumoplus_b_door; picture render_panel " + plan.string() + "; "
-             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
-             "clickat render_panel 610 286; wait 1000; "
-             "click frLumoplusDoors1/sbGrip; wait 500; moveto render_panel 470 290; wait 300; "
-             "moveto render_panel 480 290; wait 500; clickat render_panel 480 290; wait 800; "
-             "rclickat render_panel 480 290; wait 500; owners qrv_lumo_grip_v3; "
-             "click frLumoplusDoors1/sbSegmentVertical; wait 500; moveto render_panel 600 280; wait 300; "
-             "moveto render_panel 610 280; wait 500; clickat render_panel 610 280; wait 800; "
-             "rclickat render_panel 610 280; wait 500; parts qrv_div_profile_lumo_vertical; "
-             "click frLumoplusDoors1/sbDecor; wait 500; moveto render_panel 560 200; wait 300; "
-             "moveto render_panel 561 200; wait 500; clickat render_panel 561 200; wait 800; "
-             "rclickat render_panel 561 200; wait 500; " + strips + "trigger aUndo; wait 800; " + strips +
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 238; wait 300; "
+             "clickat render_panel 610 238; wait 1000; "
+             "click frLumoplusDoors1/sbGrip; wait 500; moveto render_panel 494 241; wait 300; "
+             "moveto render_panel 503 241; wait 500; clickat render_panel 503 241; wait 800; "
+             "rclickat render_panel 503 241; wait 500; owners qrv_lumo_grip_v3; "
+             "click frLumoplusDoors1/sbSegmentVertical; wait 500; moveto render_panel 602 233; wait 300; "
+             "moveto render_panel 610 233; wait 500; clickat render_panel 610 233; wait 800; "
+             "rclickat render_panel 610 233; wait 500; parts qrv_div_profile_lumo_vertical; "
+             "click frLumoplusDoors1/sbDecor; wait 500; moveto render_panel 569 167; wait 300; "
+             "moveto render_panel 570 167; wait 500; clickat render_panel 570 167; wait 800; "
+             "rclickat render_panel 570 167; wait 500; " + strips + "trigger aUndo; wait 800; " + strips +
              "trigger aRedo; wait 800; " + strips + "picture render_panel " + front.string() + "; "
              + order_list_and_print_steps(list, pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
@@ -9484,13 +9511,13 @@ TEST_F(quorvane_program, ATeskelDoorOfADesignTakesACountryFrontFromTheStyleToolI
     // door reaches to x 455.
     const std::string borders = "parts qrv_sunken_border_profile; ";
     script = "wait 2500; showtab frLumoplusDoors1; wait 600; trigger aTopView; trigger aSetFrontView; "
-             "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; "
+             "moveto render_panel 610 238; wait 300; clickat render_panel 610 238; wait 1000; "
              "parts qrv_teskel_b_door; click frTeskelDoors1/sbTeskelStyleC; wait 500; "
-             "moveto render_panel 360 300; wait 300; moveto render_panel 370 300; wait 500; "
-             "picture render_panel " + hover.string() + "; clickat render_panel 370 300; wait 800; " + borders +
-             "moveto render_panel 140 300; wait 300; moveto render_panel 130 300; wait 300; "
-             "clickat render_panel 130 300; wait 500; " + borders + "rclickat render_panel 130 300; wait 500; state; "
-             "picture render_panel " + styled.string() + "; rclickat render_panel 370 400; wait 800; popup; "
+             "moveto render_panel 404 250; wait 300; moveto render_panel 412 250; wait 500; "
+             "picture render_panel " + hover.string() + "; clickat render_panel 412 250; wait 800; " + borders +
+             "moveto render_panel 222 250; wait 300; moveto render_panel 214 250; wait 300; "
+             "clickat render_panel 214 250; wait 500; " + borders + "rclickat render_panel 214 250; wait 500; state; "
+             "picture render_panel " + styled.string() + "; rclickat render_panel 412 332; wait 800; popup; "
              "key Escape; wait 300; trigger aUndo; wait 800; " + borders + "trigger aRedo; wait 800; " + borders +
              "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved_as.string() +
@@ -9511,15 +9538,15 @@ TEST_F(quorvane_program, ATeskelDoorOfADesignTakesACountryFrontFromTheStyleToolI
                                std::to_string(bottom + (h - 4000) / 2 + 1350) + " size ";
     EXPECT_EQ(zeltest::missing_in_order(
                   r.log, {"Test hook: click frTeskelDoors1/sbTeskelStyleC",
-                          "Test hook: picture saved: " + hover.string(), "Test hook: clickat render_panel 370 300",
-                          border, "Test hook: clickat render_panel 130 300", border,
+                          "Test hook: picture saved: " + hover.string(), "Test hook: clickat render_panel 412 250",
+                          border, "Test hook: clickat render_panel 214 250", border,
                           "Test hook: state: front view, tool aNeutralMode",
                           "Test hook: popup: >menu_qrv_segment=Segment 1 | >menu_qrv_teskel_b_door=Sliding door "
                           "(Country C) | >menu_qrv_system=Sliding-door system",
                           "Test hook: trigger aUndo", "Test hook: part: no qrv_sunken_border_profile",
                           "Test hook: trigger aRedo", border, "Test hook: trigger aSaveAs"}),
               "");
-    EXPECT_EQ(part_lines_between(r.log, "Test hook: clickat render_panel 370 300", "Test hook: trigger aUndo",
+    EXPECT_EQ(part_lines_between(r.log, "Test hook: clickat render_panel 412 250", "Test hook: trigger aUndo",
                                  "qrv_sunken_border_profile")
                   .size(),
               2u)
@@ -9597,9 +9624,9 @@ TEST_F(quorvane_program, ADesignWithTopHungTarvelAndDalentDoorsOpensDrawsAndPrin
              // The front view of the Dalent system, chosen by a click on it
              // in the plan (at 8 mm a pixel it runs along y 395), then the
              // one of the framed Tarvel system (along y 97).
-             "trigger aSetFrontView; moveto render_panel 660 395; wait 300; clickat render_panel 660 395; "
+             "trigger aSetFrontView; moveto render_panel 651 328; wait 300; clickat render_panel 651 328; "
              "wait 1200; picture render_panel " + front.string() + "; trigger aTopView; wait 500; "
-             "trigger aSetFrontView; moveto render_panel 470 97; wait 300; clickat render_panel 470 97; "
+             "trigger aSetFrontView; moveto render_panel 494 82; wait 300; clickat render_panel 494 82; "
              "wait 1200; picture render_panel " + tarvel_front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
              "picture Form3D " + perspective.string() + "; key Escape; await none; trigger aTopView; wait 500; "
              + order_list_and_print_steps(list, pdf) +
@@ -9734,8 +9761,8 @@ TEST_F(quorvane_program, AProfileColourFromTheLumoPlusTabColoursADoorsProfilesAn
     const std::string parts = "parts qrv_lumoplus_profile; parts qrv_lumoplus_bottom_profile; parts qrv_lumo_grip_v3; ";
     script = "wait 2500; showtab frLumoplusDoors1; wait 600; trigger aTopView; wait 500; " + parts +
              "showtab frLumoplusDoors1/pnlProfileColors; wait 600; picture frLumoplusDoors1 " + tab.string() +
-             "; click frLumoplusDoors1/swatch_COL_Z007_ANOLUX; wait 500; moveto render_panel 460 283; wait 300; "
-             "moveto render_panel 460 284; wait 300; cursor; clickat render_panel 460 284; wait 800; " + parts +
+             "; click frLumoplusDoors1/swatch_COL_Z007_ANOLUX; wait 500; moveto render_panel 486 236; wait 300; "
+             "moveto render_panel 486 236; wait 300; cursor; clickat render_panel 486 236; wait 800; " + parts +
              "picture render_panel " + coloured.string() + "; trigger aUndo; wait 600; " + parts +
              "trigger aRedo; wait 600; " + parts + "trigger aSaveAs; await QFileDialog; wait 2000; type " +
              saved_as.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
@@ -9743,7 +9770,7 @@ TEST_F(quorvane_program, AProfileColourFromTheLumoPlusTabColoursADoorsProfilesAn
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: picture saved: " + tab.string(),
                                                 "Test hook: cursor: cur_brush_allowed",
-                                                "Test hook: clickat render_panel 460 284", "Test hook: trigger aUndo",
+                                                "Test hook: clickat render_panel 486 236", "Test hook: trigger aUndo",
                                                 "Test hook: trigger aRedo", "Test hook: trigger aSaveAs"}),
               "");
     expect_no_errors_but_the_views(r, "await timed out");
@@ -9837,16 +9864,16 @@ TEST_F(quorvane_program, ACaravoDesignsDoorTakesAnExtraFillingInOneUndoStepAndIs
     // door from 298 to 505, its grip divider near 400, the second door from
     // 507 to 713.
     script = "wait 2500; showtab frLumoplusDoors1; wait 600; trigger aTopView; trigger aSetFrontView; "
-             "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; "
+             "moveto render_panel 610 238; wait 300; clickat render_panel 610 238; wait 1000; "
              "parts qrv_caravo_b_door; parts qrv_caravo_straight_v_div_profile_grip_main; "
              "parts qrv_caravo_angled_grip; picture render_panel " + front.string() +
              "; trigger aPerspectiveView; await QDialog; wait 2000; picture Form3D " + view_3d.string() +
              "; key Escape; await none; click frCaravoDoors1/sbAdditionalFilling; wait 500; "
-             "moveto render_panel 330 300; wait 300; moveto render_panel 340 300; wait 500; "
-             "picture render_panel " + hover.string() + "; clickat render_panel 340 300; wait 800; "
-             "moveto render_panel 600 300; wait 300; moveto render_panel 610 300; wait 500; "
-             "picture render_panel " + refused.string() + "; clickat render_panel 610 300; wait 500; "
-             "rclickat render_panel 610 300; wait 500; state; " + export_list(lists[0]) +
+             "moveto render_panel 379 250; wait 300; moveto render_panel 387 250; wait 500; "
+             "picture render_panel " + hover.string() + "; clickat render_panel 387 250; wait 800; "
+             "moveto render_panel 602 250; wait 300; moveto render_panel 610 250; wait 500; "
+             "picture render_panel " + refused.string() + "; clickat render_panel 610 250; wait 500; "
+             "rclickat render_panel 610 250; wait 500; state; " + export_list(lists[0]) +
              "trigger aUndo; wait 800; " + export_list(lists[1]) + "trigger aRedo; wait 800; " +
              export_list(lists[2]) + print_order_steps(pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved_as.string() +
@@ -9859,7 +9886,7 @@ TEST_F(quorvane_program, ACaravoDesignsDoorTakesAnExtraFillingInOneUndoStepAndIs
                           "Test hook: part: qrv_caravo_angled_grip at height ",
                           "Test hook: picture saved: " + front.string(), "Test hook: picture saved: " + view_3d.string(),
                           "Test hook: click frCaravoDoors1/sbAdditionalFilling",
-                          "Test hook: picture saved: " + hover.string(), "Test hook: clickat render_panel 340 300",
+                          "Test hook: picture saved: " + hover.string(), "Test hook: clickat render_panel 387 250",
                           "Test hook: picture saved: " + refused.string(), "Test hook: trigger aUndo",
                           "Test hook: trigger aRedo", "Print: job printed", "Test hook: trigger aSaveAs"}),
               "");
@@ -10011,12 +10038,12 @@ TEST_F(quorvane_program, TurningACaravoDoorRoundFromItsMenuOnTheInteriorsPageSay
     const fs::path design = fixture_design("caravo_room.xml");
     // The front view shows the second door from 507 to 713, the third from 715 to 921.
     script = "wait 2500; showtab frCatRundvik1; wait 600; trigger aTopView; trigger aSetFrontView; "
-             "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; state; "
-             "parts qrv_caravo_angled_grip; note flip the second; clearstatus; rclickat render_panel 610 286; "
+             "moveto render_panel 610 238; wait 300; clickat render_panel 610 238; wait 1000; state; "
+             "parts qrv_caravo_angled_grip; note flip the second; clearstatus; rclickat render_panel 610 238; "
              "wait 500; popup; item menu_qrv_caravo_b_door; wait 300; item UICM_FLIP; wait 800; status; "
              "parts qrv_caravo_angled_grip; "
              "trigger aUndo; wait 800; parts qrv_caravo_angled_grip; note flip the third; clearstatus; "
-             "rclickat render_panel 820 286; wait 500; item menu_qrv_caravo_b_door; wait 300; item UICM_FLIP; "
+             "rclickat render_panel 783 238; wait 500; item menu_qrv_caravo_b_door; wait 300; item UICM_FLIP; "
              "wait 800; status; "
              "parts qrv_caravo_angled_grip; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("'" + design.string() + "'", -1);
@@ -10090,14 +10117,14 @@ TEST_F(quorvane_program, ATopHungFramelessTarvelSystemDrawnFromItsTabIsPricedPri
              "choose frTarvelFramelessDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; "
              "click frTarvelFramelessDoors1/frDoors1/sbDoorMeasure; wait 500; popup; "
              "screen tarvel_top_hung_variants; item miSingleSided; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "moveto render_panel 432 237; wait 300; clickat render_panel 432 237; wait 300; "
+             "moveto render_panel 602 237; wait 200; moveto render_panel 788 237; wait 300; "
+             "clickat render_panel 788 237; await fSystemMeasure; wait 800; "
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; await none; wait 1500; design; "
              "parts qrv_tarvel_h_frameless_door; parts qrv_ceiling_rail; "
              "picture render_panel " + plan.string() + "; "
-             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
-             "clickat render_panel 610 286; wait 1000; picture render_panel " + front.string() + "; "
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 238; wait 300; "
+             "clickat render_panel 610 238; wait 1000; picture render_panel " + front.string() + "; "
              + order_list_and_print_steps(list, pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
@@ -10271,13 +10298,13 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
     // at x 391 and 828, the systems along y 285.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frOstrelDoors1; wait 800; click frDornikDoors1/frDoors1/sbDoorMeasure; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 560 285; wait 200; moveto render_panel 610 285; wait 300; "
-             "clickat render_panel 610 285; " + confirm +
+             "moveto render_panel 432 237; wait 300; clickat render_panel 432 237; wait 300; "
+             "moveto render_panel 569 237; wait 200; moveto render_panel 610 237; wait 300; "
+             "clickat render_panel 610 237; " + confirm +
              "click frQuellinDoors1/frDoors1/sbDoorMeasure; wait 500; "
-             "moveto render_panel 825 285; wait 300; clickat render_panel 825 285; wait 300; "
-             "moveto render_panel 700 285; wait 200; moveto render_panel 650 285; wait 300; "
-             "clickat render_panel 650 285; " + confirm + "design; parts qrv_dornik_b_door; parts qrv_quellin_b_door; "
+             "moveto render_panel 788 237; wait 300; clickat render_panel 788 237; wait 300; "
+             "moveto render_panel 684 237; wait 200; moveto render_panel 643 237; wait 300; "
+             "clickat render_panel 643 237; " + confirm + "design; parts qrv_dornik_b_door; parts qrv_quellin_b_door; "
              "picture render_panel " + drawn_plan.string() + "; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
@@ -10308,7 +10335,7 @@ TEST_F(quorvane_program, ADesignHoldingDornikAndQuellinDoorsOpensDrawsAndPrintsI
     // Opened again: drawn, listed, printed and saved.
     script = "wait 2500; design; parts qrv_dornik_b_door; parts qrv_quellin_b_door; "
              "picture render_panel " + plan.string() + "; trigger aTopView; trigger aSetFrontView; "
-             "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; "
+             "moveto render_panel 610 238; wait 300; clickat render_panel 610 238; wait 1000; "
              "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
              "picture Form3D " + perspective.string() + "; key Escape; await none; "
              + order_list_and_print_steps(list, pdf) +
@@ -10468,16 +10495,16 @@ TEST_F(quorvane_program, ASelviSystemDrawnFromTheSelviTabTakesTheRoundGripIsPric
     const std::string grips = "owners qrv_selvi_grip_round; ";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frSelviDoors1; wait 800; click frSelviDoors1/frDoors1/sbDoorMeasure; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "moveto render_panel 432 237; wait 300; clickat render_panel 432 237; wait 300; "
+             "moveto render_panel 602 237; wait 200; moveto render_panel 788 237; wait 300; "
+             "clickat render_panel 788 237; await fSystemMeasure; wait 800; "
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1500; design; "
              "parts qrv_selvi_b_door; parts qrv_selvi_bottom_profile; picture render_panel " + plan.string() + "; "
-             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 286; wait 300; "
-             "clickat render_panel 610 286; wait 1000; " + grips +
+             "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 238; wait 300; "
+             "clickat render_panel 610 238; wait 1000; " + grips +
              "click frSelviDoors1/sbGrip; wait 500; popup; screen selvi_grip_menu; item miGripROund; wait 500; "
-             "moveto render_panel 420 300; wait 300; moveto render_panel 400 300; wait 500; ghost; "
-             "clickat render_panel 400 300; wait 800; " + grips + "rclickat render_panel 400 300; wait 500; "
+             "moveto render_panel 453 250; wait 300; moveto render_panel 437 250; wait 500; ghost; "
+             "clickat render_panel 437 250; wait 800; " + grips + "rclickat render_panel 437 250; wait 500; "
              "picture render_panel " + front.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; "
              "picture Form3D " + perspective.string() + "; key Escape; await none; "
              + order_list_and_print_steps(list, pdf) +
@@ -10492,7 +10519,7 @@ TEST_F(quorvane_program, ASelviSystemDrawnFromTheSelviTabTakesTheRoundGripIsPric
                           door, "Test hook: picture saved: " + plan.string(),
                           "Test hook: popup: miGripROund=Round grip | miGripInlayingCovered=Closed inlaid grip | "
                           "miGripInlayingNoCover=Open inlaid grip | miGripInlayingOpenRal=Open inlaying grip RAL",
-                          "Test hook: ghost: size 400,400,30", "Test hook: clickat render_panel 400 300",
+                          "Test hook: ghost: size 400,400,30", "Test hook: clickat render_panel 437 250",
                           "Test hook: picture saved: " + front.string(),
                           "Test hook: picture saved: " + perspective.string(), "Test hook: trigger miExportOrderlist",
                           "Print: job printed", "Test hook: trigger aSaveAs"}),
@@ -10622,12 +10649,12 @@ TEST_F(quorvane_program, ATovanBedPlacedGivenAHeadboardSavedOpenedAgainAndOrdere
     // The bed's corner 1000 mm from W4 and 504 mm from W1; dragged to 2600 mm
     // and 2584 mm: 1600 by 2080 mm asked, the steps give 16760 by 20760.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
-             "click frCatTovan1/sbBedTovan; wait 500; moveto render_panel 514 128; wait 300; "
-             "moveto render_panel 516 130; wait 300; clickat render_panel 516 130; wait 500; "
-             "moveto render_panel 700 380; wait 300; moveto render_panel 716 390; wait 300; "
-             "clickat render_panel 716 390; wait 1000; design; keys qrv_tovan_bed headboard_height; "
+             "click frCatTovan1/sbBedTovan; wait 500; moveto render_panel 531 108; wait 300; "
+             "moveto render_panel 532 109; wait 300; clickat render_panel 532 109; wait 500; "
+             "moveto render_panel 684 316; wait 300; moveto render_panel 698 324; wait 300; "
+             "clickat render_panel 698 324; wait 1000; design; keys qrv_tovan_bed headboard_height; "
              "picture render_panel " + placed.string() + "; "
-             "moveto render_panel 610 250; wait 300; rclickat render_panel 612 252; wait 800; "
+             "moveto render_panel 610 208; wait 300; rclickat render_panel 612 210; wait 800; "
              "item menu_qrv_tovan_bed; wait 800; item UICM_EXACTPOSITION; await fBedsMeasure; wait 800; "
              "click fBedsMeasure/cbxHeadboardHeight; key SelectAll; type 900; key Return; wait 500; "
              "shot tovan_bed_dialog; click fBedsMeasure/sbOK; await none; wait 800; design; "
@@ -10751,8 +10778,8 @@ TEST_F(quorvane_program, AGandorInteriorFromItsFrameTakesADrawerSetAShelfALightA
                               "count qrv_std_dust_brush; ";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "picture frCatGandor1 " + frame.string() + "; "
-             "click frCatGandor1/sbInteriorBackwallPrecise; wait 500; moveto render_panel 610 150; wait 300; "
-             "moveto render_panel 612 152; wait 300; clickat render_panel 612 152; await fInteriorMeasure; wait 800; "
+             "click frCatGandor1/sbInteriorBackwallPrecise; wait 500; moveto render_panel 610 126; wait 300; "
+             "moveto render_panel 612 127; wait 300; clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
              "shot gandor_measure; "
              "click fInteriorMeasure/eWidth; key SelectAll; type 2000; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
@@ -10928,7 +10955,7 @@ TEST_F(quorvane_program, TheGandorCustomFramePlacesA38MmInteriorAndItsBackWallCo
     const fs::path pdf = home / "gandor38_order.pdf";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "click frCatGandor2_custom/rb38mm; wait 300; click frCatGandor2_custom/sbInteriorBackwallPrecise; wait 500; "
-             "moveto render_panel 610 150; wait 300; moveto render_panel 612 152; wait 300; clickat render_panel 612 152; "
+             "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; clickat render_panel 612 127; "
              "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 2000; key Tab; "
              "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
@@ -10988,14 +11015,14 @@ TEST_F(quorvane_program, AFennBedPlacedOnRoundLegsSwitchedToSquareLegsAndOrdered
     const fs::path pdf = home / "fenn_bed_order.pdf";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "click frCatFenn1/sbBedFenn; wait 500; popup; item miRoundLegs; wait 500; "
-             "moveto render_panel 514 128; wait 300; moveto render_panel 516 130; wait 300; "
-             "clickat render_panel 516 130; wait 500; moveto render_panel 700 380; wait 300; "
-             "moveto render_panel 716 390; wait 300; clickat render_panel 716 390; wait 1000; "
+             "moveto render_panel 531 108; wait 300; moveto render_panel 532 109; wait 300; "
+             "clickat render_panel 532 109; wait 500; moveto render_panel 684 316; wait 300; "
+             "moveto render_panel 698 324; wait 300; clickat render_panel 698 324; wait 1000; "
              "design; keys qrv_fenn_bed leg_type; trigger aFrontView; wait 1000; picture render_panel " +
              front.string() + "; trigger aTopView; wait 800; picture render_panel " + plan.string() + "; "
-             "moveto render_panel 610 250; wait 300; rclickat render_panel 612 252; wait 800; "
+             "moveto render_panel 610 208; wait 300; rclickat render_panel 612 210; wait 800; "
              "item menu_qrv_fenn_bed; wait 500; item ODN_LEG_TYPE; wait 500; item ODN_SQUARE_LEGS; wait 800; "
-             "keys qrv_fenn_bed leg_type; moveto render_panel 610 250; wait 300; rclickat render_panel 612 252; "
+             "keys qrv_fenn_bed leg_type; moveto render_panel 610 208; wait 300; rclickat render_panel 612 210; "
              "wait 800; item menu_qrv_fenn_bed; wait 500; item UICM_EXACTPOSITION; await fBedsMeasure; wait 800; "
              "geometry fBedsMeasure/cbxHeadboardHeight; shot fenn_bed_dialog; click fBedsMeasure/sbOK; await none; "
              "wait 800; design; menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
@@ -11254,8 +11281,10 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     for (const fs::path& p : {plan, front, window_3d}) {
         ASSERT_TRUE(fs::exists(p)) << p;
     }
-    // The views frame the room 4000 mm wide over about 700 pixels: the run
-    // stands in the left third, from 500 to 1514 mm, against the back wall.
+    // The front view frames the room 4000 mm wide over 574 pixels (its height
+    // governs the fit: 6.97 mm a pixel, the inner faces of its walls at 323
+    // and 897): the run stands in the left third, from 500 to 1514 mm,
+    // against the back wall.
     const auto dark_columns = [](const QImage& image, int row, int from, int to) {
         std::vector<int> xs;
         for (int x = from; x < to && x < image.width(); ++x) {
@@ -11270,8 +11299,9 @@ TEST_F(quorvane_program, AKalderRunSavedFromCodeOpensIsDrawnAndListedWithItsPric
     const QImage front_view(QString::fromStdString(front.string()));
     ASSERT_FALSE(front_view.isNull());
     const int mid = front_view.height() / 2;
-    const int room_left = 270;
-    const int room_right = front_view.width() * 3 / 4;
+    // From 40 mm inside the left wall to 245 mm before the right one.
+    const int room_left = 329;
+    const int room_right = 862;
     const std::vector<int> posts = dark_columns(front_view, mid, room_left, room_right);
     EXPECT_GE(posts.size(), 6u) << "two edges of each of the three posts";
     for (int x : posts) {
@@ -11403,11 +11433,11 @@ TEST_F(quorvane_program, AKalderUprightsExactPositionAndTheRunsSizeEntriesWork)
     const fs::path saved = dir.path() / "kalder_moved_upright.xml";
     const std::string left = "click FormEditModuleSidePos/leLeftWidth; wait 300; key SelectAll; type ";
     // In the front view the middle post stands at x 436 ... 441 (kalder_front.png).
-    script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 438 240; wait 300; "
-             "rclickat render_panel 438 250; wait 800; popup; item menu_qrv_kalder_interior; wait 500; popup; "
+    script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 468 200; wait 300; "
+             "rclickat render_panel 468 208; wait 800; popup; item menu_qrv_kalder_interior; wait 500; popup; "
              "item UIGEN_CHANGE_DEPTH; await FormEditModuleDepths; wait 800; value FormEditModuleDepths/cbSize0; "
              "click FormEditModuleDepths/sbCancel; await none; wait 800; "
-             "moveto render_panel 438 240; wait 300; rclickat render_panel 438 250; wait 800; popup; "
+             "moveto render_panel 468 200; wait 300; rclickat render_panel 468 208; wait 800; popup; "
              "item menu_qrv_kalder_module_side; wait 500; popup; item UICM_EXACTPOSITION; "
              "await FormEditModuleSidePos; wait 800; value FormEditModuleSidePos/leLeftWidth; " +
              left + "400; key Return; wait 800; value FormEditModuleSidePos/leRightWidth; picture FormEditModuleSidePos " +
@@ -11454,11 +11484,11 @@ TEST_F(quorvane_program, TheKalderShelfAndUprightMenusChangeTheRunAndTheDesignKe
     const fs::path design = fixture_design("kalder_run_room.xml");
     // In the front view the shelf lies at y 359 between the first two posts (x 355 … 435), the
     // left post stands at x 351.
-    script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 395 355; wait 300; "
-             "rclickat render_panel 395 359; wait 800; popup; item menu_qrv_kalder_shelf; wait 500; "
+    script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 432 295; wait 300; "
+             "rclickat render_panel 432 298; wait 800; popup; item menu_qrv_kalder_shelf; wait 500; "
              "shot kalder_shelf_menu; popup; "
-             "item KALDER_GLASS_CLAMPS; wait 800; moveto render_panel 351 240; wait 300; "
-             "rclickat render_panel 351 250; wait 800; popup; item menu_qrv_kalder_module_side; wait 500; popup; "
+             "item KALDER_GLASS_CLAMPS; wait 800; moveto render_panel 396 200; wait 300; "
+             "rclickat render_panel 396 208; wait 800; popup; item menu_qrv_kalder_module_side; wait 500; popup; "
              "item KALDER_CONNECT_TYPE; wait 500; shot kalder_upright_menu; popup; item KALDER_CONNECT_FLOORWALL; "
              "wait 800; "
              "trigger aSave; wait 1500; trigger aExit; wait 500; dialog";
@@ -11556,9 +11586,9 @@ TEST_F(quorvane_program, EachOfferedSlidingDoorLineIsDrawnFromItsTabThroughItsWi
         script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
                  "showtab " + name + "; wait 800; click " + name + "/frDoors1/sbDoorMeasure; wait 500; " +
                  stage.variant +
-                 "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-                 "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-                 "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+                 "moveto render_panel 432 237; wait 300; clickat render_panel 432 237; wait 300; "
+                 "moveto render_panel 602 237; wait 200; moveto render_panel 788 237; wait 300; "
+                 "clickat render_panel 788 237; await fSystemMeasure; wait 800; "
                  "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; await none; wait 1500; design; "
                  "picture render_panel " + plan.string() + "; "
                  "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
@@ -11643,16 +11673,16 @@ TEST_F(quorvane_program, TheRundvikDoorFrameDrawsARundvikSystemAndItsRalColourAs
     }
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
              "showtab frOstrelDoors1; wait 800; click frRundvikDoors1/frDoors1/sbDoorMeasure; wait 500; "
-             "moveto render_panel 394 285; wait 300; clickat render_panel 394 285; wait 300; "
-             "moveto render_panel 600 285; wait 200; moveto render_panel 825 285; wait 300; "
-             "clickat render_panel 825 285; await fSystemMeasure; wait 800; "
+             "moveto render_panel 432 237; wait 300; clickat render_panel 432 237; wait 300; "
+             "moveto render_panel 602 237; wait 200; moveto render_panel 788 237; wait 300; "
+             "clickat render_panel 788 237; await fSystemMeasure; wait 800; "
              "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; await none; wait 1500; design; "
              "parts qrv_rundvik_b_door; picture render_panel " + plan.string() + "; "
              "choose frRundvikDoors1/lbColorGroup RAL colours; wait 500; "
              "click frRundvikDoors1/swatch_COL_RAL_CUSTOM; await fEditCustomColor; wait 500; "
              "type Sky blue; wait 300; picture fEditCustomColor " + dialog.string() + "; "
              "click fEditCustomColor/sbOK1; await none; wait 500; "
-             "moveto render_panel 450 285; wait 300; clickat render_panel 450 285; wait 800; "
+             "moveto render_panel 478 237; wait 300; clickat render_panel 478 237; wait 800; "
              "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
              "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
@@ -11727,11 +11757,11 @@ TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesA
     }
     script = "wait 2500; design; parts qrv_vantor_b_door; parts qrv_gandor_h_door; "
              "picture render_panel " + plan.string() + "; trigger aTopView; trigger aSetFrontView; "
-             "moveto render_panel 610 200; wait 300; clickat render_panel 610 200; wait 1000; "
+             "moveto render_panel 610 167; wait 300; clickat render_panel 610 167; wait 1000; "
              "picture render_panel " + front.string() + "; trigger aTopView; wait 800; "
              "showtab frOstrelDoors1; wait 500; showtab frOstrelDoors1/pnlColors; wait 500; "
-             "click frOstrelDoors1/swatch_COL_A001_ZWART; wait 500; moveto render_panel 580 64; wait 300; "
-             "clickat render_panel 580 64; wait 800; design; "
+             "click frOstrelDoors1/swatch_COL_A001_ZWART; wait 500; moveto render_panel 585 55; wait 300; "
+             "clickat render_panel 585 55; wait 800; design; "
              "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
              "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; await none; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + again.string() +
@@ -11872,14 +11902,14 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
              "showtab frCatRundvik1; wait 800; picture frCatKalder1 " + frame_picture.string() + "; " +
              kalder_run_from_frame_steps("picture modal " + measure.string() + "; ") + "picture render_panel " +
              empty.string() + "; "
-             "click frCatKalder1/sbCabShelf; wait 300; moveto render_panel 525 222; wait 300; " + place("530 225") +
-             "rclickat render_panel 530 225; wait 500; "
-             "click frCatKalder1/sbGlassShelf; wait 300; moveto render_panel 685 222; wait 300; " + place("690 225") +
-             "rclickat render_panel 690 225; wait 500; "
-             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel 525 88; wait 300; " + place("530 90") +
-             place("535 95") + "rclickat render_panel 535 95; wait 500; "
+             "click frCatKalder1/sbCabShelf; wait 300; moveto render_panel 540 185; wait 300; " + place("544 188") +
+             "rclickat render_panel 544 188; wait 500; "
+             "click frCatKalder1/sbGlassShelf; wait 300; moveto render_panel 672 185; wait 300; " + place("676 188") +
+             "rclickat render_panel 676 188; wait 500; "
+             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel 540 75; wait 300; " + place("544 76") +
+             place("548 80") + "rclickat render_panel 548 80; wait 500; "
              "click frCatKalder1/sbShoerackKalder; wait 300; popup; item miShoerackFront; wait 300; "
-             "moveto render_panel 685 465; wait 300; " + place("690 468") + "rclickat render_panel 690 468; wait 500; "
+             "moveto render_panel 672 386; wait 300; " + place("676 388") + "rclickat render_panel 676 388; wait 500; "
              "picture render_panel " + front.string() + "; "
              "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; " +
              print_order_steps(pdf) +
@@ -11976,8 +12006,8 @@ void expect_no_error_line(const std::vector<std::string>& log)
 }
 
 // The wall objects from their tab on the Pellam page, as a user places them
-// on the back wall W1 in the front view (about 5.57 mm a pixel: x 0 at pixel
-// 296, the floor at pixel 500; the typed values of the wall dialog fix the
+// on the back wall W1 in the front view (about 6.76 mm a pixel: x 0 at pixel
+// 351, the floor at pixel 415; the typed values of the wall dialog fix the
 // sizes and places the mouse only comes near): a standard wall panel
 // 800 x 2000 mm, 500 mm from the wall's left end; a floating drawer 600 mm
 // wide on it, 1000 mm up; a plateau on the floor beside it. The drawer's and
@@ -12000,24 +12030,24 @@ TEST_F(quorvane_program, WallObjectsFromTheirTabArePlacedOnTheWallMenuedPricedSa
     const std::string wall_dialog = "fMeasureObjectWall";
     script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatWall1; wait 800; picture frCatWall1 " + page.string() + "; trigger aFrontView; wait 1000; " +
-             wall_tab_clicks("sbWallPanelStd", 390, 490, 520, 150) + "await " + wall_dialog + "; wait 500; " +
+             wall_tab_clicks("sbWallPanelStd", 428, 407, 536, 126) + "await " + wall_dialog + "; wait 500; " +
              typed("fMeasureObjectWall", "eWidth", "800") + typed("fMeasureObjectWall", "eHeight", "2000") +
              typed("fMeasureObjectWall", "eDistLeft", "500") + typed("fMeasureObjectWall", "eDistFloor", "0") +
              "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
-             wall_tab_clicks("sbWallDrawer", 420, 320, 480, 300) + "await " + wall_dialog + "; wait 500; " +
+             wall_tab_clicks("sbWallDrawer", 453, 266, 503, 250) + "await " + wall_dialog + "; wait 500; " +
              typed("fMeasureObjectWall", "eWidth", "600") + typed("fMeasureObjectWall", "eDistLeft", "600") +
              typed("fMeasureObjectWall", "eDistFloor", "1000") +
              "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
-             "click frCatWall1/sbWallPlateau; wait 300; moveto render_panel 582 497; wait 300; moveto render_panel 580 495; "
-             "wait 300; clickat render_panel 580 495; await fInteriorMeasure; wait 500; " +
+             "click frCatWall1/sbWallPlateau; wait 300; moveto render_panel 587 412; wait 300; moveto render_panel 585 411; "
+             "wait 300; clickat render_panel 585 411; await fInteriorMeasure; wait 500; " +
              typed("fInteriorMeasure", "eWidth", "1000") + typed("fInteriorMeasure", "eDistLeft", "200") +
              typed("fInteriorMeasure", "eDistBack", "0") +
              "wait 300; click fInteriorMeasure/sbOK; await none; wait 800; trigger aNeutralMode; wait 300; design; "
              "picture render_panel " + scene.string() + "; "
              // The drawer's menu, then the plateau's.
-             "moveto render_panel 440 302; wait 300; rclickat render_panel 440 302; wait 800; popup; "
+             "moveto render_panel 470 251; wait 300; rclickat render_panel 470 251; wait 800; popup; "
              "item menu_qrv_wall_drawer; wait 500; popup; screen wall_tab_drawer_menu; closemenu; wait 300; closemenu; wait 300; "
-             "moveto render_panel 650 492; wait 300; rclickat render_panel 650 492; wait 800; popup; "
+             "moveto render_panel 643 408; wait 300; rclickat render_panel 643 408; wait 800; popup; "
              "item menu_qrv_wall_plateau; wait 500; popup; closemenu; wait 300; closemenu; wait 300; "
              "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
@@ -12093,20 +12123,20 @@ TEST_F(quorvane_program, APanelWithSidesTakesAnAddOnPanelAShelfWithBothSidesAndA
     const std::string ok = "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; ";
     script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
              "showtab frCatWall1; wait 800; trigger aFrontView; wait 1000; " +
-             wall_tab_clicks("sbWallPanelStdSides", 390, 490, 520, 150) + "await fMeasureObjectWall; wait 500; " +
+             wall_tab_clicks("sbWallPanelStdSides", 428, 407, 536, 126) + "await fMeasureObjectWall; wait 500; " +
              typed("fMeasureObjectWall", "eWidth", "800") + typed("fMeasureObjectWall", "eHeight", "2000") +
              typed("fMeasureObjectWall", "eDistLeft", "500") + typed("fMeasureObjectWall", "eDistFloor", "0") + ok +
-             wall_tab_clicks("sbWallAddonPanel", 410, 280, 470, 220) + "await fMeasureObjectWall; wait 500; " +
+             wall_tab_clicks("sbWallAddonPanel", 445, 233, 494, 184) + "await fMeasureObjectWall; wait 500; " +
              typed("fMeasureObjectWall", "eWidth", "400") + typed("fMeasureObjectWall", "eHeight", "400") +
              typed("fMeasureObjectWall", "eDistLeft", "600") + typed("fMeasureObjectWall", "eDistFloor", "1200") + ok +
-             wall_tab_clicks("sbWallShelfWithSideBoth", 410, 355, 490, 350) + "await fMeasureObjectWall; wait 500; " +
+             wall_tab_clicks("sbWallShelfWithSideBoth", 445, 295, 511, 291) + "await fMeasureObjectWall; wait 500; " +
              typed("fMeasureObjectWall", "eWidth", "500") + typed("fMeasureObjectWall", "eDistLeft", "600") +
              typed("fMeasureObjectWall", "eDistFloor", "800") + ok +
-             "click frCatWall1/sbWallSpot; wait 300; moveto render_panel 513 179; wait 300; moveto render_panel 511 177; "
-             "wait 300; clickat render_panel 511 177; await fMeasureObjectWall; wait 500; " +
+             "click frCatWall1/sbWallSpot; wait 300; moveto render_panel 530 150; wait 300; moveto render_panel 528 148; "
+             "wait 300; clickat render_panel 528 148; await fMeasureObjectWall; wait 500; " +
              typed("fMeasureObjectWall", "eDistLeft", "1200") + typed("fMeasureObjectWall", "eDistFloor", "1800") + ok +
              "trigger aNeutralMode; wait 300; design; picture render_panel " + scene.string() + "; "
-             "moveto render_panel 450 353; wait 300; rclickat render_panel 450 353; wait 800; popup; "
+             "moveto render_panel 478 293; wait 300; rclickat render_panel 478 293; wait 800; popup; "
              "item menu_qrv_wall_shelf; wait 500; popup; closemenu; wait 300; closemenu; wait 300; "
              "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; "
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
@@ -12178,9 +12208,9 @@ TEST_F(quorvane_program, AKalderDrawerBlockClickedUnderAShelfStandsInItsModuleWi
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "showtab frCatRundvik1; wait 800; " +
              kalder_run_from_frame_steps("") +
-             "click frCatKalder1/sbVariableDrawerBlock; wait 300; moveto render_panel 685 334; wait 300; "
-             "moveto render_panel 690 336; wait 300; clickat render_panel 690 336; wait 800; "
-             "rclickat render_panel 690 336; wait 500; status; "
+             "click frCatKalder1/sbVariableDrawerBlock; wait 300; moveto render_panel 672 278; wait 300; "
+             "moveto render_panel 676 279; wait 300; clickat render_panel 676 279; wait 800; "
+             "rclickat render_panel 676 279; wait 500; status; "
              "nested qrv_kalder_variable_size_drawerblock; nested qrv_grip_internal; nested qrv_grip_knob; "
              "nested qrv_kalder_shelf; "
              "picture render_panel " + front.string() + "; " +
@@ -12324,22 +12354,22 @@ TEST_F(quorvane_program, TwoKalderRunsPlacedFromTheFrameAtTheCornerAreJoinedFill
                "moveto render_panel " + at + "; wait 300; clickat render_panel " + at + "; wait 800; "
                "rclickat render_panel " + at + "; wait 500; ";
     };
-    // In the plan the corner stands at x 393 … 540, the back run's module at x 543 … 612,
-    // y 67 … 131, the left run's at x 393 … 458, y 220 … 290 (kalder_corner_plan.png). In the
-    // left run's front view its module spans x 560 … 660, shelves at y 127 and 192; in the back
-    // run's it spans x 560 … 660 too.
+    // In the plan the corner stands at x 431 … 552, the back run's module at x 555 … 612,
+    // y 57 … 110, the left run's at x 431 … 484, y 184 … 241 (kalder_corner_plan.png). In the
+    // left run's front view its module spans x 569 … 651, shelves at y 107 and 160; in the back
+    // run's it spans x 569 … 651 too.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "showtab frCatRundvik1; wait 800; click frCatKalder1/rb38mm; " +
-             kalder_run_clicked_steps("610 150", "612 152", "") + kalder_run_clicked_steps("378 330", "380 332", "") +
+             kalder_run_clicked_steps("610 126", "612 127", "") + kalder_run_clicked_steps("418 274", "420 276", "") +
              "status; design; nested qrv_kalder_corner_bottom_plate; picture render_panel " + plan.string() + "; " +
-             front_view_of_steps("425 250") + place_in_front("sbVariableDrawerBlock", "655 131") +
-             place_in_front("sbGlassShelf", "655 300") +
+             front_view_of_steps("457 208") + place_in_front("sbVariableDrawerBlock", "647 110") +
+             place_in_front("sbGlassShelf", "647 250") +
              "click frCatKalder1/sbShoerackKalder; wait 300; popup; item miShoerackFront; wait 300; " +
-             place_in_front("", "655 465") + "picture render_panel " + left_front.string() + "; " +
-             front_view_of_steps("578 100") + place_in_front("sbCabShelf", "610 225") +
-             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel 610 90; wait 300; "
-             "clickat render_panel 610 90; wait 800; moveto render_panel 612 95; wait 300; "
-             "clickat render_panel 612 95; wait 800; rclickat render_panel 612 95; wait 500; "
+             place_in_front("", "647 386") + "picture render_panel " + left_front.string() + "; " +
+             front_view_of_steps("584 84") + place_in_front("sbCabShelf", "610 188") +
+             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel 610 76; wait 300; "
+             "clickat render_panel 610 76; wait 800; moveto render_panel 612 80; wait 300; "
+             "clickat render_panel 612 80; wait 800; rclickat render_panel 612 80; wait 500; "
              "picture render_panel " + back_front.string() + "; "
              "nested qrv_kalder_variable_size_drawerblock; nested qrv_kalder_glass_shelf; "
              "nested qrv_kalder_shoerack_variable; nested qrv_kalder_rod; nested qrv_clothes_hanger; " +

@@ -41,9 +41,9 @@ extern const std::string square_room_steps;
 // "@<x> <y>" a pixel, or a point of a part, `catalogueruns::at`).
 struct door_spots
 {
-    pixel from{394, 285};
-    pixel to{825, 285};
-    pixel system{610, 286};
+    pixel from{432, 237};
+    pixel to{788, 237};
+    pixel system{610, 238};
     std::string part;
     std::string colour;
 };
@@ -55,22 +55,22 @@ std::string system_steps(const std::string& frame, const std::string& variant_it
 
 // Lumo Plus: a bottom-rolling system, a Lumo grip on the right half of the
 // first door, black on the second door.
-std::string lumo_plus_steps(const door_spots& spots = {.part = "@480 290", .colour = "@610 200"});
+std::string lumo_plus_steps(const door_spots& spots = {.part = "@503 241", .colour = "@610 167"});
 // Tarvel frameless: a single-sided system, a Tarvel divider clicked into the
 // first door, black on its upper segment.
-std::string tarvel_frameless_steps(const door_spots& spots = {.part = "@381 250", .colour = "@400 150"});
+std::string tarvel_frameless_steps(const door_spots& spots = {.part = "@421 208", .colour = "@437 126"});
 // Arlen: a system, the first door's left soft-close damper ticked in the
 // dialog the damper button opens on it, black on the second door.
-std::string arlen_steps(const door_spots& spots = {.part = "@400 300", .colour = "@610 200"});
+std::string arlen_steps(const door_spots& spots = {.part = "@437 250", .colour = "@610 167"});
 // Selvi: a system, the round grip from the grip menu on the first door,
 // black on the second door.
-std::string selvi_steps(const door_spots& spots = {.part = "@400 300", .colour = "@610 200"});
+std::string selvi_steps(const door_spots& spots = {.part = "@437 250", .colour = "@610 167"});
 // Panelling: an end side of 22 mm against the wall at `end_side` of the
 // plan, 2400 mm high as typed in the measuring dialog, a floor panel of
 // 22 mm at `floor_panel`, black dropped on the end side at `colour` (a
 // pixel "@<x> <y>" or a point of a part).
-std::string panelling_steps(pixel end_side = {610, 70}, pixel floor_panel = {500, 70},
-                            const std::string& colour = "@610 110");
+std::string panelling_steps(pixel end_side = {610, 60}, pixel floor_panel = {519, 60},
+                            const std::string& colour = "@610 93");
 // Accessories: the door accessories' dialog, two pivot pins typed in it.
 std::string accessories_steps();
 

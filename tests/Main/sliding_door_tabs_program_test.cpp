@@ -142,10 +142,17 @@ TEST_F(sliding_door_blende, TheBlendeButtonHangsABlendeOnATopHungRailAndTheOrder
     // The framed Tarvel system is the first from the left, its rail the first rail.
     const std::string place = "click " + f + "/sbBlende; wait 500; movein qrv_ceiling_rail#0 0.5 0.5 1.0; wait 300; "
                               "movein qrv_ceiling_rail#0 0.5 0.5 1.0; wait 500; ";
-    // In the plan the Dalent system's rail is the second from the left.
+    // In the plan the Dalent system's rail is the second from the left. The
+    // front-view tool is clicked on the framed system's room half (three
+    // quarters of its depth from the wall): where the pointer picks none of
+    // the system's lines, the tool shows the system from the side of its
+    // depth the pointer is on, and at the middle of its depth that side
+    // depended on the pixel's rounding (the pixel of the middle lay 2 mm
+    // behind it, at 398 mm from the wall, and the system was seen from
+    // behind the wall).
     const std::string script =
         "wait 2500; note opened; parts qrv_hanging_rail_blende; "
-        "trigger aSetFrontView; clickin qrv_system#0 0.5 0.5 0.5; wait 1500; shot front; "
+        "trigger aSetFrontView; clickin qrv_system#0 0.5 0.5 0.75; wait 1500; shot front; "
         "showtab " + f + "; wait 800; shot " + f + "; " + place + "shot over_rail; "
         "clickin qrv_ceiling_rail#0 0.5 0.5 1.0; wait 800; note placed; parts qrv_hanging_rail_blende; "
         "owners qrv_hanging_rail_blende; status; shot placed; "

@@ -54,7 +54,7 @@ TEST_F(told_texts, ARefusalNamesItsPartTheSectionBoxesDifferAndTheChargeIsShownO
     const run_result r =
         run("await layout; wait 1500; tab pcMainTabs 1; wait 800; showtab frCatRundvik1; wait 600; "
             "choose frCatRundvik1/lbAccessories #1; wait 300; click frCatRundvik1/sbVariableSizeSingleDrawer; "
-            "wait 300; moveto render_panel 300 400; wait 300; moveto render_panel 304 404; wait 800; feedback; "
+            "wait 300; moveto render_panel 354 332; wait 300; moveto render_panel 357 336; wait 800; feedback; "
             "screen refused; trigger aNeutralMode; wait 300; choose frCatRundvik1/lbAccessories #2; wait 500; "
             "productbuttons frCatRundvik1; menu miTools; wait 400; item miOptions; await fOptions; wait 300; "
             "texts options.txt; geometry fOptions/lblCurrentValue; geometry fOptions/eCurrentPercentage; shot options; "
@@ -138,8 +138,8 @@ TEST_F(told_texts, MatchingTheInteriorToTheDoorsSaysWhatToClickAndThatADesignWit
               "");
     const run_result doors =
         run("await layout; wait 1500; showtab frCatRundvik1; wait 600; trigger aTopView; trigger aSetFrontView; "
-            "moveto render_panel 610 286; wait 300; clickat render_panel 610 286; wait 1000; clearstatus; click " +
-                button + "; wait 500; status; moveto render_panel 610 120; wait 300; clickat render_panel 610 120; "
+            "moveto render_panel 610 238; wait 300; clickat render_panel 610 238; wait 1000; clearstatus; click " +
+                button + "; wait 500; status; moveto render_panel 610 101; wait 300; clickat render_panel 610 101; "
                          "wait 500; status; screen not_an_interior; trigger aNeutralMode; wait 300; status; " +
                 end_steps,
             copy_of("caravo_room.xml"));

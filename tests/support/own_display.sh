@@ -1,7 +1,7 @@
 #!/bin/sh
 # Runs the command on an X server of its own (Xvfb picks a free display and
 # names it on a pipe), so that no other test's window takes its keyboard focus.
-# ZEL_TEST_SCREEN sets its screen (default 1600x1200x24). The server does not
+# ZEL_TEST_SCREEN sets its screen (default 1366x768x24). The server does not
 # rebuild itself when its last client leaves (-noreset): it ends with the
 # command, and a program run that ended would otherwise make it compile its
 # keymap and load its OpenGL driver again just before it is stopped (41 ms of
@@ -10,7 +10,7 @@
 # OWN_DISPLAY_WM=1 adds a window manager (below).
 command -v Xvfb >/dev/null 2>&1 || exec "$@"
 dir=$(mktemp -d) || exit 125
-Xvfb -displayfd 5 -screen 0 "${ZEL_TEST_SCREEN:-1600x1200x24}" -nolisten tcp -noreset 5>"$dir/display" >/dev/null 2>&1 &
+Xvfb -displayfd 5 -screen 0 "${ZEL_TEST_SCREEN:-1366x768x24}" -nolisten tcp -noreset 5>"$dir/display" >/dev/null 2>&1 &
 server=$!
 tries=0
 while [ ! -s "$dir/display" ] && [ $tries -lt 200 ]; do
