@@ -234,7 +234,7 @@ void draw_faces(const indexedfaceset& faceset, unsigned program)
     }
 }
 
-void draw_faces_plain(const indexedfaceset& faceset)
+void set_plain_face_color(const indexedfaceset& faceset)
 {
     if (faceset.show_black_in_bw_mode()) {
         glColor3ub(0, 0, 0);
@@ -243,6 +243,11 @@ void draw_faces_plain(const indexedfaceset& faceset)
     } else {
         glColor3ub(255, 255, 255);
     }
+}
+
+void draw_faces_plain(const indexedfaceset& faceset)
+{
+    set_plain_face_color(faceset);
     draw_all_faces(faceset);
 }
 
@@ -299,6 +304,11 @@ void draw_lines_colored(const indexedfaceset& faceset, const graphics::color& co
 
 void determine_visible_edges(const indexedfaceset& faceset, const projector& proj)
 {
+    // A face set of line segments alone (most of a printed drawing's) has no
+    // half-edges to mark: the eye is not worked out for it.
+    if (faceset.m_edges.empty()) {
+        return;
+    }
     matrix<double, 4> modelview;
     glGetDoublev(GL_MODELVIEW_MATRIX, modelview.data());
     const camera eye(vector3<double>(0.0, 0.0, 0.0), vector3<double>(0.0, 0.0, -1.0));

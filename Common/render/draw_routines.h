@@ -16,6 +16,8 @@ void draw_faces(const indexedfaceset& faceset, unsigned program);
 // Black when the face set shows black in black-and-white mode, else light grey
 // when it is marked, else white.
 void draw_faces_plain(const indexedfaceset& faceset);
+// Makes that colour current, drawing nothing.
+void set_plain_face_color(const indexedfaceset& faceset);
 // Nothing for an edges-only face set.
 void draw_faces_colored(const indexedfaceset& faceset, unsigned red, unsigned green, unsigned blue);
 // The visible edges with the pen of the first face (nothing when it has style 5).

@@ -559,7 +559,14 @@ void opengl_renderer::draw_mesh(const indexedfaceset& faceset, bool transient)
     if (m_pick_culling && !transient && m_mode && outside_pick_region(faceset)) {
         return;
     }
-    if (m_view_culling && !transient && m_mode && outside_view(faceset)) {
+    glutil::mesh_cache& cache = glutil::get_mesh_cache();
+    const bool culling = m_view_culling && !transient && m_mode;
+    if (culling) {
+        // The face set's buffers are looked up once, for the culling and the drawing.
+        cache.use(faceset);
+    }
+    if (culling && outside_view(faceset)) {
+        cache.done();
         ++m_view_culled;
         // What the drawing would leave for the next one.
         if (faceset.get_backface_culling()) {
@@ -579,6 +586,7 @@ void opengl_renderer::draw_mesh(const indexedfaceset& faceset, bool transient)
         entry.root = m_root;
         entry.immediate = !glutil::scene_batches::batchable(faceset, m_batches->style());
         m_batches->add(entry);
+        cache.done();
         return;
     }
     if (faceset.get_backface_culling()) {
@@ -587,12 +595,12 @@ void opengl_renderer::draw_mesh(const indexedfaceset& faceset, bool transient)
         glDisable(GL_CULL_FACE);
     }
     if (!m_mode) {
+        cache.done();
         return;
     }
-    glutil::mesh_cache& cache = glutil::get_mesh_cache();
     if (transient) {
         cache.use_transient(faceset);
-    } else {
+    } else if (!culling) {
         cache.use(faceset);
     }
     m_mode->draw_faceset(faceset, m_draw_flags);

@@ -178,9 +178,14 @@ color_mode::~color_mode() = default;
 
 void color_mode::draw_faceset(const indexedfaceset& faceset, int flags)
 {
-    begin_offset_fill();
-    if (!hidden_fill(faceset, flags)) {
-        draw_faces(faceset, 0);
+    // Line segments alone fill nothing: the fill's states are not switched
+    // on and off again around them (each switch costs the driver a new
+    // set-up at the next draw).
+    if (faceset.num_faces() != 0) {
+        begin_offset_fill();
+        if (!hidden_fill(faceset, flags)) {
+            draw_faces(faceset, 0);
+        }
     }
     draw_edges_and_lines(faceset, flags, m_projector);
 }
@@ -233,15 +238,22 @@ black_and_white_mode::~black_and_white_mode() = default;
 
 void black_and_white_mode::draw_faceset(const indexedfaceset& faceset, int flags)
 {
-    begin_offset_fill();
+    // As in the colour mode, line segments alone switch no fill states; the
+    // fill's colour becomes current as it did.
+    const bool faces = faceset.num_faces() != 0;
+    if (faces) {
+        begin_offset_fill();
+    }
     if (!hidden_fill(faceset, flags)) {
         const bool textured =
             faceset.get_textured() && (graphics::get_pattern_repos().is_pattern(faceset.get_texture_id()) ||
                                        faceset.show_texture_in_bw_mode());
         if (textured) {
             draw_faces(faceset, 0);
-        } else {
+        } else if (faces) {
             draw_faces_plain(faceset);
+        } else {
+            set_plain_face_color(faceset);
         }
     }
     draw_edges_and_lines(faceset, flags, m_projector, &edge_color(), m_extra_width);
