@@ -620,6 +620,37 @@ TEST_F(ObjectSpace, ClearingDeletesEachObjectOnceWhenOneTakesAnotherAlong)
     EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{again});
 }
 
+// A copy of an object of the design (with a child) is an object of its own:
+// added, it is listed and mapped beside the original; taken out or deleted,
+// it leaves the original where it was.
+TEST_F(ObjectSpace, ACopyOfAnObjectOfTheDesignJoinsAndLeavesItOnItsOwn)
+{
+    auto* original = new test_part();
+    original->add_child_object(new test_part());
+    space->add_object(original);
+    const std::string original_id = original->get_id();
+    const std::string child_id = original->get_child_objects().front()->get_id();
+    for (const bool deleted : {false, true}) {
+        zel::object* copy = original->clone();
+        EXPECT_EQ(copy->get_object_space(), nullptr);
+        EXPECT_EQ(space->remove_object(copy), nullptr) << "a copy is not listed before it is added";
+        EXPECT_TRUE(space->add_object(copy));
+        EXPECT_EQ(space->get_toplevel_objects(), (std::vector<zel::object*>{original, copy}));
+        EXPECT_EQ(space->get_objects().size(), 4u);
+        EXPECT_EQ(space->find_object(copy->get_id()), copy);
+        if (deleted) {
+            delete copy;
+        } else {
+            EXPECT_EQ(space->remove_object(copy), copy);
+            delete copy;
+        }
+        EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{original}) << deleted;
+        EXPECT_EQ(space->get_objects().size(), 2u) << deleted;
+        EXPECT_EQ(space->find_object(original_id), original) << deleted;
+        EXPECT_EQ(space->find_object(child_id), original->get_child_objects().front()) << deleted;
+    }
+}
+
 // Moves its partner (a top-level object of the space) into another space as it goes.
 class moving_part : public test_part
 {
