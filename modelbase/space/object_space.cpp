@@ -472,20 +472,25 @@ std::vector<primitives::basic_object*> object_space::get_primitives(unsigned mas
 void object_space::delete_owned(std::vector<object*> victims)
 {
     ++m_deleting_owned;
+    // Everything doomed is marked before anything goes, so that what a dying
+    // object does to the others it links to spares those that die with it.
     std::vector<object*> doomed;
+    doomed.reserve(victims.size());
     for (object* o : victims) {
         detail::space_place place = detail::place_in_space(*o);
         if (owns(o) && place.has(detail::space_place::in_list)) {
             place.set(detail::space_place::in_list, false);
             doomed.push_back(o);
+            o->mark_for_delete(true);
         }
     }
     trees_changed();
-    std::erase_if(m_owned, [](object* o) { return !detail::place_in_space(*o).has(detail::space_place::in_list); });
-    // Everything doomed is marked before anything goes, so that what a dying
-    // object does to the others it links to spares those that die with it.
-    for (object* o : doomed) {
-        o->mark_for_delete(true);
+    // Each doomed object is one of the list's (once): all of them, or those no longer in it.
+    if (doomed.size() == m_owned.size()) {
+        m_owned.clear();
+    } else {
+        std::erase_if(m_owned,
+                      [](object* o) { return !detail::place_in_space(*o).has(detail::space_place::in_list); });
     }
     const bool was_clearing = m_clearing;
     m_clearing = true;
