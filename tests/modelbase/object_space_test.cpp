@@ -735,4 +735,40 @@ TEST_F(ObjectSpace, PrimitivesOfTheWholeDesignAndOfTheRoom)
     EXPECT_EQ(space->get_primitives(22).size(), 12u);
 }
 
+
+// An object of one design added to another moves there: the first no longer
+// lists, maps or owns it, the second does (it takes it out and deletes it
+// with its own), whether it is owned or a helper and wherever it stands.
+TEST_F(ObjectSpace, AnObjectAddedToAnotherDesignMovesThereWhole)
+{
+    zel::object_space other(nullptr);
+    auto* before = new test_part();
+    auto* moving = new test_part();
+    auto* after = new test_part();
+    for (zel::object* o : std::vector<zel::object*>{before, moving, after}) {
+        space->add_object(o);
+    }
+    const std::string id = moving->get_id();
+    ASSERT_TRUE(other.add_object(moving));
+    EXPECT_EQ(space->get_toplevel_objects(), (std::vector<zel::object*>{before, after}));
+    EXPECT_EQ(space->find_object(id), nullptr);
+    EXPECT_EQ(space->get_objects().size(), 2u);
+    EXPECT_EQ(other.get_toplevel_objects(), std::vector<zel::object*>{moving});
+    EXPECT_EQ(other.find_object(moving->get_id()), moving);
+    EXPECT_EQ(space->remove_object(moving), nullptr) << "no longer the first design's";
+    // Back and forth: each time the design it went to holds it whole.
+    ASSERT_TRUE(space->add_object(moving));
+    EXPECT_TRUE(other.get_toplevel_objects().empty());
+    EXPECT_TRUE(other.get_objects().empty());
+    EXPECT_EQ(space->get_toplevel_objects(), (std::vector<zel::object*>{before, after, moving}));
+    ASSERT_TRUE(other.add_object(moving));
+    EXPECT_EQ(other.remove_object(moving), moving) << "the design it moved to takes it out";
+    EXPECT_TRUE(other.get_objects().empty());
+    ASSERT_TRUE(other.add_object(moving));
+    other.clear();
+    EXPECT_TRUE(other.get_objects().empty());
+    EXPECT_EQ(space->get_toplevel_objects(), (std::vector<zel::object*>{before, after}));
+    EXPECT_EQ(space->get_objects().size(), 2u);
+}
+
 } // namespace modelbase_object_space_test
