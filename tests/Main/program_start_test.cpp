@@ -167,6 +167,7 @@ TEST_F(program_start, TheStandardShaderProgramIsBuiltAheadOnAWorkerThread)
     for (const std::string& line : r.log) {
         EXPECT_NE(line.rfind("[1]", 0), 0u) << line;
     }
+    EXPECT_FALSE(logged(r, "OpenGL entry points read ahead on a worker thread")) << "the program's worker reads them";
 }
 
 // With the shader options off (the shipped settings) the first picture draws
@@ -191,6 +192,12 @@ TEST_F(program_start, WithTheShaderOptionsOffTheStandardProgramIsBuiltWhenThe3DW
               "");
     EXPECT_FALSE(logged(r, "std_shader built on a worker thread"));
     EXPECT_FALSE(logged(r, "Test hook: no ")) << "every widget of the script was there";
+    // The OpenGL entry points were read on a worker while the window was
+    // built, and the views' context found them read.
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] Main window: create",
+                                                  "[4] OpenGL entry points read ahead on a worker thread",
+                                                  "[4] Main window shown after"}),
+              "");
 }
 
 // What the start reads on workers beside the window (the catalogue's texts
