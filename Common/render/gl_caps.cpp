@@ -46,8 +46,8 @@ bool read_glew_entry_points(bool tell_failure)
     const GLenum err = glewInit();
     if (err != GLEW_OK) {
         if (tell_failure) {
-            get_debug().log(DEBUG_ERROR, std::string("glewInit failed: ") +
-                                             reinterpret_cast<const char*>(glewGetErrorString(err)));
+            get_debug().log(DEBUG_ERROR,
+                            std::string("glewInit failed: ") + reinterpret_cast<const char*>(glewGetErrorString(err)));
         }
         return false;
     }
@@ -63,7 +63,8 @@ bool check_entry_points_read_ahead(glew_read_state& s)
         return true; // no context current: checked at the next call
     }
     s.read_ahead_unchecked = false;
-    if (version == s.version && context_gl_string(GL_VENDOR) == s.vendor && context_gl_string(GL_RENDERER) == s.renderer) {
+    if (version == s.version && context_gl_string(GL_VENDOR) == s.vendor &&
+        context_gl_string(GL_RENDERER) == s.renderer) {
         get_debug().log(DEBUG_TRACE, "OpenGL entry points read ahead on a worker thread");
         return true;
     }

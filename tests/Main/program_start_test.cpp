@@ -288,6 +288,35 @@ TEST_F(program_start, TheColoursTexturesReadWhenFirstDrawnShowInThePlan)
     EXPECT_GT(wood.size(), 20u) << "shades of the wooden fronts";
 }
 
+// The decoration page is hidden at the start, and its colour groups' swatches
+// are made when their place first shows: the patterns' first group (the
+// seed's UI_CG_DEFAULT) and, once the user turns to the RAL groups, the first
+// of them (UI_CG_RAL1000) show their swatches, and one takes a click.
+TEST_F(program_start, TheDecorationPagesColourGroupsShowTheirSwatchesWhenFirstShown)
+{
+    with_test_plugin = false;
+    environment = own_runtime_folder();
+    run("", 0); // the first start: the shipped settings and databases
+    // Catalogue frames have panels of the same names: the paths name the main window's.
+    environment += " ZEL2_TEST_SCRIPT='await TfRoomHeight; key Return; await none; shownbuttons tsRalColors/pnlColors; "
+                   "showtab tsPatterns; shownbuttons tsPatterns/pnlMaterials; showtab tsGenericColors; "
+                   "clickat rbRal 7 10; shownbuttons tsRalColors/pnlColors; "
+                   "click tsRalColors/pnlColors/swatch_GEN_RAL_1023; trigger aExit'";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(shelltest::missing_in_order(
+                  r.log, {"[4] Test hook: shown buttons tsRalColors/pnlColors:", "[4] Test hook: showtab tsPatterns",
+                          "[4] Test hook: shown buttons tsPatterns/pnlMaterials: swatch_GEN_MAT_NONE",
+                          "[4] Test hook: shown buttons tsRalColors/pnlColors: swatch_GEN_RAL_1013 "
+                          "swatch_GEN_RAL_1015 swatch_GEN_RAL_1023",
+                          "[4] Test hook: click tsRalColors/pnlColors/swatch_GEN_RAL_1023"}),
+              "");
+    EXPECT_FALSE(logged(r, "Test hook: no ")) << "every widget of the script was there";
+    for (const std::string& line : r.log) {
+        EXPECT_NE(line.rfind("[1]", 0), 0u) << line;
+    }
+}
+
 // The chosen collection's library is loaded on a worker thread while the
 // window is built: the activation takes it as loaded; a print run, which
 // shows no window, loads it when it activates the collection.
