@@ -6,6 +6,7 @@
 // Event handlers run inside the command guard (modelbase/ui/command_guard.h);
 // a failure that still reaches main() is logged and shown, and the design's
 // undo snapshots stay for the next start to recover.
+#include "Common/render/entry_points_ahead.h"
 #include "Common/render/gl_context.h"
 #include "Common/render/main_view_resources.h"
 #include "Common/render/shader_programs.h"
@@ -94,7 +95,11 @@ public:
 struct programs_built_ahead_dropped
 {
     programs_built_ahead_dropped() = default;
-    ~programs_built_ahead_dropped() { glutil::drop_programs_built_ahead(); }
+    ~programs_built_ahead_dropped()
+    {
+        glutil::drop_programs_built_ahead();
+        glutil::wait_for_entry_points_ahead();
+    }
     programs_built_ahead_dropped(const programs_built_ahead_dropped&) = delete;
     programs_built_ahead_dropped& operator=(const programs_built_ahead_dropped&) = delete;
 };
@@ -224,10 +229,17 @@ int main(int argc, char** argv)
     // With the shader options on, the standard shader program, which draws the
     // first picture and whose success decides the options when the
     // collection's view resources are loaded, is built meanwhile; with them
-    // off it is built when a view first asks for it.
+    // off it is built when a view first asks for it, and the OpenGL entry
+    // points, which the views' capability check reads first, are read on a
+    // worker in a context of its own meanwhile (the worker that builds the
+    // program reads them first as well).
     if (!batch && shader_options_requested(locations, arguments)) {
         glutil::build_program_ahead(locations.data_folder / "Shaders", "lighting.vert", "lighting.frag",
                                     "std_shader");
+    } else if (!batch) {
+        if (auto* x11 = application.nativeInterface<QNativeInterface::QX11Application>()) {
+            glutil::read_entry_points_ahead(x11->display());
+        }
     }
     const programs_built_ahead_dropped ahead_dropped;
 

@@ -16,23 +16,89 @@ gl_caps& program_caps()
     static gl_caps caps;
     return caps;
 }
+
+// GLEW's state is the process's: one read serves every context of the same
+// driver, display and profile.
+struct glew_read_state
+{
+    std::mutex lock; // a worker building a program ahead may be the first
+    bool done = false;
+    // Read in a worker's context of its own: the strings of that context, until
+    // a context of the program's own was found to give the same.
+    bool read_ahead_unchecked = false;
+    std::string vendor, renderer, version;
+};
+
+glew_read_state& program_glew_state()
+{
+    static glew_read_state state;
+    return state;
+}
+
+std::string context_gl_string(GLenum name)
+{
+    const auto* text = reinterpret_cast<const char*>(glGetString(name));
+    return text ? text : "";
+}
+
+bool read_glew_entry_points(bool tell_failure)
+{
+    const GLenum err = glewInit();
+    if (err != GLEW_OK) {
+        if (tell_failure) {
+            get_debug().log(DEBUG_ERROR,
+                            std::string("glewInit failed: ") + reinterpret_cast<const char*>(glewGetErrorString(err)));
+        }
+        return false;
+    }
+    return true;
+}
+
+// The first current context after a read ahead: the same driver and version
+// keep what was read, another reads them again in this context.
+bool check_entry_points_read_ahead(glew_read_state& s)
+{
+    const std::string version = context_gl_string(GL_VERSION);
+    if (version.empty()) {
+        return true; // no context current: checked at the next call
+    }
+    s.read_ahead_unchecked = false;
+    if (version == s.version && context_gl_string(GL_VENDOR) == s.vendor &&
+        context_gl_string(GL_RENDERER) == s.renderer) {
+        get_debug().log(DEBUG_TRACE, "OpenGL entry points read ahead on a worker thread");
+        return true;
+    }
+    get_debug().log(DEBUG_TRACE, "OpenGL entry points read ahead in a context of another driver or version (" +
+                                     s.version + "): read again");
+    s.done = read_glew_entry_points(true);
+    return s.done;
+}
+
 } // namespace
 
 bool init_glew()
 {
-    // A worker thread building a program ahead may be the first.
-    static std::mutex lock;
-    static bool done = false;
-    const std::lock_guard<std::mutex> held(lock);
-    if (!done) {
-        const GLenum err = glewInit();
-        if (err != GLEW_OK) {
-            get_debug().log(DEBUG_ERROR, std::string("glewInit failed: ") +
-                                     reinterpret_cast<const char*>(glewGetErrorString(err)));
-            return false;
-        }
-        done = true;
+    glew_read_state& s = program_glew_state();
+    const std::lock_guard<std::mutex> held(s.lock);
+    if (s.done) {
+        return !s.read_ahead_unchecked || check_entry_points_read_ahead(s);
     }
+    s.done = read_glew_entry_points(true);
+    return s.done;
+}
+
+bool init_glew_ahead()
+{
+    glew_read_state& s = program_glew_state();
+    const std::lock_guard<std::mutex> held(s.lock);
+    if (s.done || !read_glew_entry_points(false)) {
+        return false;
+    }
+    s.vendor = context_gl_string(GL_VENDOR);
+    s.renderer = context_gl_string(GL_RENDERER);
+    s.version = context_gl_string(GL_VERSION);
+    s.done = true;
+    s.read_ahead_unchecked = true;
     return true;
 }
 

@@ -24,6 +24,13 @@ struct gl_extension_flags
 // after a success later calls do nothing, after a failure they try again.
 bool init_glew();
 
+// On a worker with a context of its own current: initialises GLEW unless done,
+// and tells nothing when it fails (the first user's own read tells it). The
+// first `init_glew` in another context keeps what was read when that context
+// gives the same vendor, renderer and version strings, and reads again
+// otherwise. True when this call read them.
+bool init_glew_ahead();
+
 // The capabilities that the flags give; shaders need both shader extensions.
 gl_caps caps_from_flags(const gl_extension_flags& flags);
 

@@ -29,6 +29,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // Any mouse button on the colour frame's preview starts the custom-colour tool.
@@ -49,6 +52,35 @@ protected:
 
 private:
     std::function<void()> m_pressed;
+};
+
+// Runs the action at the watched widget's next show, once, then goes: the
+// colour groups' swatch panels of the decoration page, hidden at the start,
+// are built when their place first shows.
+class at_first_show : public QObject
+{
+public:
+    at_first_show(QWidget* watched, std::function<void()> action) : QObject(watched), m_action(std::move(action))
+    {
+        setObjectName(QStringLiteral("zel2_build_at_first_show"));
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parent() && event->type() == QEvent::Show) {
+            watched->removeEventFilter(this);
+            const std::function<void()> action = std::move(m_action);
+            setObjectName(QString()); // a filling after this show waits anew
+            deleteLater();
+            zel::ui::run_guarded("colour group panel", action);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_action;
 };
 
 QWidget* colour_box(QWidget* parent, const char* name, const graphics::color& colour)
@@ -218,7 +250,24 @@ void TfMain::fill_color_group_list(QListWidget* list, TColorPanel*& slot, bool m
         list->addItem(item);
     }
     list->setCurrentRow(0);
-    show_selected_color_group(list, slot, materials, pick, parent);
+    if (parent->isVisible()) {
+        show_selected_color_group(list, slot, materials, pick, parent);
+        return;
+    }
+    // Hidden (the decoration page at the start): the swatches of the chosen
+    // group are made when the panel's place first shows, not in the way of
+    // the window's first picture; a panel made before (in the texts of a
+    // language left since) goes now.
+    delete slot;
+    slot = nullptr;
+    if (parent->findChild<QObject*>(QStringLiteral("zel2_build_at_first_show"), Qt::FindDirectChildrenOnly)) {
+        return;
+    }
+    new at_first_show(parent, [this, list, &slot, materials, pick, parent] {
+        if (!slot) {
+            show_selected_color_group(list, slot, materials, pick, parent);
+        }
+    });
 }
 
 void TfMain::show_selected_color_group(QListWidget* list, TColorPanel*& slot, bool materials,

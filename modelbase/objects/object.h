@@ -15,6 +15,7 @@
 #include "modelbase/colors/object_color.h"
 #include "modelbase/evaluatable.h"
 #include "modelbase/objects/messages.h"
+#include "modelbase/objects/space_hooks.h"
 #include "util/refcount_ptr.h"
 
 #include <cstdint>
@@ -403,6 +404,8 @@ protected:
 private:
     friend class messaging_object;
     friend class object_reader;
+    friend detail::space_place detail::place_in_space(object& o);
+    friend std::uint8_t detail::place_flags(const object& o);
 
     void attach_child(object* child);
     void detach_child(object* child);
@@ -426,6 +429,9 @@ private:
     bool m_marked_for_delete = false;
     bool m_being_destroyed = false;
     bool m_reading = false;
+    // The space's record of this object (see detail::space_place); a copy starts without one.
+    std::uint8_t m_space_flags = 0;
+    detail::object_map_entry m_space_entry{};
 
     vector3<int> m_position;
     double m_rotation = 0.0;

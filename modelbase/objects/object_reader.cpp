@@ -220,6 +220,13 @@ bool object_reader::note_id(const object& o)
 
 void object_reader::run_on_xml_read(object& o)
 {
+    // A child's pass may take its siblings away: each later one runs while it
+    // is still a child. A lone child has no sibling before it (no copy).
+    if (o.get_child_objects().size() == 1) {
+        run_on_xml_read(*o.get_child_objects().front());
+        o.on_xml_read(m_application, m_collection);
+        return;
+    }
     const std::vector<object*> children = o.get_child_objects();
     for (object* child : children) {
         const auto& now = o.get_child_objects();

@@ -2,6 +2,7 @@
 // the object map, the wall map and the ids (modelbase/space/object_space.h).
 #include "modelbase/objects/space_hooks.h"
 
+#include "modelbase/objects/object.h"
 #include "modelbase/space/object_space.h"
 
 namespace zel::detail {
@@ -40,6 +41,16 @@ std::string object_id_changed(object_space& space, object& o, const std::string&
 void object_changed(object_space& space, object& o, bool geometry)
 {
     space.object_changed(o, geometry);
+}
+
+space_place place_in_space(object& o)
+{
+    return {o.m_space_entry, o.m_space_flags};
+}
+
+std::uint8_t place_flags(const object& o)
+{
+    return o.m_space_flags;
 }
 
 bool object_inside_room(const object_space& space, const sized_object& o, bool strict)

@@ -3,6 +3,8 @@
 // map up to date and its ids unique.
 #pragma once
 
+#include <cstdint>
+#include <map>
 #include <string>
 
 namespace zel {
@@ -12,6 +14,31 @@ class object_space;
 class sized_object;
 
 namespace detail {
+
+// What the space it belongs to keeps in each object, so that the space finds
+// the object's places in its own tables without searching them: the object's
+// entry in the object map, and how the space lists it (the flags below).
+using object_map_entry = std::map<std::string, object*>::iterator;
+struct space_place
+{
+    enum : std::uint8_t
+    {
+        in_map = 1,         // entry is the object's entry in the space's object map
+        listed = 2,         // one of the space's top-level objects (owned or a helper)
+        owned = 4,          // listed, and owned by the space
+        in_list = 8,        // listed, and still standing in its list
+        wall_obstacle = 16, // among the space's wall obstacles
+    };
+    object_map_entry& entry;
+    std::uint8_t& flags;
+
+    bool has(std::uint8_t f) const { return (flags & f) != 0; }
+    void set(std::uint8_t f, bool on) { flags = on ? std::uint8_t(flags | f) : std::uint8_t(flags & ~f); }
+};
+
+// The object's place record, kept by the space the object belongs to.
+space_place place_in_space(object& o);
+std::uint8_t place_flags(const object& o);
 
 // The object (with its whole state) joins the space; answers the id the
 // object is to carry there (its own, or a fresh one when another object of

@@ -43,9 +43,7 @@ object_space::~object_space()
     delete_owned(m_owned);
     const std::vector<object*> helpers = std::exchange(m_helpers, {});
     for (object* o : helpers) {
-        if (const auto it = m_listed.find(o); it != m_listed.end()) {
-            it->second.in_list = false;
-        }
+        detail::place_in_space(*o).set(detail::space_place::in_list, false);
     }
     for (object* o : helpers) {
         o->set_object_space(nullptr);
@@ -77,13 +75,29 @@ void object_space::request_revert(object* o)
 
 // ---- Membership ----
 
+namespace {
+
+// The entry of the id in a map ordered by id, or its end: an id outside the
+// range of its keys needs no search (a design's walls and its other objects
+// mostly carry ids of different ranges).
+template <typename Map>
+typename Map::const_iterator find_in_range(const Map& map, const std::string& id)
+{
+    if (map.empty() || id < map.begin()->first || map.rbegin()->first < id) {
+        return map.end();
+    }
+    return map.find(id);
+}
+
+} // namespace
+
 bool object_space::id_taken(const std::string& id, const object* o) const
 {
-    auto it = m_objects.find(id);
+    auto it = find_in_range(m_objects, id);
     if (it != m_objects.end() && it->second != o) {
         return true;
     }
-    auto w = m_walls.find(id);
+    auto w = find_in_range(m_walls, id);
     return w != m_walls.end() && w->second != o;
 }
 
@@ -135,18 +149,23 @@ std::string object_space::object_entering(object& o)
     const std::string& wanted = o.get_id();
     std::string id;
     bool taken = false;
-    if (wanted.empty() || m_walls.count(wanted) != 0) {
+    detail::space_place place = detail::place_in_space(o);
+    if (wanted.empty() || find_in_range(m_walls, wanted) != m_walls.end()) {
         taken = true;
     } else if (const auto at = place_object_entry(wanted, o, taken); !taken) {
         m_last_entered = at; // the object keeps its id: none is answered
+        place.entry = at;
+        place.set(detail::space_place::in_map, true);
     }
     if (taken) {
         id = unique_id(o, wanted);
         forget_object_entries();
-        m_objects[id] = &o;
+        place.entry = m_objects.emplace(id, &o).first;
+        place.set(detail::space_place::in_map, true);
     }
     if (dynamic_cast<const wall_obstacle*>(&o)) {
         m_wall_obstacles.insert(&o);
+        place.set(detail::space_place::wall_obstacle, true);
     }
     announce(o, MSG_ID_OBJECT_ADD);
     return id;
@@ -176,13 +195,12 @@ void object_space::erase_object_entry(object_map::iterator it)
     if (it == m_last_entered) {
         m_last_entered = m_objects.end();
     }
-    m_after_left = m_objects.erase(it);
+    m_objects.erase(it);
 }
 
 void object_space::forget_object_entries()
 {
     m_last_entered = m_objects.end();
-    m_after_left = m_objects.end();
 }
 
 void object_space::object_destroying(object&)
@@ -219,19 +237,19 @@ void object_space::object_leaving(object& o)
         }
     }
     bool was_wall = false;
-    m_wall_obstacles.erase(&o);
-    // The entry after the one taken out last is mostly the next to go.
-    auto it = m_after_left != m_objects.end() && m_after_left->second == &o ? m_after_left
-                                                                             : m_objects.find(o.get_id());
-    if (it != m_objects.end() && it->second == &o) {
-        erase_object_entry(it);
-    } else if (auto w = m_walls.find(o.get_id()); w != m_walls.end() && w->second == &o) {
+    detail::space_place place = detail::place_in_space(o);
+    if (place.has(detail::space_place::wall_obstacle)) {
+        m_wall_obstacles.erase(&o);
+        place.set(detail::space_place::wall_obstacle, false);
+    }
+    if (place.has(detail::space_place::in_map)) {
+        place.set(detail::space_place::in_map, false);
+        erase_object_entry(place.entry);
+    } else if (auto w = find_in_range(m_walls, o.get_id()); w != m_walls.end() && w->second == &o) {
         m_walls.erase(w);
         was_wall = true;
     } else {
-        // The id changed without notice: find the object by its address.
-        forget_object_entries();
-        std::erase_if(m_objects, [&](const auto& entry) { return entry.second == &o; });
+        // The id changed without notice: find the wall by its address.
         const std::size_t before = m_walls.size();
         std::erase_if(m_walls, [&](const auto& entry) { return static_cast<object*>(entry.second) == &o; });
         was_wall = m_walls.size() != before;
@@ -259,25 +277,32 @@ void object_space::object_parented(object& o)
     unlist(o);
 }
 
-void object_space::unlist(const object& o)
+void object_space::unlist(object& o)
 {
-    const auto it = m_listed.find(&o);
-    if (it == m_listed.end()) {
+    detail::space_place place = detail::place_in_space(o);
+    if (!place.has(detail::space_place::listed)) {
         return;
     }
     trees_changed();
-    const listing where = it->second;
-    m_listed.erase(it);
-    if (where.in_list) {
-        std::vector<object*>& list = where.owned ? m_owned : m_helpers;
+    const bool owned = place.has(detail::space_place::owned);
+    const bool in_list = place.has(detail::space_place::in_list);
+    place.set(detail::space_place::listed | detail::space_place::owned | detail::space_place::in_list, false);
+    if (in_list) {
+        std::vector<object*>& list = owned ? m_owned : m_helpers;
         list.erase(std::find(list.begin(), list.end(), &o));
+    } else if (owned && m_deleting_owned > 0) {
+        m_gone_early.insert(&o);
     }
+}
+
+bool object_space::lists(const object* o) const
+{
+    return o && o->get_object_space() == this && (detail::place_flags(*o) & detail::space_place::listed) != 0;
 }
 
 bool object_space::owns(const object* o) const
 {
-    const auto it = m_listed.find(o);
-    return it != m_listed.end() && it->second.owned;
+    return lists(o) && (detail::place_flags(*o) & detail::space_place::owned) != 0;
 }
 
 std::string object_space::object_renamed(object& o, const std::string& old_id)
@@ -285,19 +310,22 @@ std::string object_space::object_renamed(object& o, const std::string& old_id)
     // The walls are searched in the order of their ids.
     trees_changed();
     auto* w = dynamic_cast<wall*>(&o);
+    detail::space_place place = detail::place_in_space(o);
     if (w) {
         if (auto it = m_walls.find(old_id); it != m_walls.end() && it->second == w) {
             m_walls.erase(it);
         }
-    } else if (auto it = m_objects.find(old_id); it != m_objects.end() && it->second == &o) {
-        erase_object_entry(it);
+    } else if (place.has(detail::space_place::in_map)) {
+        place.set(detail::space_place::in_map, false);
+        erase_object_entry(place.entry);
     }
     const std::string id = unique_id(o, o.get_id());
     if (w) {
         m_walls[id] = w;
     } else {
         forget_object_entries();
-        m_objects[id] = &o;
+        place.entry = m_objects.emplace(id, &o).first;
+        place.set(detail::space_place::in_map, true);
     }
     return id;
 }
@@ -319,7 +347,7 @@ bool object_space::add_object(object* o)
     if (!o) {
         return false;
     }
-    if (m_listed.count(o) != 0) {
+    if (lists(o)) {
         return true;
     }
     if (object* parent = o->get_parent()) {
@@ -331,14 +359,16 @@ bool object_space::add_object(object* o)
     const bool owned = o->is_physical_object();
     trees_changed();
     (owned ? m_owned : m_helpers).push_back(o);
-    m_listed.emplace(o, listing{owned, true});
+    detail::place_in_space(*o).set(detail::space_place::listed | detail::space_place::in_list, true);
+    detail::place_in_space(*o).set(detail::space_place::owned, owned);
+    m_gone_early.erase(o);
     o->set_object_space(this);
     return true;
 }
 
 object* object_space::remove_object(object* o)
 {
-    if (!o || m_listed.count(o) == 0) {
+    if (!lists(o)) {
         return nullptr;
     }
     unlist(*o);
@@ -441,30 +471,37 @@ std::vector<primitives::basic_object*> object_space::get_primitives(unsigned mas
 // unless an earlier one's deletion took it away (deleted or moved) already.
 void object_space::delete_owned(std::vector<object*> victims)
 {
+    ++m_deleting_owned;
+    // Everything doomed is marked before anything goes, so that what a dying
+    // object does to the others it links to spares those that die with it.
     std::vector<object*> doomed;
+    doomed.reserve(victims.size());
     for (object* o : victims) {
-        const auto it = m_listed.find(o);
-        if (it != m_listed.end() && it->second.owned && it->second.in_list) {
-            it->second.in_list = false;
+        detail::space_place place = detail::place_in_space(*o);
+        if (owns(o) && place.has(detail::space_place::in_list)) {
+            place.set(detail::space_place::in_list, false);
             doomed.push_back(o);
+            o->mark_for_delete(true);
         }
     }
     trees_changed();
-    std::erase_if(m_owned, [this](const object* o) {
-        const auto it = m_listed.find(o);
-        return it == m_listed.end() || !it->second.in_list;
-    });
-    // Everything doomed is marked before anything goes, so that what a dying
-    // object does to the others it links to spares those that die with it.
-    for (object* o : doomed) {
-        o->mark_for_delete(true);
+    // Each doomed object is one of the list's (once): all of them, or those no longer in it.
+    if (doomed.size() == m_owned.size()) {
+        m_owned.clear();
+    } else {
+        std::erase_if(m_owned,
+                      [](object* o) { return !detail::place_in_space(*o).has(detail::space_place::in_list); });
     }
     const bool was_clearing = m_clearing;
     m_clearing = true;
     for (object* o : doomed) {
-        if (owns(o)) {
+        // Taken away by an earlier one's deletion: deleted (only its address is left) or moved.
+        if (m_gone_early.count(o) == 0 && owns(o)) {
             delete o;
         }
+    }
+    if (--m_deleting_owned == 0) {
+        m_gone_early.clear();
     }
     m_clearing = was_clearing;
 }

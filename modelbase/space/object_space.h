@@ -357,12 +357,11 @@ private:
     void check_references() const;
 
     object_map m_objects;
-    // Where the object map was last changed: the entry last put in, and the
-    // one after the entry last taken out. A design's objects enter and leave
-    // mostly in the order of their ids, so that the next one is found beside
-    // it without a search; every other change of the map forgets them.
+    // The entry last put in the object map: a design's objects enter mostly
+    // in the order of their ids, so that the next one's place is found beside
+    // it without a search; every other change of the map forgets it. (An
+    // object leaving is found by the entry it keeps, detail::space_place.)
     object_map::iterator m_last_entered = m_objects.end();
-    object_map::iterator m_after_left = m_objects.end();
     object_map::iterator place_object_entry(const std::string& id, object& o, bool& taken);
     void erase_object_entry(object_map::iterator it);
     void forget_object_entries();
@@ -371,19 +370,18 @@ private:
     // Top-level objects the space owns (walls included) and helper objects it only lists.
     std::vector<object*> m_owned;
     std::vector<object*> m_helpers;
-    // The objects of both lists, found without searching them: whether the
-    // space owns each, and whether it still stands in its list (an object
-    // about to be deleted with many others leaves the list beforehand, all
-    // of them in one pass).
-    struct listing
-    {
-        bool owned;
-        bool in_list;
-    };
-    std::unordered_map<const object*, listing> m_listed;
-    void unlist(const object& o);
-    // Whether o is one of the top-level objects the space owns.
+    // Whether the space owns each object of both lists and whether it still
+    // stands in its list (an object about to be deleted with many others
+    // leaves the list beforehand, all of them in one pass) lie in the object
+    // (detail::space_place). While delete_owned runs, the doomed objects that
+    // another one's deletion took away first (deleted, or moved elsewhere).
+    std::unordered_set<const object*> m_gone_early;
+    int m_deleting_owned = 0;
+    void unlist(object& o);
+    // Whether o is one of the top-level objects the space owns, and whether
+    // it is listed at all (owned or a helper).
     bool owns(const object* o) const;
+    bool lists(const object* o) const;
     object* m_selected = nullptr;
     bool m_reading = false;
     bool m_clearing = false;

@@ -430,7 +430,6 @@ void object_space::read_objects(const xml::tag& element, const version& applicat
     const std::size_t count =
         (walls ? walls->get_subtags().size() : 0) + (objects ? objects->get_subtags().size() : 0);
     reader.reserve(count);
-    m_listed.reserve(m_listed.size() + count);
     m_owned.reserve(m_owned.size() + count);
     // Objects that cannot join the design stay alive until the reader is done with them.
     std::vector<std::unique_ptr<object>> rejected;

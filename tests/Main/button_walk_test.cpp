@@ -1481,10 +1481,13 @@ walk_run run_walk_program(const fs::path& dir, const std::string& script, const 
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     run.output = zeltest::read_file(dir / "output.txt");
     run.log = zeltest::log_file_lines(root / "logs" / "debug.log");
-    // Kept beside the pictures, for a look at a failed row.
+    // Kept beside the pictures, for a look at a failed row. A run that
+    // wrote no log (its display did not start) is told by its status and
+    // output, not by a failed copy.
+    std::error_code kept;
     fs::copy_file(root / "logs" / "debug.log", fs::path(ZEL_BINARY_DIR) / "artifacts" / log_name,
-                  fs::copy_options::overwrite_existing);
-    fs::remove(root / "logs" / "debug.log");
+                  fs::copy_options::overwrite_existing, kept);
+    fs::remove(root / "logs" / "debug.log", kept);
     return run;
 }
 

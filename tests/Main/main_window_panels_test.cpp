@@ -156,6 +156,41 @@ TEST(DecorationValues, TextureScaleAndItsTextAndEightBitChannels)
     EXPECT_EQ(full.get_blue_component(), 0u);
 }
 
+// The decoration page is hidden at the start: its groups' swatch panels are
+// made when their place first shows, once, also after the lists were filled
+// again while hidden (as a change of language fills them), and show the
+// list's chosen group.
+TEST_F(panels_window, TheColourGroupsSwatchPanelsAreMadeWhenTheirPlaceFirstShows)
+{
+    const auto panels_in = [](const QWidget* place) {
+        return place->findChildren<TColorPanel*>(Qt::FindDirectChildrenOnly).size();
+    };
+    EXPECT_EQ(window->ral_panel, nullptr) << "made while its place was hidden";
+    EXPECT_EQ(window->material_panel, nullptr) << "made while its place was hidden";
+    window->fill_color_group_lists();
+    EXPECT_EQ(window->ral_panel, nullptr);
+
+    show_decoration(window->tsPatterns);
+    const bool default_materials = static_cast<bool>(zel::find_color_group("UI_CG_DEFAULT"));
+    EXPECT_EQ(window->material_panel != nullptr, default_materials);
+    EXPECT_EQ(panels_in(window->pnlMaterials), default_materials ? 1 : 0);
+    EXPECT_EQ(window->ral_panel, nullptr) << "the RAL groups' place is not shown yet";
+
+    show_decoration(window->tsGenericColors);
+    click_box(window->rbRal);
+    ASSERT_NE(window->ral_panel, nullptr) << hidden_at(window->pnlColors);
+    EXPECT_TRUE(window->ral_panel->isVisible()) << hidden_at(window->ral_panel);
+    EXPECT_EQ(panels_in(window->pnlColors), 1) << "one panel, made once";
+    EXPECT_EQ(swatch_ids(window->ral_panel),
+              (std::vector<std::string>{"GEN_RAL_1013", "GEN_RAL_1015", "GEN_RAL_1023"}));
+
+    // Shown again, the page keeps the panel it made.
+    QPointer<TColorPanel> made = window->ral_panel;
+    show_decoration(window->tsPatterns);
+    show_decoration(window->tsGenericColors);
+    EXPECT_EQ(window->ral_panel, made.data());
+}
+
 TEST_F(panels_window, TheColourGroupsShowAsSwatchPanelsAndASwatchArmsTheColourTool)
 {
     show_decoration(window->tsGenericColors);

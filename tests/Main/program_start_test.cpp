@@ -167,6 +167,7 @@ TEST_F(program_start, TheStandardShaderProgramIsBuiltAheadOnAWorkerThread)
     for (const std::string& line : r.log) {
         EXPECT_NE(line.rfind("[1]", 0), 0u) << line;
     }
+    EXPECT_FALSE(logged(r, "OpenGL entry points read ahead on a worker thread")) << "the program's worker reads them";
 }
 
 // With the shader options off (the shipped settings) the first picture draws
@@ -191,6 +192,12 @@ TEST_F(program_start, WithTheShaderOptionsOffTheStandardProgramIsBuiltWhenThe3DW
               "");
     EXPECT_FALSE(logged(r, "std_shader built on a worker thread"));
     EXPECT_FALSE(logged(r, "Test hook: no ")) << "every widget of the script was there";
+    // The OpenGL entry points were read on a worker while the window was
+    // built, and the views' context found them read.
+    EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] Main window: create",
+                                                  "[4] OpenGL entry points read ahead on a worker thread",
+                                                  "[4] Main window shown after"}),
+              "");
 }
 
 // What the start reads on workers beside the window (the catalogue's texts
@@ -279,6 +286,35 @@ TEST_F(program_start, TheColoursTexturesReadWhenFirstDrawnShowInThePlan)
     }
     EXPECT_GT(wood_pixels, 500);
     EXPECT_GT(wood.size(), 20u) << "shades of the wooden fronts";
+}
+
+// The decoration page is hidden at the start, and its colour groups' swatches
+// are made when their place first shows: the patterns' first group (the
+// seed's UI_CG_DEFAULT) and, once the user turns to the RAL groups, the first
+// of them (UI_CG_RAL1000) show their swatches, and one takes a click.
+TEST_F(program_start, TheDecorationPagesColourGroupsShowTheirSwatchesWhenFirstShown)
+{
+    with_test_plugin = false;
+    environment = own_runtime_folder();
+    run("", 0); // the first start: the shipped settings and databases
+    // Catalogue frames have panels of the same names: the paths name the main window's.
+    environment += " ZEL2_TEST_SCRIPT='await TfRoomHeight; key Return; await none; shownbuttons tsRalColors/pnlColors; "
+                   "showtab tsPatterns; shownbuttons tsPatterns/pnlMaterials; showtab tsGenericColors; "
+                   "clickat rbRal 7 10; shownbuttons tsRalColors/pnlColors; "
+                   "click tsRalColors/pnlColors/swatch_GEN_RAL_1023; trigger aExit'";
+    const run_result r = run("", -1);
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(shelltest::missing_in_order(
+                  r.log, {"[4] Test hook: shown buttons tsRalColors/pnlColors:", "[4] Test hook: showtab tsPatterns",
+                          "[4] Test hook: shown buttons tsPatterns/pnlMaterials: swatch_GEN_MAT_NONE",
+                          "[4] Test hook: shown buttons tsRalColors/pnlColors: swatch_GEN_RAL_1013 "
+                          "swatch_GEN_RAL_1015 swatch_GEN_RAL_1023",
+                          "[4] Test hook: click tsRalColors/pnlColors/swatch_GEN_RAL_1023"}),
+              "");
+    EXPECT_FALSE(logged(r, "Test hook: no ")) << "every widget of the script was there";
+    for (const std::string& line : r.log) {
+        EXPECT_NE(line.rfind("[1]", 0), 0u) << line;
+    }
 }
 
 // The chosen collection's library is loaded on a worker thread while the

@@ -147,6 +147,10 @@ TEST_F(ObjectSpace, AnObjectEnteringWithoutAFreeIdGetsAFreshOne)
     } cases[] = {
         {"no id", "", false},
         {"a wall's id", "W1", false},
+        {"a wall's id between the others'", "W3", false},
+        {"the last wall's id", "W4", false},
+        {"a free id just before the walls'", "W0", true},
+        {"a free id just after the walls'", "W5", true},
         {"a free id before every other", "a", true},
         {"a free id after every other", "zz", true},
         {"an object's id", "a", false},
@@ -168,6 +172,37 @@ TEST_F(ObjectSpace, AnObjectEnteringWithoutAFreeIdGetsAFreshOne)
         EXPECT_EQ(space->find_object(own), o) << c.what;
     }
     EXPECT_EQ(space->get_objects().size(), std::size(cases));
+}
+
+// A wall entering with the id of an object, of the first or the last of the
+// objects' ids or one between, gets a fresh one; the object keeps its own.
+TEST_F(ObjectSpace, AWallEnteringWithAnObjectsIdGetsAFreshOne)
+{
+    for (const char* id : {"b", "d", "f"}) {
+        auto* o = new test_part();
+        o->set_exact_id_for_test(id);
+        space->add_object(o);
+    }
+    for (const char* id : {"b", "d", "f"}) {
+        auto* w = new zel::wall(0, 0, 4000, 0, 25000, nullptr);
+        w->set_id(id);
+        space->add_object(w);
+        EXPECT_NE(w->get_id(), id);
+        EXPECT_EQ(space->get_wall(w->get_id()), w) << id;
+        EXPECT_EQ(space->get_wall(id), nullptr) << id;
+        ASSERT_NE(space->find_object(id), nullptr) << id;
+        EXPECT_EQ(space->find_object(id)->get_id(), id);
+    }
+    // Free ids before, between and after the objects' are kept.
+    for (const char* id : {"a", "c", "g"}) {
+        auto* w = new zel::wall(0, 0, 4000, 0, 25000, nullptr);
+        w->set_id(id);
+        space->add_object(w);
+        EXPECT_EQ(w->get_id(), id);
+        EXPECT_EQ(space->get_wall(id), w);
+    }
+    EXPECT_EQ(space->get_walls().size(), 6u);
+    EXPECT_EQ(space->get_objects().size(), 3u);
 }
 
 // Objects enter and leave the map mostly in the order of their ids (a design
@@ -585,6 +620,80 @@ TEST_F(ObjectSpace, ClearingDeletesEachObjectOnceWhenOneTakesAnotherAlong)
     EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{again});
 }
 
+// A copy of an object of the design (with a child) is an object of its own:
+// added, it is listed and mapped beside the original; taken out or deleted,
+// it leaves the original where it was.
+TEST_F(ObjectSpace, ACopyOfAnObjectOfTheDesignJoinsAndLeavesItOnItsOwn)
+{
+    auto* original = new test_part();
+    original->add_child_object(new test_part());
+    space->add_object(original);
+    const std::string original_id = original->get_id();
+    const std::string child_id = original->get_child_objects().front()->get_id();
+    for (const bool deleted : {false, true}) {
+        zel::object* copy = original->clone();
+        EXPECT_EQ(copy->get_object_space(), nullptr);
+        EXPECT_EQ(space->remove_object(copy), nullptr) << "a copy is not listed before it is added";
+        EXPECT_TRUE(space->add_object(copy));
+        EXPECT_EQ(space->get_toplevel_objects(), (std::vector<zel::object*>{original, copy}));
+        EXPECT_EQ(space->get_objects().size(), 4u);
+        EXPECT_EQ(space->find_object(copy->get_id()), copy);
+        if (deleted) {
+            delete copy;
+        } else {
+            EXPECT_EQ(space->remove_object(copy), copy);
+            delete copy;
+        }
+        EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{original}) << deleted;
+        EXPECT_EQ(space->get_objects().size(), 2u) << deleted;
+        EXPECT_EQ(space->find_object(original_id), original) << deleted;
+        EXPECT_EQ(space->find_object(child_id), original->get_child_objects().front()) << deleted;
+    }
+}
+
+// Moves its partner (a top-level object of the space) into another space as it goes.
+class moving_part : public test_part
+{
+public:
+    ~moving_part() override
+    {
+        if (partner && elsewhere) {
+            elsewhere->add_object(partner);
+        }
+    }
+    object* do_clone() const override { return new moving_part(*this); }
+    zel::object* partner = nullptr;
+    zel::object_space* elsewhere = nullptr;
+};
+
+// An object that an earlier one's deletion moved into another design is not
+// deleted when its turn comes: it lives on there.
+TEST_F(ObjectSpace, ClearingSparesAnObjectThatAnotherOnesDeletionMovedAway)
+{
+    zel::object_space other(nullptr);
+    auto* first = new moving_part();
+    auto* moved = new test_part();
+    auto* last = new test_part();
+    first->partner = moved;
+    first->elsewhere = &other;
+    for (zel::object* o : std::vector<zel::object*>{first, moved, last}) {
+        space->add_object(o);
+    }
+    const std::string moved_id = moved->get_id();
+    space->clear();
+    EXPECT_TRUE(space->get_toplevel_objects().empty());
+    EXPECT_TRUE(space->get_objects().empty());
+    EXPECT_EQ(other.get_toplevel_objects(), std::vector<zel::object*>{moved});
+    EXPECT_EQ(moved->get_object_space(), &other);
+    EXPECT_EQ(other.find_object(moved_id), moved);
+    // Back in the first design, it is listed and owned there once more.
+    space->add_object(moved);
+    EXPECT_EQ(space->get_toplevel_objects(), std::vector<zel::object*>{moved});
+    EXPECT_TRUE(other.get_toplevel_objects().empty());
+    space->clear();
+    EXPECT_TRUE(space->get_objects().empty());
+}
+
 TEST_F(ObjectSpace, EventsCallTheirBoundCallbackOnce)
 {
     // Nothing bound: nothing happens.
@@ -624,6 +733,42 @@ TEST_F(ObjectSpace, PrimitivesOfTheWholeDesignAndOfTheRoom)
     EXPECT_EQ(space->zel::room_object::get_primitives(22)[0], space->get_floor_primitive());
     // Everything: four walls, the door (its body and its plan footprint), the floor, four corner pieces, the box.
     EXPECT_EQ(space->get_primitives(22).size(), 12u);
+}
+
+
+// An object of one design added to another moves there: the first no longer
+// lists, maps or owns it, the second does (it takes it out and deletes it
+// with its own), whether it is owned or a helper and wherever it stands.
+TEST_F(ObjectSpace, AnObjectAddedToAnotherDesignMovesThereWhole)
+{
+    zel::object_space other(nullptr);
+    auto* before = new test_part();
+    auto* moving = new test_part();
+    auto* after = new test_part();
+    for (zel::object* o : std::vector<zel::object*>{before, moving, after}) {
+        space->add_object(o);
+    }
+    const std::string id = moving->get_id();
+    ASSERT_TRUE(other.add_object(moving));
+    EXPECT_EQ(space->get_toplevel_objects(), (std::vector<zel::object*>{before, after}));
+    EXPECT_EQ(space->find_object(id), nullptr);
+    EXPECT_EQ(space->get_objects().size(), 2u);
+    EXPECT_EQ(other.get_toplevel_objects(), std::vector<zel::object*>{moving});
+    EXPECT_EQ(other.find_object(moving->get_id()), moving);
+    EXPECT_EQ(space->remove_object(moving), nullptr) << "no longer the first design's";
+    // Back and forth: each time the design it went to holds it whole.
+    ASSERT_TRUE(space->add_object(moving));
+    EXPECT_TRUE(other.get_toplevel_objects().empty());
+    EXPECT_TRUE(other.get_objects().empty());
+    EXPECT_EQ(space->get_toplevel_objects(), (std::vector<zel::object*>{before, after, moving}));
+    ASSERT_TRUE(other.add_object(moving));
+    EXPECT_EQ(other.remove_object(moving), moving) << "the design it moved to takes it out";
+    EXPECT_TRUE(other.get_objects().empty());
+    ASSERT_TRUE(other.add_object(moving));
+    other.clear();
+    EXPECT_TRUE(other.get_objects().empty());
+    EXPECT_EQ(space->get_toplevel_objects(), (std::vector<zel::object*>{before, after}));
+    EXPECT_EQ(space->get_objects().size(), 2u);
 }
 
 } // namespace modelbase_object_space_test

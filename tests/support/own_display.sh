@@ -12,8 +12,10 @@ command -v Xvfb >/dev/null 2>&1 || exec "$@"
 dir=$(mktemp -d) || exit 125
 Xvfb -displayfd 5 -screen 0 "${ZEL_TEST_SCREEN:-1366x768x24}" -nolisten tcp -noreset 5>"$dir/display" >/dev/null 2>&1 &
 server=$!
+# The server names its display once it listens; on a busy machine that can
+# take many seconds, so the wait is bounded at a minute.
 tries=0
-while [ ! -s "$dir/display" ] && [ $tries -lt 200 ]; do
+while [ ! -s "$dir/display" ] && [ $tries -lt 1200 ]; do
   kill -0 "$server" 2>/dev/null || break
   sleep 0.05
   tries=$((tries + 1))

@@ -19,7 +19,7 @@
 
 namespace zeltest {
 
-bool make_gl_current()
+void make_test_application()
 {
     static int argc = 1;
     static char name[] = "render_tests";
@@ -37,6 +37,11 @@ bool make_gl_current()
         glutil::configure_opengl_before_app(false);
         app = new QApplication(argc, argv);
     }
+}
+
+bool make_gl_current()
+{
+    make_test_application();
     std::ostringstream log;
     get_debug().set_stream(&log);
     const bool current = glutil::make_background_context_current();

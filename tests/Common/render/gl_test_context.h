@@ -16,6 +16,10 @@ class bitmap;
 
 namespace zeltest {
 
+// The tests' application object (on the xcb platform, its share group), made
+// on first use; no context is made current.
+void make_test_application();
+
 // Makes the test context current (creating the application and the context on
 // first use); false when no context can be made.
 bool make_gl_current();
