@@ -387,8 +387,15 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
             if (step == 0 && !policy.snaps_width_at_first_step()) {
                 size.x = anchored_left ? minW : -minW;
             } else {
+                if (step == 0) {
+                    // Not pulled yet: the door reaches from its side over the
+                    // opening it was clicked in (the box's size says nothing of
+                    // a direction), to the right from the left side, else to
+                    // the left.
+                    size.x = anchored_left ? std::abs(size.x) : -std::abs(size.x);
+                }
                 int edge = 0;
-                if (size.x >= 0) {
+                if (size.x > 0 || (size.x == 0 && anchored_left)) {
                     edge = ra;
                     for (const auto& [x, width] : internal_sides_of(m)) {
                         const int c = x + width / 2;

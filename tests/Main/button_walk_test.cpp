@@ -1133,10 +1133,14 @@ std::vector<walk_frame> walk_frames()
         std::vector<walk_row> rows = {
             placing("", "sbSingleDoor", "", opening, door),
             placing("", "sbHalvoPvc", "", opening, door),
-            // A Halvo Deluxe door takes an opening of at least two of its doors' width.
-            // (Clicked right of the module's middle, the door hangs on its right
-            // side: at the middle itself the side followed the pixel's rounding.)
-            refusing("", "sbHalvoDeluxe", "", {at(m, 1, 0.75, 0.5, 1.0)}, "The opening is too narrow for a hinged door."),
+            // A Halvo Deluxe door reaches from the base to the module's top, which
+            // here lies at no Halvo Deluxe door's height; the opening (826 mm,
+            // a pair) is as wide from either side the door hangs on. (Clicked
+            // right of the module's middle, the door hangs on its right side:
+            // at the middle itself the side followed the pixel's rounding.)
+            refusing("", "sbHalvoDeluxe", "", {at(m, 1, 0.75, 0.5, 1.0)},
+                     "reaches from the module's base to its top, and this module's top is not at a Halvo Deluxe "
+                     "door's height"),
             // The mirror goes on the back of the PVC door (the shelves behind it are
             // shortened for it); a door with an aluminium frame takes none.
             placing("", "sbTurndoorBackMirror", "", {on_door}, "qrv_turning_door_back_mirror", "", door_first),

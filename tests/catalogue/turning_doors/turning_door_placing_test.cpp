@@ -370,3 +370,65 @@ TEST_F(TurningDoorPlacing, ADoorWhoseHingesWouldMeetAShelfIsRefusedWhileItIsPlac
 }
 
 } // namespace tests_catalogue_turning_doors_turning_door_placing_test
+
+namespace tests_catalogue_turning_doors_turning_door_placing_test {
+
+// A line whose doors take their opening's width at the first click, as the
+// Halvo Deluxe doors of a module whose width they do not list do.
+class snapping_rules : public turning_door_info
+{
+public:
+    bool snaps_width_at_first_step() const override { return true; }
+};
+
+// Placed with one click (no pull yet), the door covers the opening it was
+// clicked in from whichever side it hangs: from the left side's centre line
+// (-110) to the right, or from the right side's (4890 in a module 5000 wide
+// between the side centres) to the left, whatever size the box still had.
+// The opening is 5000 wide both ways, one door; one of 11000 is wider than
+// a single door may be (5860) and takes a pair of 5500 from either side.
+TEST_F(TurningDoorPlacing, OneClickGivesTheSameOpeningFromEitherSide)
+{
+    const snapping_rules snapping;
+    const struct
+    {
+        int opening, click_x, box_width;
+        int position, width;
+        bool pair;
+    } cases[] = {
+        {5000, 1000, 4000, -110, 5000, false},
+        {5000, 1000, -4000, -110, 5000, false},
+        {5000, 3500, 4000, 4890, -5000, false},
+        {5000, 3500, -4000, 4890, -5000, false},
+        {5000, 3500, 0, 4890, -5000, false},
+        {11000, 1000, 4000, -110, 11000, true},
+        {11000, 9000, 4000, 10890, -11000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.opening) + " clicked at " + std::to_string(c.click_x) + ", box " +
+                     std::to_string(c.box_width));
+        restart();
+        line.door_rules = &snapping;
+        auto* m = module_of(c.opening);
+        auto* door = new zel::turning_door(nullptr);
+        door->set_placement_step(0);
+        vector3<int> position(c.click_x, 0, 0);
+        ASSERT_TRUE(door->adapt_placing_position(door, position, m));
+        EXPECT_EQ(position.x, c.position);
+        door->set_position(position);
+        vector3<int> size(c.box_width, 20000, 0);
+        EXPECT_TRUE(door->adapt_placing_size(door, size, m)) << door->get_error_msg_id();
+        EXPECT_EQ(size.x, c.width);
+        EXPECT_EQ(door->is_double_door(), c.pair);
+        // The click makes the door (or the pair) over the whole opening.
+        click(door, *m, placing{true, true, position, size, door->is_double_door()});
+        int covered = 0;
+        for (const zel::turning_door* d : zel::collect_turning_doors_deep(m)) {
+            EXPECT_GE(d->get_reference_position().x, -110);
+            covered += d->get_reference_size().x;
+        }
+        EXPECT_EQ(covered, c.opening);
+    }
+}
+
+} // namespace tests_catalogue_turning_doors_turning_door_placing_test
