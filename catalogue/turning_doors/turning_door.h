@@ -30,6 +30,7 @@
 #include "graphics/primitives/path_extrusion.h"
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,6 +123,7 @@ public:
     // A colour dropped on the back board or its marker is the back colour.
     bool set_color(const refcount_ptr<object_color>& color, const vector3<double>& point,
                    primitives::basic_object* primitive) override;
+    // The name with the side the door hangs on (display_name_with_side).
     std::string get_display_name() const override;
     std::string get_extra_text() const override;
     bool accept_object(object* o) override;
@@ -164,6 +166,15 @@ public:
     virtual std::string get_material_orientation_text() const;
     virtual std::string get_slope_text() const;
     virtual std::string get_overlap_text() const;
+    // The one-line name with that side word (empty: none): the line's door
+    // name, the side and the overlaps, " - " and the frame and hinges; a piece
+    // left empty (the overlaps of a door on no line) leaves no separator.
+    virtual std::string display_name_with_side(const std::string& side) const;
+    // The translated word of hinge side 0 (left) or 1 (right); empty for -1.
+    std::string hinge_side_word(int side) const;
+    // The name a refusal gives the door while it is placed: with the side it
+    // will hang on once placed, or none (-1) where that is not known.
+    std::string placing_name(int side) const;
     // Where a grip of that size goes on the door (position in: proposed
     // lower-left corner, out: the place; size out), and whether it may.
     virtual bool place_grip(interior_grip* grip, vector3<int>& position, vector3<int>& size);
@@ -327,6 +338,11 @@ protected:
     void publish_door_primitives(unsigned flags);
     // Places the grip on the door with candidate 7 or the default place.
     void place_new_grip(interior_grip* grip, bool at_edge_middle);
+    // The hinge side that place gives the door placed in the module with
+    // that width (negative: reaching left from its position): by the turn
+    // in a corner module; -1 for a pair of doors (one hangs on each side)
+    // and while the width is not known (no width given).
+    int hinge_side_once_placed(const object* turned, const carcass_module& m, const int* width) const;
 
 private:
     void apply_back_color();
@@ -383,6 +399,10 @@ private:
 
 // Panel sections of a style: 0..4 themselves, 5 gives 2, others themselves.
 int style_section_count(int style);
+
+// The words of a door's name joined by single blanks, the empty ones left
+// out: ("door", "", "(9 9 - 11 11)") gives "door (9 9 - 11 11)".
+std::string door_name_words(std::initializer_list<std::string> words);
 
 // The sunken-panel front of a door of the size with the section lines.
 primitives::custom make_sunken_borders_mesh(const turning_door& door, const std::vector<int>& lines);

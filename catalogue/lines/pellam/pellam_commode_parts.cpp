@@ -595,9 +595,12 @@ std::string pellam_commode_turning_door::get_overlap_text() const
 
 std::string pellam_commode_turning_door::get_display_name() const
 {
-    std::string name = text(*this, "ODN_TURNING_DOOR") + " " +
-                       text(*this, get_hinge_side() == 0 ? "UIGEN_LEFT" : "UIGEN_RIGHT") + " " +
-                       get_overlap_text();
+    return display_name_with_side(text(*this, get_hinge_side() == 0 ? "UIGEN_LEFT" : "UIGEN_RIGHT"));
+}
+
+std::string pellam_commode_turning_door::display_name_with_side(const std::string& side) const
+{
+    std::string name = door_name_words({text(*this, "ODN_TURNING_DOOR"), side, get_overlap_text()});
     if (const std::string orientation = get_material_orientation_text(); !orientation.empty()) {
         name += ", " + orientation;
     }
