@@ -30,7 +30,6 @@
 #include "graphics/primitives/path_extrusion.h"
 
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -399,10 +398,6 @@ private:
 
 // Panel sections of a style: 0..4 themselves, 5 gives 2, others themselves.
 int style_section_count(int style);
-
-// The words of a door's name joined by single blanks, the empty ones left
-// out: ("door", "", "(9 9 - 11 11)") gives "door (9 9 - 11 11)".
-std::string door_name_words(std::initializer_list<std::string> words);
 
 // The sunken-panel front of a door of the size with the section lines.
 primitives::custom make_sunken_borders_mesh(const turning_door& door, const std::vector<int>& lines);

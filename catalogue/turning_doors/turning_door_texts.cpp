@@ -19,6 +19,7 @@
 #include "modelbase/translation_repository.h"
 #include "util/decimal.h"
 #include "util/number_format.h"
+#include "util/words.h"
 
 #include <cmath>
 
@@ -47,17 +48,6 @@ template <class... Kinds> bool is_one_of(const object* o)
 } // namespace
 
 // ---- Texts ----
-
-std::string door_name_words(std::initializer_list<std::string> words)
-{
-    std::string name;
-    for (const std::string& word : words) {
-        if (!word.empty()) {
-            name += (name.empty() ? "" : " ") + word;
-        }
-    }
-    return name;
-}
 
 std::string turning_door::get_display_name() const
 {
@@ -98,7 +88,7 @@ std::string turning_door::display_name_with_side(const std::string& side) const
     } else if (dynamic_cast<const grip_none*>(grip)) {
         hinges = " - " + object_text(*this, "ODN_HINGES_WITH_SPRING");
     }
-    std::string name = door_name_words({line, side, get_overlap_text()}) + " - " + frame + hinges;
+    std::string name = util::words_joined({line, side, get_overlap_text()}) + " - " + frame + hinges;
     const std::string orientation = get_material_orientation_text();
     if (!orientation.empty()) {
         name += ", " + orientation;
