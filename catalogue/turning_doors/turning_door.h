@@ -166,7 +166,7 @@ public:
     virtual std::string get_slope_text() const;
     virtual std::string get_overlap_text() const;
     // The one-line name with that side word (empty: none): the line's door
-    // name, the side and the overlaps, " - " and the frame and hinges; a piece
+    // name, the side and the overlaps, " - " and the frame and hinges; a word
     // left empty (the overlaps of a door on no line) leaves no separator.
     virtual std::string display_name_with_side(const std::string& side) const;
     // The translated word of hinge side 0 (left) or 1 (right); empty for -1.
