@@ -20,7 +20,10 @@ namespace fs = std::filesystem;
 
 void design_model::remove_orphaned_snapshots()
 {
-    const std::vector<fs::path> removed = undo_files::remove_orphans(fs::absolute(m_global.undo_folder));
+    // A run that held unsaved work and ended only after this one looked for
+    // a run to recover keeps its files: the next start brings its design back.
+    const std::vector<fs::path> removed =
+        undo_files::remove_orphans(fs::absolute(m_global.undo_folder), true);
     if (!removed.empty()) {
         log_trace("Removed " + std::to_string(removed.size()) + " undo files of ended runs");
     }

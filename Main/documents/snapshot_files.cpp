@@ -139,13 +139,23 @@ void remove_files(const std::vector<fs::path>& files, std::vector<fs::path>& rem
 
 } // namespace
 
-std::vector<fs::path> remove_orphans(const fs::path& folder)
+std::vector<fs::path> remove_orphans(const fs::path& folder, bool keep_unsaved_work)
 {
     std::vector<fs::path> removed;
     for (const auto& [tag, files] : files_by_tag(folder)) {
-        if (!owner_alive(folder, tag)) {
-            remove_files(files, removed);
+        if (owner_alive(folder, tag)) {
+            continue;
         }
+        if (keep_unsaved_work) {
+            const bool snapshots = std::any_of(files.begin(), files.end(), [](const fs::path& file) {
+                return parse_snapshot_name(file.filename().string()).has_value();
+            });
+            std::error_code ec;
+            if (snapshots && fs::exists(changed_mark_path(folder, tag), ec)) {
+                continue;
+            }
+        }
+        remove_files(files, removed);
     }
     return removed;
 }

@@ -24,8 +24,12 @@ bool owner_alive(const std::filesystem::path& folder, const std::string& tag);
 // The snapshot numbers of the tag found in the folder, ascending.
 std::vector<int> snapshot_numbers(const std::filesystem::path& folder, const std::string& tag);
 // Removes the snapshots and the lock file of every tag whose owner is gone;
-// the removed files are answered.
-std::vector<std::filesystem::path> remove_orphans(const std::filesystem::path& folder);
+// the removed files are answered. With keep_unsaved_work, the files of a run
+// that held unsaved work (snapshots and its changed mark, below) stay: a run
+// still ending when this one looked for a run to recover is recovered by the
+// next start.
+std::vector<std::filesystem::path> remove_orphans(const std::filesystem::path& folder,
+                                                  bool keep_unsaved_work = false);
 // The same for one tag, unless its owner lives.
 std::vector<std::filesystem::path> remove_orphan(const std::filesystem::path& folder, const std::string& tag);
 // The newest snapshot of a run that ended without removing its snapshots; of

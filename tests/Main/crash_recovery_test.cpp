@@ -239,6 +239,51 @@ TEST_F(killed_run, AnotherRunsOrderlyEndLeavesTheKilledRunsDesign)
     EXPECT_TRUE(global->restored_from_undo);
 }
 
+// A run with unsaved work that still ends (its lock still held) while the
+// next one starts is not recovered by that one, and its files stay for the
+// start after, which brings its design back.
+TEST_F(killed_run, ARunStillEndingAtTheNextStartIsRecoveredByTheStartAfter)
+{
+    int to_parent[2];
+    ASSERT_EQ(::pipe(to_parent), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(to_parent[0]);
+        edit_and_wait(to_parent[1]);
+    }
+    ::close(to_parent[1]);
+    char done = 0;
+    ASSERT_EQ(::read(to_parent[0], &done, 1), 1);
+    ::close(to_parent[0]);
+
+    // The run to recover is chosen while the killed run's lock is held; the
+    // run is gone by the time the design model is made.
+    int status = 0;
+    after_settings = [&] {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+    };
+    start();
+    after_settings = nullptr;
+    ASSERT_TRUE(WIFSIGNALED(status));
+    EXPECT_FALSE(global->restored_from_undo);
+    const fs::path folder = home.root() / "Undo";
+    EXPECT_TRUE(undo_files::last_snapshot_of_unfinished_run(folder, true)) << "the killed run's files stay";
+    model->close_document();
+    model.reset();
+    global.reset();
+
+    start();
+    ASSERT_TRUE(global->non_orderly_exit);
+    design_orders_module actions(*model);
+    TdmOrderData orders(*global, actions);
+    EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::recovered);
+    EXPECT_EQ(object_count(), 7);
+    EXPECT_EQ(collection.newloadsave.data, "seven");
+    EXPECT_TRUE(global->restored_from_undo);
+}
+
 // A recovery that cannot take place (the snapshots cannot be read, or belong
 // to a run that still lives) leaves an ordinary new design: nothing counts
 // as recovered, and the snapshots stay.

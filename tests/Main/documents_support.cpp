@@ -116,6 +116,9 @@ void design_fixture::start(std::vector<std::string> arguments, bool with_plugin,
     if (auto* host = dynamic_cast<zel::interface_impl*>(&global->manager->get_host())) {
         host->set_window(&window);
     }
+    if (after_settings) {
+        after_settings();
+    }
     global->setup_document();
     // The tests read the English texts.
     global->set_language("English");

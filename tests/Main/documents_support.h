@@ -173,6 +173,9 @@ struct design_fixture : shelltest::application
     // init, setup_document and post_init; with_plugin installs the test
     // plug-in (collection 009001) so that a collection is active.
     void start(std::vector<std::string> arguments = {}, bool with_plugin = true, bool fake_interface = true);
+    // When set, start calls it once the settings are read (the run to
+    // recover chosen) and before the design model sets up its document.
+    std::function<void()> after_settings;
     // A room of four walls (4000 x 3000 mm) and `boxes` box obstacles.
     void build_design(int boxes);
     int object_count() const;

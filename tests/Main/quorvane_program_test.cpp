@@ -130,9 +130,13 @@ protected:
             command << " PATH='" << path_first.string() << "':\"$PATH\"";
         }
         // An X server of its own: a scripted run types keys that no other window may take.
+        // A run killed at its timeout is killed alone, as a crash ends it, and
+        // waited for: without --foreground, timeout sends SIGKILL to its whole
+        // process group, itself too, and is gone before the program has ended
+        // (its threads still exiting, its undo lock still held).
         command << " '" << ZEL_TEST_FIXTURES_DIR "/../support/own_display.sh' timeout "
-                << (killed_at_timeout ? "-s KILL " : "") << program_timeout_s << " '" << ZEL2_PROGRAM << "' "
-                << arguments << " > '" << output.string() << "' 2>&1";
+                << (killed_at_timeout ? "--foreground -s KILL " : "") << program_timeout_s << " '"
+                << ZEL2_PROGRAM << "' " << arguments << " > '" << output.string() << "' 2>&1";
         const int raw = std::system(command.str().c_str());
         run_result result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, {}, {}};
         result.log = zeltest::log_file_lines(root / "logs" / "debug.log");
