@@ -205,17 +205,6 @@ void customer::clear()
     *this = customer();
 }
 
-std::string words_joined(const std::vector<std::string>& parts)
-{
-    std::string text;
-    for (const std::string& part : parts) {
-        if (!part.empty()) {
-            text += (text.empty() ? "" : " ") + part;
-        }
-    }
-    return text;
-}
-
 std::string customer::get_full_name() const
 {
     return words_joined({m_prename, m_centerfix, m_surname});

@@ -5,6 +5,8 @@
 // elements and present themselves as text.
 #pragma once
 
+#include "util/words.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -210,7 +212,7 @@ private:
 // The texts that are not empty, joined by single blanks: a name from its
 // parts, a postal code and town. An empty part leaves no blank behind
 // (D-4841).
-std::string words_joined(const std::vector<std::string>& parts);
+using util::words_joined;
 
 // The customer as the order dialog and order list show it: company (with
 // "UIOL_TAV"), name, address and telephones; empty for a customer not stored.

@@ -18,6 +18,7 @@
 #include "modelbase/objects/xml_values.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/xml/tag.h"
+#include "util/words.h"
 
 #include <initializer_list>
 
@@ -39,17 +40,6 @@ bool in_glass(const refcount_ptr<object_color>& color)
     return color && glass && glass->contains_color(color);
 }
 
-// The words that are not empty, joined by blanks.
-std::string joined(std::initializer_list<std::string> words)
-{
-    std::string text;
-    for (const std::string& word : words) {
-        if (!word.empty()) {
-            text += (text.empty() ? "" : " ") + word;
-        }
-    }
-    return text;
-}
 
 } // namespace drawers_drawer
 
@@ -265,7 +255,7 @@ std::string drawer::get_grip_text() const
 
 std::string drawer::get_display_name() const
 {
-    return joined({get_interior_info_name(), translate("ODN_SINGLE_DRAWER"), get_grip_text()});
+    return util::words_joined({get_interior_info_name(), translate("ODN_SINGLE_DRAWER"), get_grip_text()});
 }
 
 // ---- Design keys ----

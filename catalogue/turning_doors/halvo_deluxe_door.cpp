@@ -9,6 +9,7 @@
 #include "catalogue/policies/turning_door_info.h"
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/objects/visitor.h"
+#include "util/words.h"
 
 namespace zel {
 
@@ -47,9 +48,14 @@ std::string turning_door_halvo_deluxe::class_id() const
 
 std::string turning_door_halvo_deluxe::get_display_name() const
 {
-    std::string name = object_text(*this, "ODN_TURNING_DOOR_HALVO_DELUXE") + " " +
-                       object_text(*this, get_hinge_side() == 1 ? "UIGEN_RIGHT" : "UIGEN_LEFT") + " " +
-                       get_overlap_text() + " - " + object_text(*this, "ODN_HINGES_WITH_SPRING");
+    return display_name_with_side(hinge_side_word(get_hinge_side() == 1 ? 1 : 0));
+}
+
+std::string turning_door_halvo_deluxe::display_name_with_side(const std::string& side) const
+{
+    std::string name = util::words_joined({object_text(*this, "ODN_TURNING_DOOR_HALVO_DELUXE"), side,
+                                        get_overlap_text()}) +
+                       " - " + object_text(*this, "ODN_HINGES_WITH_SPRING");
     const std::string orientation = get_material_orientation_text();
     if (!orientation.empty()) {
         name += ", " + orientation;

@@ -21,6 +21,9 @@ public:
     bool accept(visitor& v, bool go_up) override;
     std::string class_id() const override;
     std::string get_display_name() const override;
+    // The line's name, the side, the overlaps and the sprung hinges: no
+    // frame word.
+    std::string display_name_with_side(const std::string& side) const override;
     // Always empty.
     std::string get_extra_text() const override;
     // Only the Halvo Deluxe grip.

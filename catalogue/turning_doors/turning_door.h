@@ -122,6 +122,7 @@ public:
     // A colour dropped on the back board or its marker is the back colour.
     bool set_color(const refcount_ptr<object_color>& color, const vector3<double>& point,
                    primitives::basic_object* primitive) override;
+    // The name with the side the door hangs on (display_name_with_side).
     std::string get_display_name() const override;
     std::string get_extra_text() const override;
     bool accept_object(object* o) override;
@@ -164,6 +165,15 @@ public:
     virtual std::string get_material_orientation_text() const;
     virtual std::string get_slope_text() const;
     virtual std::string get_overlap_text() const;
+    // The one-line name with that side word (empty: none): the line's door
+    // name, the side and the overlaps, " - " and the frame and hinges; a word
+    // left empty (the overlaps of a door on no line) leaves no separator.
+    virtual std::string display_name_with_side(const std::string& side) const;
+    // The translated word of hinge side 0 (left) or 1 (right); empty for -1.
+    std::string hinge_side_word(int side) const;
+    // The name a refusal gives the door while it is placed: with the side it
+    // will hang on once placed, or none (-1) where that is not known.
+    std::string placing_name(int side) const;
     // Where a grip of that size goes on the door (position in: proposed
     // lower-left corner, out: the place; size out), and whether it may.
     virtual bool place_grip(interior_grip* grip, vector3<int>& position, vector3<int>& size);
@@ -327,6 +337,11 @@ protected:
     void publish_door_primitives(unsigned flags);
     // Places the grip on the door with candidate 7 or the default place.
     void place_new_grip(interior_grip* grip, bool at_edge_middle);
+    // The hinge side that place gives the door placed in the module with
+    // that width (negative: reaching left from its position): by the turn
+    // in a corner module; -1 for a pair of doors (one hangs on each side)
+    // and while the width is not known (no width given).
+    int hinge_side_once_placed(const object* turned, const carcass_module& m, const int* width) const;
 
 private:
     void apply_back_color();

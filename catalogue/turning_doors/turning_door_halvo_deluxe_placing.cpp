@@ -55,11 +55,15 @@ bool turning_door_halvo_deluxe::adapt_placing_size(sized_object* placed, vector3
         return false;
     }
     const bool placing = dynamic_cast<placebox*>(placed) != nullptr;
+    // The door's name with the side it will hang on once placed.
+    const auto name = [&] {
+        return placing_name(hinge_side_once_placed(placed ? static_cast<const object*>(placed) : this, *m, &size.x));
+    };
     if (auto* run = dynamic_cast<interior*>(m->get_parent())) {
         for (variable_size_drawer* drawer : collect_variable_size_drawers_deep(run)) {
             if (inside_drawer_sub_module(drawer)) {
                 if (placing) {
-                    note_refusal(catalogue_text_with("ERR_HALVO_DELUXE_DRAWER_SUB_MODULE", {get_display_name()}));
+                    note_refusal(catalogue_text_with("ERR_HALVO_DELUXE_DRAWER_SUB_MODULE", {name()}));
                 }
                 return false;
             }
@@ -72,7 +76,7 @@ bool turning_door_halvo_deluxe::adapt_placing_size(sized_object* placed, vector3
     }
     if (top != line->get_part_top_offset(m)) {
         if (placing) {
-            note_refusal(catalogue_text_with("ERR_HALVO_DELUXE_FULL_HEIGHT", {get_display_name()}));
+            note_refusal(catalogue_text_with("ERR_HALVO_DELUXE_FULL_HEIGHT", {name()}));
         }
         return false;
     }

@@ -133,12 +133,19 @@ bool turning_door::adapt_placing_position(sized_object* placed, vector3<int>& po
     const door_policies p = policies_on(reference, *this);
     if (!p.door) {
         if (auto* module = dynamic_cast<carcass_module*>(reference)) {
-            tell_refusal_with(placed, ERR_TURNING_DOOR_NOT_ON_LINE, {get_display_name(), module->get_display_name()});
+            const object* turned = placed ? static_cast<const object*>(placed) : this;
+            tell_refusal_with(placed, ERR_TURNING_DOOR_NOT_ON_LINE,
+                              {placing_name(hinge_side_once_placed(turned, *module, nullptr)),
+                               module->get_display_name()});
         }
         return false;
     }
     carcass_module& m = *p.module;
     const int t = p.line->get_side_thickness();
+    // Before its width the door's side is known in a corner module only.
+    const auto name = [&] {
+        return placing_name(hinge_side_once_placed(placed ? static_cast<const object*>(placed) : this, m, nullptr));
+    };
     const auto [left, right] = m.get_internal_x_range(position);
     if (const carcass_corner* corner = m.get_corner()) {
         const object* turned = placed ? static_cast<const object*>(placed) : this;
@@ -161,7 +168,7 @@ bool turning_door::adapt_placing_position(sized_object* placed, vector3<int>& po
         y = p.line->get_part_top_offset(&m);
         y2 = y;
     } else if (!snap_on_raster(*p.line, m, *this, y, y2, 0, m.get_height())) {
-        tell_refusal_with(placed, ERR_TURNING_DOOR_NO_RASTER, {get_display_name()});
+        tell_refusal_with(placed, ERR_TURNING_DOOR_NO_RASTER, {name()});
         return false;
     }
     if (p.line->get_base_height() < y) {
@@ -169,12 +176,12 @@ bool turning_door::adapt_placing_position(sized_object* placed, vector3<int>& po
     } else if (p.door->keeps_free_height(this)) {
         y = p.door->get_top_clearance();
     } else if (!snap_on_raster(*p.line, m, *this, p.line->get_base_height(), y, 0, m.get_height())) {
-        tell_refusal_with(placed, ERR_TURNING_DOOR_NO_RASTER, {get_display_name()});
+        tell_refusal_with(placed, ERR_TURNING_DOOR_NO_RASTER, {name()});
         return false;
     }
     position.y = y;
     if (m.get_flag(FLAG_INLAYING_DRAWERS) && !p.line->allows_drawers_behind_doors(this)) {
-        tell_refusal_with(placed, ERR_TURNING_DOOR_BEFORE_INSET_DRAWERS, {get_display_name()});
+        tell_refusal_with(placed, ERR_TURNING_DOOR_BEFORE_INSET_DRAWERS, {name()});
         return false;
     }
     return true;
@@ -284,7 +291,8 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
         bottom = clr;
     } else {
         ok = false;
-        tell_refusal_with(placed, ERR_TURNING_DOOR_ABOVE_BASE, {get_display_name()});
+        tell_refusal_with(placed, ERR_TURNING_DOOR_ABOVE_BASE,
+                          {placing_name(hinge_side_once_placed(turned, m, nullptr))});
     }
     if (slope_limited && top > m.get_height()) {
         top = slope_top;
@@ -318,7 +326,8 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
         H = minH;
         if (step == 1) {
             ok = false;
-            tell_refusal_with(placed, ERR_TURNING_DOOR_TOO_LOW, {get_display_name(), whole_mm_text(minH)});
+            tell_refusal_with(placed, ERR_TURNING_DOOR_TOO_LOW,
+                              {placing_name(hinge_side_once_placed(turned, m, nullptr)), whole_mm_text(minH)});
         }
     }
     size.y = H * sign_of(h);
@@ -376,8 +385,10 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
                 size.x = anchored_left ? minW : -minW;
                 std::vector<int> openings = singles;
                 openings.insert(openings.end(), pairs.begin(), pairs.end());
+                // No door of the line fits the opening: it hangs on no side.
                 tell_refusal_with(placed, ERR_TURNING_DOOR_LISTED_WIDTHS,
-                                  {get_display_name(), widths_text(openings), whole_mm_text(inner)});
+                                  {placing_name(hinge_side_once_placed(turned, m, nullptr)), widths_text(openings),
+                                   whole_mm_text(inner)});
             }
         }
         if (!listed) {
@@ -443,12 +454,14 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
     }
 
     if (m.get_flag(FLAG_INLAYING_DRAWERS) && !line.allows_drawers_behind_doors(this)) {
-        tell_refusal_with(placed, ERR_TURNING_DOOR_BEFORE_INSET_DRAWERS, {get_display_name()});
+        tell_refusal_with(placed, ERR_TURNING_DOOR_BEFORE_INSET_DRAWERS,
+                          {placing_name(hinge_side_once_placed(turned, m, &size.x))});
         return false;
     }
     if (hmax < minH && size.y >= 0) {
         size.y = minH;
-        tell_refusal_with(placed, ERR_TURNING_DOOR_TOO_LOW, {get_display_name(), whole_mm_text(minH)});
+        tell_refusal_with(placed, ERR_TURNING_DOOR_TOO_LOW,
+                          {placing_name(hinge_side_once_placed(turned, m, &size.x)), whole_mm_text(minH)});
         return false;
     }
     // A leaf that would end wider than high is refused here, with its
@@ -473,6 +486,17 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
         }
     }
     return ok;
+}
+
+int turning_door::hinge_side_once_placed(const object* turned, const carcass_module& m, const int* width) const
+{
+    if (m.get_corner()) {
+        return rotated_90(turned) ? 0 : 1;
+    }
+    if (!width || m_double_door) {
+        return -1;
+    }
+    return *width < 1 ? 1 : 0;
 }
 
 object* turning_door::place(const vector3<int>& position, const vector3<int>& size)

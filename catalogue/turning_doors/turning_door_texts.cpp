@@ -19,6 +19,7 @@
 #include "modelbase/translation_repository.h"
 #include "util/decimal.h"
 #include "util/number_format.h"
+#include "util/words.h"
 
 #include <cmath>
 
@@ -50,11 +51,28 @@ template <class... Kinds> bool is_one_of(const object* o)
 
 std::string turning_door::get_display_name() const
 {
+    return display_name_with_side(hinge_side_word(m_hinge_side));
+}
+
+std::string turning_door::hinge_side_word(int side) const
+{
+    if (side < 0) {
+        return {};
+    }
+    return object_text(*this, side == 0 ? "UIGEN_LEFT" : "UIGEN_RIGHT");
+}
+
+std::string turning_door::placing_name(int side) const
+{
+    return display_name_with_side(hinge_side_word(side));
+}
+
+std::string turning_door::display_name_with_side(const std::string& side) const
+{
     std::string line = object_text(*this, "ODN_TURNING_DOOR_HALVO");
     if (const turning_door_info* policy = get_turning_door_info()) {
         line = policy->get_door_name();
     }
-    const std::string side = object_text(*this, m_hinge_side == 0 ? "UIGEN_LEFT" : "UIGEN_RIGHT");
     std::string frame = object_text(*this, m_has_alu_frame ? "ODN_TURNING_DOOR_ALU_FRAME" : "ODN_TURNING_DOOR_PVC");
     if (m_door_variant == 1) {
         frame = object_text(*this, "ODN_TURNING_DOOR_TYPE_FOIL");
@@ -70,7 +88,7 @@ std::string turning_door::get_display_name() const
     } else if (dynamic_cast<const grip_none*>(grip)) {
         hinges = " - " + object_text(*this, "ODN_HINGES_WITH_SPRING");
     }
-    std::string name = line + " " + side + " " + get_overlap_text() + " - " + frame + hinges;
+    std::string name = util::words_joined({line, side, get_overlap_text()}) + " - " + frame + hinges;
     const std::string orientation = get_material_orientation_text();
     if (!orientation.empty()) {
         name += ", " + orientation;

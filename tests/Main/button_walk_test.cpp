@@ -1138,9 +1138,12 @@ std::vector<walk_frame> walk_frames()
             // a pair) is as wide from either side the door hangs on. (Clicked
             // right of the module's middle, the door hangs on its right side:
             // at the middle itself the side followed the pixel's rounding.)
+            // The refusal names the door as it would be placed: a pair, one
+            // door on each side, so no side word; not yet on the line, so no
+            // overlaps (and no blank left for them).
             refusing("", "sbHalvoDeluxe", "", {at(m, 1, 0.75, 0.5, 1.0)},
-                     "reaches from the module's base to its top, and this module's top is not at a Halvo Deluxe "
-                     "door's height"),
+                     "Halvo Deluxe hinged door - hinges with spring reaches from the module's base to its top, and "
+                     "this module's top is not at a Halvo Deluxe door's height"),
             // The mirror goes on the back of the PVC door (the shelves behind it are
             // shortened for it); a door with an aluminium frame takes none.
             placing("", "sbTurndoorBackMirror", "", {on_door}, "qrv_turning_door_back_mirror", "", door_first),

@@ -1,6 +1,7 @@
 // The Pellam commode's drawer, base, open glass plate, turning door and headboard panel.
 #include "catalogue/lines/pellam/pellam_line.h"
 
+#include "catalogue/base/object_text.h"
 #include "catalogue/base/type_ids.h"
 #include "catalogue/beds/stepped_bed.h"
 #include "catalogue/data/col_repos.h"
@@ -26,6 +27,7 @@
 #include "modelbase/space/object_space.h"
 #include "modelbase/space/room_object.h"
 #include "modelbase/translation_repository.h"
+#include "util/words.h"
 
 #include <algorithm>
 #include <cmath>
@@ -595,9 +597,12 @@ std::string pellam_commode_turning_door::get_overlap_text() const
 
 std::string pellam_commode_turning_door::get_display_name() const
 {
-    std::string name = text(*this, "ODN_TURNING_DOOR") + " " +
-                       text(*this, get_hinge_side() == 0 ? "UIGEN_LEFT" : "UIGEN_RIGHT") + " " +
-                       get_overlap_text();
+    return display_name_with_side(text(*this, get_hinge_side() == 0 ? "UIGEN_LEFT" : "UIGEN_RIGHT"));
+}
+
+std::string pellam_commode_turning_door::display_name_with_side(const std::string& side) const
+{
+    std::string name = util::words_joined({text(*this, "ODN_TURNING_DOOR"), side, get_overlap_text()});
     if (const std::string orientation = get_material_orientation_text(); !orientation.empty()) {
         name += ", " + orientation;
     }

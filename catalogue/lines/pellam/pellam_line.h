@@ -511,6 +511,7 @@ public:
     // "ODN_TURNING_DOOR" hinge side (grip figures), the material
     // orientation, ", ODN_TURN_DOOR_COMM_TOP" when it reaches the top 220.
     std::string get_display_name() const override;
+    std::string display_name_with_side(const std::string& side) const override;
     // A grooves holder on a Hollin or high-gloss door; else the door's rule.
     bool accept_object(object* o) override;
     // The door's place; the commode's drawers of the other front kind

@@ -8,9 +8,12 @@
 #include "turning_door_support.h"
 
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/feedback.h"
 #include "catalogue/grips/grip_models.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/turning_doors/grooves_holder.h"
+#include "catalogue/turning_doors/halvo_deluxe_door.h"
+#include "modelbase/objects/placebox.h"
 
 #include <memory>
 
@@ -24,6 +27,14 @@ class board_rules : public turning_door_info
 {
 public:
     explicit board_rules(int g) { m_grip_distance = g; }
+};
+
+// A line whose doors snap their width while they follow the cursor (as the
+// Halvo Deluxe line does): one click covers the opening.
+class snapping_rules : public turning_door_info
+{
+public:
+    bool snaps_width_at_first_step() const override { return true; }
 };
 
 // A door whose panel style is stored as a design holds it.
@@ -135,6 +146,96 @@ TEST_F(TurningDoorTexts, TheDisplayNameInEachLanguage)
                                                pvc->get_overlap_text() + " - " + tr("ODN_TURNING_DOOR_PVC") +
                                                " - " + tr("ODN_155DEGREE_HINGE_WITHOUT_SPRING"));
         EXPECT_FALSE(frametest::looks_like_key(QString::fromStdString(pvc->get_display_name())));
+    }
+}
+
+// The name's words are joined by single blanks: a door on no line has no
+// overlaps, and its name goes on from the side to " - " without a blank
+// left over; the side word follows the hinges, left (0) or right (1).
+TEST_F(TurningDoorTexts, TheDisplayNameLeavesNoBlankForOverlapsItHasNot)
+{
+    line.base_height = 0;
+    const struct
+    {
+        const char* name;
+        bool on_line;
+        bool deluxe;
+        int side;
+        const char* text;
+    } rows[] = {
+        {"plain door on the line, hinges left", true, false, 0, "Halvo hinged door left (18 18 - 18 18) - PVC edge"},
+        {"plain door on the line, hinges right", true, false, 1,
+         "Halvo hinged door right (18 18 - 18 18) - PVC edge"},
+        {"plain door on no line, hinges left", false, false, 0, "Halvo hinged door left - PVC edge"},
+        {"plain door on no line, hinges right", false, false, 1, "Halvo hinged door right - PVC edge"},
+        {"Halvo Deluxe door on no line, hinges left", false, true, 0,
+         "Halvo Deluxe hinged door left - hinges with spring"},
+        {"Halvo Deluxe door on no line, hinges right", false, true, 1,
+         "Halvo Deluxe hinged door right - hinges with spring"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::unique_ptr<zel::turning_door> loose;
+        zel::turning_door* door = nullptr;
+        if (r.on_line) {
+            door = placed();
+        } else {
+            if (r.deluxe) {
+                loose = std::make_unique<zel::turning_door_halvo_deluxe>(&catalogue_translations);
+            } else {
+                loose = std::make_unique<zel::turning_door>(&catalogue_translations);
+                loose->set_has_alu_frame(false);
+            }
+            door = loose.get();
+            EXPECT_EQ(door->get_overlap_text(), "");
+        }
+        door->set_hinge_side(r.side);
+        EXPECT_EQ(door->get_display_name(), r.text);
+    }
+}
+
+// A Halvo Deluxe door refused while it is placed with one click (its top
+// would not lie at the module's door top) is named with the side it would
+// hang on (one door fits up to 586 mm, wider openings take a pair): the
+// left side of the opening clicked, it hangs on the left and
+// opens to the right; the right side clicked, on the right; an opening
+// that takes a pair has a door on each side, and the name gives none.
+// Before it is placed the door stands on no line: no overlaps in the name.
+TEST_F(TurningDoorTexts, ARefusedHalvoDeluxeDoorIsNamedWithTheSideItWouldHangOn)
+{
+    const snapping_rules snapping;
+    const struct
+    {
+        const char* name;
+        int opening;
+        bool right_of_middle;
+        const char* door_name;
+    } rows[] = {
+        {"one door, left side clicked", 5000, false, "Halvo Deluxe hinged door left - hinges with spring"},
+        {"one door, right side clicked", 5000, true, "Halvo Deluxe hinged door right - hinges with spring"},
+        {"a pair", 11000, true, "Halvo Deluxe hinged door - hinges with spring"},
+    };
+    const std::string refusal = " reaches from the module's base to its top, and this module's top is not at a "
+                                "Halvo Deluxe door's height";
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        restart();
+        catalogue_translations.set_language("English");
+        feedback.set_message(0, std::string(), std::string());
+        line.door_rules = &snapping;
+        auto* m = module_of(r.opening);
+        zel::turning_door_halvo_deluxe door(&catalogue_translations);
+        zel::placebox box(nullptr);
+        door.set_placement_step(0);
+        box.set_placement_step(0);
+        vector3<int> position(r.right_of_middle ? r.opening - 500 : 500, 0, 0);
+        ASSERT_TRUE(door.adapt_placing_position(&box, position, m));
+        box.set_position(position);
+        vector3<int> size(0, 20000, 0);
+        EXPECT_FALSE(door.adapt_placing_size(&box, size, m));
+        EXPECT_EQ(door.is_double_door(), r.opening == 11000);
+        EXPECT_EQ(feedback.get_kind(), 2);
+        EXPECT_EQ(feedback.get_text().rfind(r.door_name + refusal, 0), 0u) << feedback.get_text();
     }
 }
 
