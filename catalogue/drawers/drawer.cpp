@@ -20,8 +20,6 @@
 #include "modelbase/xml/tag.h"
 #include "util/words.h"
 
-#include <initializer_list>
-
 namespace zel {
 
 namespace drawers_drawer {
@@ -39,7 +37,6 @@ bool in_glass(const refcount_ptr<object_color>& color)
     const refcount_ptr<color_group> glass = find_color_group(GLASS_ALL);
     return color && glass && glass->contains_color(color);
 }
-
 
 } // namespace drawers_drawer
 
