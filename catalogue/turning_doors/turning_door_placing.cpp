@@ -508,9 +508,12 @@ object* turning_door::place(const vector3<int>& position, const vector3<int>& si
     const bool corner = policies.module && policies.module->get_corner();
     if (policies.door) {
         carcass_module& m = *policies.module;
-        if (corner) {
-            m_hinge_side = rotated_90(this) ? 0 : 1;
-        } else if (m_double_door) {
+        // The side the placing's refusals named; none for a pair, whose
+        // doors hang left and right.
+        const int side = hinge_side_once_placed(this, m, &size.x);
+        if (side >= 0) {
+            m_hinge_side = side;
+        } else {
             m_hinge_side = 0;
             auto* partner = static_cast<turning_door*>(clone());
             partner->set_double_door(false);
@@ -528,8 +531,6 @@ object* turning_door::place(const vector3<int>& position, const vector3<int>& si
                 delete partner;
             }
             s.x = s.x / 2;
-        } else {
-            m_hinge_side = size.x < 1 ? 1 : 0;
         }
     }
     m_double_door = false;

@@ -75,12 +75,13 @@ protected:
     // When set, the child only opens this design.
     std::optional<fs::path> open_only;
 
-    // Runs the child until it has pushed its snapshots, then kills it.
-    void run_killed_child()
+    // Starts the child and waits until it has pushed its snapshots; it then
+    // waits to be killed.
+    void start_editing_child(pid_t& child)
     {
         int pipe_fds[2];
         ASSERT_EQ(::pipe(pipe_fds), 0);
-        const pid_t child = ::fork();
+        child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             ::close(pipe_fds[0]);
@@ -90,12 +91,36 @@ protected:
         char done = 0;
         const ssize_t got = ::read(pipe_fds[0], &done, 1);
         ::close(pipe_fds[0]);
+        if (got != 1) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            child = -1;
+            FAIL() << "the child ended early with status " << status;
+        }
+    }
+
+    // Runs the child until it has pushed its snapshots, then kills it.
+    void run_killed_child()
+    {
+        pid_t child = -1;
+        ASSERT_NO_FATAL_FAILURE(start_editing_child(child));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        ASSERT_EQ(got, 1) << "the child ended early with status " << status;
         ASSERT_TRUE(WIFSIGNALED(status));
         EXPECT_EQ(WTERMSIG(status), SIGKILL);
+    }
+
+    // The start after the killed run brings its design back: the child's
+    // last snapshot, seven objects.
+    void expect_killed_runs_design_recovered()
+    {
+        ASSERT_TRUE(global->non_orderly_exit);
+        design_orders_module actions(*model);
+        TdmOrderData orders(*global, actions);
+        EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::recovered);
+        EXPECT_EQ(object_count(), 7);
+        EXPECT_EQ(collection.newloadsave.data, "seven");
     }
 
     // A design of its own for the next command line, saved by an orderly run.
@@ -202,18 +227,8 @@ TEST_F(killed_run, ARunKilledBeforeItChangedAnythingIsNotRecovered)
 // start recovers the first one's design.
 TEST_F(killed_run, AnotherRunsOrderlyEndLeavesTheKilledRunsDesign)
 {
-    int to_parent[2];
-    ASSERT_EQ(::pipe(to_parent), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(to_parent[0]);
-        edit_and_wait(to_parent[1]);
-    }
-    ::close(to_parent[1]);
-    char done = 0;
-    ASSERT_EQ(::read(to_parent[0], &done, 1), 1);
-    ::close(to_parent[0]);
+    pid_t child = -1;
+    ASSERT_NO_FATAL_FAILURE(start_editing_child(child));
 
     // The second program: it starts while the first lives, recovers nothing, ends orderly.
     start();
@@ -230,12 +245,7 @@ TEST_F(killed_run, AnotherRunsOrderlyEndLeavesTheKilledRunsDesign)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
 
     start();
-    ASSERT_TRUE(global->non_orderly_exit);
-    design_orders_module actions(*model);
-    TdmOrderData orders(*global, actions);
-    EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::recovered);
-    EXPECT_EQ(object_count(), 7);
-    EXPECT_EQ(collection.newloadsave.data, "seven");
+    expect_killed_runs_design_recovered();
     EXPECT_TRUE(global->restored_from_undo);
 }
 
@@ -244,18 +254,8 @@ TEST_F(killed_run, AnotherRunsOrderlyEndLeavesTheKilledRunsDesign)
 // start after, which brings its design back.
 TEST_F(killed_run, ARunStillEndingAtTheNextStartIsRecoveredByTheStartAfter)
 {
-    int to_parent[2];
-    ASSERT_EQ(::pipe(to_parent), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::close(to_parent[0]);
-        edit_and_wait(to_parent[1]);
-    }
-    ::close(to_parent[1]);
-    char done = 0;
-    ASSERT_EQ(::read(to_parent[0], &done, 1), 1);
-    ::close(to_parent[0]);
+    pid_t child = -1;
+    ASSERT_NO_FATAL_FAILURE(start_editing_child(child));
 
     // The run to recover is chosen while the killed run's lock is held; the
     // run is gone by the time the design model is made.
@@ -275,12 +275,7 @@ TEST_F(killed_run, ARunStillEndingAtTheNextStartIsRecoveredByTheStartAfter)
     global.reset();
 
     start();
-    ASSERT_TRUE(global->non_orderly_exit);
-    design_orders_module actions(*model);
-    TdmOrderData orders(*global, actions);
-    EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::recovered);
-    EXPECT_EQ(object_count(), 7);
-    EXPECT_EQ(collection.newloadsave.data, "seven");
+    expect_killed_runs_design_recovered();
     EXPECT_TRUE(global->restored_from_undo);
 }
 
@@ -414,12 +409,7 @@ TEST_F(killed_run, APrintRunLeavesARecoverableDesignForTheNextStart)
     global.reset();
 
     start();
-    EXPECT_TRUE(global->non_orderly_exit);
-    design_orders_module actions(*model);
-    TdmOrderData orders(*global, actions);
-    EXPECT_EQ(orders.DataModuleCreate(), TdmOrderData::outcome::recovered);
-    EXPECT_EQ(object_count(), 7);
-    EXPECT_EQ(collection.newloadsave.data, "seven");
+    expect_killed_runs_design_recovered();
 }
 
 INSTANTIATE_TEST_SUITE_P(documents, crash_recovery,
