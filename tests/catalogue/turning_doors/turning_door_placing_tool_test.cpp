@@ -1,0 +1,183 @@
+// A hinged door handed to the interior placing tool, through the frame
+// fakes' host: what the tool itself tells while the door follows the mouse
+// over a walled module (in the way of a door standing there, the second
+// click a pulled door waits for, no module under the mouse) names the door
+// with the side it would hang on when placed there, not the side a door
+// that is not placed yet keeps (left).
+#include "../frames/frame_fakes.h"
+#include "../editing/editing_support.h"
+#include "turning_door_support.h"
+
+#include "catalogue/data/feedback.h"
+#include "catalogue/editing/interior_placing_tools.h"
+#include "graphics/camera.h"
+#include "graphics/projection.h"
+#include "graphics/projector.h"
+#include "modelbase/objects/placebox.h"
+
+#include <string>
+
+namespace tests_catalogue_turning_doors_turning_door_placing_tool_test {
+
+using turning_door_support::turning_door_world;
+
+class undo_host : public frametest::frame_host
+{
+public:
+    void push_undo() override { ++undo_steps; }
+    int undo_steps = 0;
+
+    // The last text of status panel 0; "(none)" when none was set.
+    std::string panel0() const
+    {
+        for (auto it = status_texts.rbegin(); it != status_texts.rend(); ++it) {
+            if (it->first == 0) {
+                return it->second;
+            }
+        }
+        return "(none)";
+    }
+};
+
+// A module of the test line that takes hinged doors, as a Rundvik module does.
+class door_module : public catalogue_doubles::walled_module_double
+{
+public:
+    object* do_clone() const override { return new door_module(*this); }
+    bool accept_object(object* o) override
+    {
+        return dynamic_cast<zel::turning_door*>(o) || walled_module_double::accept_object(o);
+    }
+};
+
+class TurningDoorPlacingTool : public turning_door_world
+{
+public:
+    void SetUp() override
+    {
+        turning_door_world::SetUp();
+        EXPECT_EQ(frametest::read_catalogue_translations(catalogue_translations), std::vector<std::string>{});
+        ASSERT_TRUE(catalogue_translations.set_language("English"));
+        host.space = space.get();
+        host.view_camera = &view_camera;
+        host.view_projector = &view_projector;
+        view_projector.set_viewport(0, 0, 800, 600);
+        collection.host = &host;
+        // An opening of 500 mm between the side centres: one door, not a pair
+        // (a single door is at most 600 - 2 x 7 = 586 mm wide); the module stands 100 mm
+        // from the back wall's left end, its inside 478 mm wide.
+        m = add(new door_module);
+        m->set_interior_info(&line);
+        m->set_position(vector3<int>(1000, 0, 0));
+        m->set_internal_width(5000 - line.side_thickness);
+        m->set_size(vector3<int>(5000 - line.side_thickness, 24000, 5800));
+    }
+    void TearDown() override
+    {
+        tool.deactivate();
+        catalogue_translations.clear();
+        turning_door_world::TearDown();
+    }
+
+    // Hands the tool a Halvo PVC door (no overlaps before it stands on a line).
+    void arm(bool one_click)
+    {
+        auto* door = new zel::turning_door(&catalogue_translations);
+        door->set_has_alu_frame(false);
+        tool.set_object_to_add(door, true, one_click);
+        host.set_mouse_handler(&tool);
+    }
+    // The mouse over the module's front at that fraction of its inside
+    // width, 1200 mm up.
+    void move_over_module(double fraction)
+    {
+        const double x = m->get_position().x + fraction * m->get_internal_width();
+        const auto [px, py] = editing_support::pixel_of(vector3<double>(x, 12000, m->get_depth()), view_camera,
+                                                        view_projector);
+        tool.mouse_move(nullptr, 0, px, py);
+    }
+    void click()
+    {
+        tool.mouse_down(nullptr, mb_left, 0, 0, 0);
+        tool.click(nullptr, mb_left, 0, 0, 0);
+    }
+
+    undo_host host;
+    frametest::fake_frame_collection collection;
+    scoped_frame_collection installed{collection};
+    // The front view of the module, 25 units of the design to a pixel.
+    camera view_camera{vector3<double>(3500, 12000, 60000), vector3<double>(0, 0, -1), vector3<double>(0, 1, 0)};
+    orthographic_projector view_projector{20000, 15000, 1, 100000};
+    mouse_add_interior tool;
+    door_module* m = nullptr;
+};
+
+// Clicked left of the opening's middle the door hangs on the left side and
+// reaches right; right of it, on the right side, reaching left: the tool's
+// texts name it so. In the way of a door standing over the whole opening
+// (hinged left, its overlaps 7 mm plus half of the 22 mm sides and boards:
+// 18 mm each), the door being placed is named by its own side, the door in
+// the way by the one it hangs on.
+TEST_F(TurningDoorPlacingTool, TheToolsTextsNameTheDoorWithTheSideItWouldHangOnHere)
+{
+    const std::string blocker = "Halvo hinged door left (18 18 - 18 18) - PVC edge";
+    const struct
+    {
+        const char* name;
+        bool blocked;
+        double fraction;
+        std::string told;
+    } rows[] = {
+        {"second click, left of the middle", false, 0.25,
+         "Halvo hinged door left - PVC edge is not placed yet: click again to set its size (right click: stop)."},
+        {"second click, right of the middle", false, 0.75,
+         "Halvo hinged door right - PVC edge is not placed yet: click again to set its size (right click: stop)."},
+        {"in the way, left of the middle", true, 0.25,
+         "Halvo hinged door left - PVC edge does not fit here: " + blocker + " is in the way."},
+        {"in the way, right of the middle", true, 0.75,
+         "Halvo hinged door right - PVC edge does not fit here: " + blocker + " is in the way."},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        restart();
+        if (r.blocked) {
+            auto* standing = new zel::turning_door(&catalogue_translations);
+            standing->set_has_alu_frame(false);
+            turning_door_world::click(standing, *m, try_place(*standing, *m, {0, 4000, 0}, {4000, 16000, 0}));
+            ASSERT_EQ(standing->get_display_name(), blocker);
+        }
+        const std::size_t children = m->get_child_objects().size();
+        // A door in the way refuses the first click; a free one is pulled after it.
+        arm(r.blocked);
+        move_over_module(r.fraction);
+        ASSERT_EQ(tool.get_reference(), m);
+        EXPECT_EQ(tool.get_place_box()->get_error_state(), r.blocked ? 1 : 0);
+        if (r.blocked) {
+            EXPECT_EQ(tool.get_refusal(), r.told);
+        }
+        click();
+        EXPECT_EQ(host.panel0(), r.told);
+        EXPECT_EQ(m->get_child_objects().size(), children) << "nothing is placed yet";
+        EXPECT_EQ(host.undo_steps, 0);
+        tool.deactivate();
+    }
+}
+
+// Beside the module the door has no module to hang in, and no side is
+// decided: the tool names it without one.
+TEST_F(TurningDoorPlacingTool, BesideTheModuleTheDoorIsNamedWithoutASide)
+{
+    arm(true);
+    const auto [px, py] = editing_support::pixel_of(vector3<double>(m->get_position().x + m->get_width() + 3000, 12000,
+                                                                    m->get_depth()),
+                                                    view_camera, view_projector);
+    tool.mouse_move(nullptr, 0, px, py);
+    EXPECT_EQ(tool.get_reference(), nullptr);
+    EXPECT_EQ(tool.get_place_box()->get_error_state(), 1);
+    const std::string name = "Halvo hinged door - PVC edge ";
+    EXPECT_EQ(tool.get_refusal().rfind(name, 0), 0u) << tool.get_refusal();
+    click();
+    EXPECT_EQ(host.panel0().rfind(name, 0), 0u) << host.panel0();
+}
+
+} // namespace tests_catalogue_turning_doors_turning_door_placing_tool_test
