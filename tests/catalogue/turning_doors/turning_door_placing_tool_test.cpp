@@ -63,14 +63,18 @@ public:
         host.view_projector = &view_projector;
         view_projector.set_viewport(0, 0, 800, 600);
         collection.host = &host;
-        // An opening of 500 mm between the side centres: one door, not a pair
-        // (a single door is at most 600 - 2 x 7 = 586 mm wide); the module stands 100 mm
-        // from the back wall's left end, its inside 478 mm wide.
-        m = add(new door_module);
-        m->set_interior_info(&line);
-        m->set_position(vector3<int>(1000, 0, 0));
-        m->set_internal_width(5000 - line.side_thickness);
-        m->set_size(vector3<int>(5000 - line.side_thickness, 24000, 5800));
+        m = door_module_of(5000);
+    }
+    // A module with that opening between its side centres, 100 mm from the
+    // back wall's left end (an opening of 500 mm: 478 mm inside).
+    door_module* door_module_of(int opening)
+    {
+        auto* made = add(new door_module);
+        made->set_interior_info(&line);
+        made->set_position(vector3<int>(1000, 0, 0));
+        made->set_internal_width(opening - line.side_thickness);
+        made->set_size(vector3<int>(opening - line.side_thickness, 24000, 5800));
+        return made;
     }
     void TearDown() override
     {
@@ -112,34 +116,55 @@ public:
     door_module* m = nullptr;
 };
 
+// A line whose doors take their opening's width at the first click (as the
+// Halvo Deluxe doors do): over a wide opening that is a pair.
+class snapping_rules : public turning_door_info
+{
+public:
+    bool snaps_width_at_first_step() const override { return true; }
+};
+
 // Clicked left of the opening's middle the door hangs on the left side and
 // reaches right; right of it, on the right side, reaching left: the tool's
-// texts name it so. In the way of a door standing over the whole opening
+// texts name it so (an opening of 500 mm takes one door, a single door being
+// at most 600 - 2 x 7 = 586 mm wide). An opening of 900 mm that the line's
+// doors cover at the first click takes a pair, one door hinged on each
+// side: no side word. In the way of a door standing over the whole opening
 // (hinged left, its overlaps 7 mm plus half of the 22 mm sides and boards:
 // 18 mm each), the door being placed is named by its own side, the door in
 // the way by the one it hangs on.
 TEST_F(TurningDoorPlacingTool, TheToolsTextsNameTheDoorWithTheSideItWouldHangOnHere)
 {
+    const snapping_rules snapping;
     const std::string blocker = "Halvo hinged door left (18 18 - 18 18) - PVC edge";
     const struct
     {
         const char* name;
+        int opening;
         bool blocked;
         double fraction;
         std::string told;
     } rows[] = {
-        {"second click, left of the middle", false, 0.25,
+        {"second click, left of the middle", 5000, false, 0.25,
          "Halvo hinged door left - PVC edge is not placed yet: click again to set its size (right click: stop)."},
-        {"second click, right of the middle", false, 0.75,
+        {"second click, right of the middle", 5000, false, 0.75,
          "Halvo hinged door right - PVC edge is not placed yet: click again to set its size (right click: stop)."},
-        {"in the way, left of the middle", true, 0.25,
+        {"second click, a pair over the opening", 9000, false, 0.75,
+         "Halvo hinged door - PVC edge is not placed yet: click again to set its size (right click: stop)."},
+        {"in the way, left of the middle", 5000, true, 0.25,
          "Halvo hinged door left - PVC edge does not fit here: " + blocker + " is in the way."},
-        {"in the way, right of the middle", true, 0.75,
+        {"in the way, right of the middle", 5000, true, 0.75,
          "Halvo hinged door right - PVC edge does not fit here: " + blocker + " is in the way."},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         restart();
+        if (r.opening != 5000) {
+            space->remove_object(m);
+            delete m;
+            line.door_rules = &snapping;
+            m = door_module_of(r.opening);
+        }
         if (r.blocked) {
             auto* standing = new zel::turning_door(&catalogue_translations);
             standing->set_has_alu_frame(false);
