@@ -116,13 +116,7 @@ public:
     door_module* m = nullptr;
 };
 
-// A line whose doors take their opening's width at the first click (as the
-// Halvo Deluxe doors do): over a wide opening that is a pair.
-class snapping_rules : public turning_door_info
-{
-public:
-    bool snaps_width_at_first_step() const override { return true; }
-};
+using turning_door_support::snapping_rules;
 
 // Clicked left of the opening's middle the door hangs on the left side and
 // reaches right; right of it, on the right side, reaching left: the tool's
