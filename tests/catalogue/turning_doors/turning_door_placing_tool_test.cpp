@@ -200,3 +200,46 @@ TEST_F(TurningDoorPlacingTool, BesideTheModuleTheDoorIsNamedWithoutASide)
 }
 
 } // namespace tests_catalogue_turning_doors_turning_door_placing_tool_test
+
+namespace tests_catalogue_turning_doors_turning_door_placing_tool_test {
+
+// The name a door being placed answers for its place box: in a corner module
+// by the box's turn (turned by a quarter over the second leg it hangs on the
+// left, else on the right), on an opening by the box's width (reaching right:
+// left, reaching left: right), none while the box has no width yet nor where
+// no module takes it. The door's display name keeps its stored side (right).
+TEST_F(TurningDoorPlacingTool, TheNameAsPlacedFollowsTheBoxsTurnAndWidth)
+{
+    const std::string plain = " - PVC edge";
+    catalogue_doubles::corner_module_double corner;
+    corner.set_size(vector3<int>(10000, 20000, 6000));
+    const struct
+    {
+        const char* name;
+        zel::object* reference;
+        double rotation;
+        int width;
+        std::string told;
+    } rows[] = {
+        {"corner module, first leg", &corner, 0.0, 4000, "Halvo hinged door right" + plain},
+        {"corner module, second leg", &corner, 90.0, 4000, "Halvo hinged door left" + plain},
+        {"opening, reaching right", m, 0.0, 4000, "Halvo hinged door left" + plain},
+        {"opening, reaching left", m, 0.0, -4000, "Halvo hinged door right" + plain},
+        {"opening, no width yet", m, 0.0, 0, "Halvo hinged door" + plain},
+        {"no module", nullptr, 0.0, 4000, "Halvo hinged door" + plain},
+    };
+    zel::turning_door door(&catalogue_translations);
+    door.set_has_alu_frame(false);
+    door.set_hinge_side(1);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        zel::placebox box(nullptr);
+        box.set_reference(r.reference);
+        box.set_rotation(r.rotation);
+        box.set_size(vector3<int>(r.width, 16000, 190));
+        EXPECT_EQ(door.get_display_name_as_placed(box), r.told);
+        EXPECT_EQ(door.get_display_name(), "Halvo hinged door right" + plain) << "the stored side stays";
+    }
+}
+
+} // namespace tests_catalogue_turning_doors_turning_door_placing_tool_test
