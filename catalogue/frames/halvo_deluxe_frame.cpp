@@ -203,6 +203,7 @@ void TfrCatInteriorHalvoDeluxe::translate()
     menu_item("miHalvoDeluxeCustom")->setText(door_width + " " + catalogue_frame::key_text("ODN_MADE_TO_MEASURE"));
     button("sbHalvoDeluxe")->setToolTip(catalogue_frame::key_text("ODN_TURNING_DOOR_HALVO_DELUXE"));
     cbShowFronts->setText(catalogue_frame::key_text("UITAB_SHOW_FRONTS"));
+    fit_to_text(cbShowFronts, pcCabParts->x() - 4);
 }
 
 void TfrCatInteriorHalvoDeluxe::cbShowFrontsClick()

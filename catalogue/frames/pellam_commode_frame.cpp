@@ -432,10 +432,16 @@ void TfrCatPellamCommode::translate()
     lblModuleHeights->setText(pellam_frame_text("GT_HEIGHT") + " (" + pellam_frame_text("GT_RASTERS") + "): ");
     rgTopThickness->setTitle(pellam_frame_text("ODN_TOP_PLATE"));
     fill_top_thicknesses();
+    // A title longer than the box's place widens it; the buttons beside it make way.
+    fit_to_text(rgTopThickness, width());
+    keep_right_of(rgTopThickness, 4,
+                  {{sbWallPanelStd, 109}, {sbCommode, 167}, {sbCommodeOpen, 167}, {sbGlassPlateTop, 167},
+                   {sbGlassPanel, 223}});
     hint("sbWallPanelStd", pellam_frame_text("ODN_BACKPANEL") + " (" + pellam_frame_text("UITAB_ONLY_ICM_BED") + ")");
     hint("sbCommode", pellam_frame_text("ODN_COMMODE"));
     hint("sbGlassPlateTop", pellam_frame_text("ODN_GLASS_TOP_PANEL"));
     cbShowFronts->setText(pellam_frame_text("UITAB_SHOW_FRONTS"));
+    fit_to_text(cbShowFronts, pcCabParts->x() - 4);
     hint("sbTurnDoorRegular", pellam_frame_text("ODN_TURNING_DOOR_HALVO") + " - " +
                                   pellam_frame_text("ODN_TURNING_DOOR_PVC"));
     hint("sbTurnDoorHighGloss", pellam_frame_text("ODN_TURNING_DOOR_HALVO") + " - " +

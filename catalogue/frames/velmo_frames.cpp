@@ -426,12 +426,17 @@ void TfrCatVelmoIn::translate()
     if (rgTopThickness) {
         rgTopThickness->setTitle(velmo_frame_text("ODN_TOP_PLATE"));
         fill_top_thicknesses();
+        // A title longer than the box's place widens it; the islands' buttons
+        // beside it make way.
+        fit_to_text(rgTopThickness, width());
+        keep_right_of(rgTopThickness, 8, {{sbGlassPlateTop, 113}, {sbVelmoSingle, 113}, {sbVelmoDouble, 177}});
     }
     // The two islands by their modules: one, or two back to back.
     hint("sbVelmoSingle", velmo_frame_text(island_key()) + " - " + velmo_frame_text("UITAB_ISLAND_ONE_MODULE"));
     hint("sbVelmoDouble", velmo_frame_text(island_key()) + " - " + velmo_frame_text("UITAB_ISLAND_TWO_MODULES"));
     hint("sbGlassPlateTop", velmo_frame_text("ODN_GLASS_TOP_PANEL"));
     cbShowFronts->setText(velmo_frame_text("UITAB_SHOW_FRONTS"));
+    fit_to_text(cbShowFronts, pcCabParts->x() - 4);
     hint("sbTurnDoorRegular",
          velmo_frame_text("ODN_TURNING_DOOR_HALVO") + " - " + velmo_frame_text("ODN_TURNING_DOOR_PVC"));
     hint("sbTurnDoorHighGloss",

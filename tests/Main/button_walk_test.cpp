@@ -2770,6 +2770,90 @@ INSTANTIATE_TEST_SUITE_P(languages, product_pictures,
                              return info.param.first;
                          });
 
+// ---- The frames' own texts in every language ----
+
+class frame_texts : public program_walk, public ::testing::WithParamInterface<std::string>
+{
+};
+
+// In each language the plug-in speaks, every frame of the catalogue pages
+// shows its check boxes, radio buttons, labels and group boxes' titles whole
+// (a longer translation widens its control), and what stands beside a widened
+// control makes way: the Velmo and Pellam boxes of the top plate's thickness
+// end before the product buttons right of them, the boxes that show the
+// fronts before the frame's page control.
+TEST_P(frame_texts, EveryFrameOfTheCataloguePagesShowsItsTextsWholeInTheLanguage)
+{
+    const std::string language = GetParam();
+    std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=" << language << "\n";
+    const std::vector<std::string> frames = {
+        "frCatInteriorNewVardun19mm1", "frCatRundvik1", "frCatRundvik381", "frCatInterior19mm1",
+        "frCatInteriorAccessories1", "frRundvikPaneling1", "frLumoplusDoors1", "frOstrelDoors1",
+        "frTarvelFramelessDoors1", "frArlenDoors1", "frSelviDoors1", "frCatDoorAccessories1",
+        "frCatRundvikTurning1", "frCatInteriorHalvoDeluxe1", "frCatBrekko1", "frCatVelmoIn1", "frCatVelmoUp1",
+        "frCatBrantelHanging1", "frCatPellamCommode1", "frCatSennet1", "frCatWall1",
+    };
+    // Left and right edges that must not meet: each pair's first widget ends before the second begins.
+    const std::vector<std::pair<std::string, std::string>> apart = {
+        {"frCatVelmoIn1/rgTopThickness", "frCatVelmoIn1/sbGlassPlateTop"},
+        {"frCatVelmoIn1/rgTopThickness", "frCatVelmoIn1/sbVelmoSingle"},
+        {"frCatVelmoIn1/cbShowFronts", "frCatVelmoIn1/pcCabParts"},
+        {"frCatVelmoUp1/cbShowFronts", "frCatVelmoUp1/pcCabParts"},
+        {"frCatPellamCommode1/rgTopThickness", "frCatPellamCommode1/sbWallPanelStd"},
+        {"frCatPellamCommode1/cbShowFronts", "frCatPellamCommode1/pcCabParts"},
+        {"frCatInteriorHalvoDeluxe1/cbShowFronts", "frCatInteriorHalvoDeluxe1/pcCabParts"},
+    };
+    const fs::path pictures = fs::path(ZEL_BINARY_DIR) / "artifacts" / "frame_texts";
+    fs::create_directories(pictures);
+    std::string script = start_steps;
+    for (const std::string& frame : frames) {
+        script += "showtab " + frame + "; wait 500; clipped " + frame + "; ";
+        for (const auto& [left, right] : apart) {
+            if (left.rfind(frame + "/", 0) == 0) {
+                script += "geometry " + left + "; geometry " + right + "; ";
+            }
+        }
+        if (frame == "frCatVelmoIn1" || frame == "frCatPellamCommode1" || frame == "frCatRundvik381") {
+            script += "screenshot " + (pictures / (language + "_" + frame + ".png")).string() + "; ";
+        }
+    }
+    script += end_steps;
+    const std::vector<std::string> log = run(script, "frame_texts_" + language + ".log");
+
+    std::map<std::string, std::string> clipped;
+    std::map<std::string, std::pair<int, int>> edges; // left and right, in the main window
+    for (const std::string& l : log) {
+        for (const char* wrong : {"Test hook: no ", "unknown step", "cannot be read"}) {
+            EXPECT_EQ(l.find(wrong), std::string::npos) << language << ": " << l;
+        }
+        if (const std::size_t at = l.find("Test hook: clipped "); at != std::string::npos) {
+            const std::string rest = l.substr(at + 19);
+            if (const std::size_t colon = rest.find(": "); colon != std::string::npos) {
+                clipped[rest.substr(0, colon)] = rest.substr(colon + 2);
+            }
+        } else if (const std::size_t g = l.find("Test hook: geometry "); g != std::string::npos) {
+            std::smatch m;
+            const std::string rest = l.substr(g + 20);
+            static const std::regex shown("^(\\S+): shown left (-?[0-9]+) right (-?[0-9]+) ");
+            if (std::regex_search(rest, m, shown)) {
+                edges[m[1]] = {std::stoi(m[2]), std::stoi(m[3])};
+            }
+        }
+    }
+    for (const std::string& frame : frames) {
+        ASSERT_TRUE(clipped.count(frame)) << language << ": " << frame << " was not looked at";
+        EXPECT_EQ(clipped[frame], "none") << language << ": " << frame;
+    }
+    for (const auto& [left, right] : apart) {
+        ASSERT_TRUE(edges.count(left) && edges.count(right)) << language << ": " << left << ", " << right << " not shown";
+        EXPECT_LT(edges[left].second, edges[right].first) << language << ": " << left << " reaches " << right;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(languages, frame_texts,
+                         ::testing::Values("Dutch", "English", "German", "French", "Spanish"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
 // The frames of the other pages (the Velmo islands, the Brantel wall-hung
 // elements, the hinged doors, the Pellam commode): every product button they
 // show shows the picture of its product and has a tip of its own, in words
