@@ -1521,6 +1521,7 @@ void TfrCatRundvik::translate()
     // The mounting radios end their pages' button rows, nothing beside them:
     // a longer text widens them.
     for (QRadioButton* rb : {rbShelfInlaying, rbShelfOnlaying, rbInlaying, rbOnlaying}) {
+        rb->resize(90, rb->height());
         fit_to_text(rb, std::numeric_limits<int>::max());
     }
     hint("sbDrawerBoxAlu", catalogue_frame::key_text("ODN_DRAWERBOX") + " (" + catalogue_frame::key_text("ODN_DRAWERBOX_ALUFRAME") + ")");

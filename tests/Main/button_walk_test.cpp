@@ -2850,6 +2850,49 @@ TEST_P(frame_texts, EveryFrameOfTheCataloguePagesShowsItsTextsWholeInTheLanguage
     }
 }
 
+// The language switched from the menu while the program runs: the Velmo
+// frame's top-plate box, widened in French to its title, and the island
+// buttons that made way go back to their designed places in English (the
+// box 97 pixels wide, the glass plate's button 105 pixels right of its left
+// edge, the fronts box 120 pixels wide), and every text still shows whole.
+TEST_F(program_walk, ALanguageSwitchedWhileTheProgramRunsGivesTheFramesTheirPlacesForItsTexts)
+{
+    std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=French\n";
+    const std::string f = "frCatVelmoIn1";
+    const std::string look = "geometry " + f + "/rgTopThickness; geometry " + f + "/sbGlassPlateTop; geometry " + f +
+                             "/cbShowFronts; clipped " + f + "; ";
+    const std::vector<std::string> log =
+        run(start_steps + "showtab " + f + "; wait 500; note French; " + look +
+                "menu miTools; wait 400; item miLanguage; wait 400; item miEnglish; wait 1500; showtab " + f +
+                "; wait 500; note English; " + look + end_steps,
+            "language_switch.log");
+    std::map<std::string, std::map<std::string, std::pair<int, int>>> edges; // language, widget: left, right
+    std::map<std::string, std::string> clipped;
+    std::string language;
+    static const std::regex shown("Test hook: geometry [^/]+/(\\S+): shown left (-?[0-9]+) right (-?[0-9]+) ");
+    for (const std::string& l : log) {
+        std::smatch m;
+        if (const std::size_t at = l.find("Test hook: note "); at != std::string::npos) {
+            language = l.substr(at + 16);
+        } else if (std::regex_search(l, m, shown)) {
+            edges[language][m[1]] = {std::stoi(m[2]), std::stoi(m[3])};
+        } else if (const std::size_t c = l.find("Test hook: clipped " + f + ": "); c != std::string::npos) {
+            clipped[language] = l.substr(c + 21 + f.size());
+        }
+        EXPECT_EQ(l.find("Test hook: no "), std::string::npos) << l;
+    }
+    const auto width = [&](const std::string& lang, const std::string& w) {
+        return edges[lang][w].second - edges[lang][w].first + 1;
+    };
+    EXPECT_GT(width("French", "rgTopThickness"), 97) << "\"plaque supérieure\" needs more than the designed place";
+    EXPECT_LT(edges["French"]["rgTopThickness"].second, edges["French"]["sbGlassPlateTop"].first);
+    EXPECT_EQ(width("English", "rgTopThickness"), 97);
+    EXPECT_EQ(edges["English"]["sbGlassPlateTop"].first - edges["English"]["rgTopThickness"].first, 105);
+    EXPECT_EQ(width("English", "cbShowFronts"), 120);
+    EXPECT_EQ(clipped["French"], "none");
+    EXPECT_EQ(clipped["English"], "none");
+}
+
 INSTANTIATE_TEST_SUITE_P(languages, frame_texts,
                          ::testing::Values("Dutch", "English", "German", "French", "Spanish"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
