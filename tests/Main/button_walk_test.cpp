@@ -2893,6 +2893,26 @@ TEST_F(program_walk, ALanguageSwitchedWhileTheProgramRunsGivesTheFramesTheirPlac
     EXPECT_EQ(clipped["English"], "none");
 }
 
+// A settings file that names the program's sixth language, Italian, which
+// the catalogue has no texts in (its menu item is hidden while the catalogue
+// is active): the run says so and speaks English, so that the catalogue
+// pages show their texts instead of blank tabs, labels and boxes.
+TEST_F(program_walk, ALanguageTheCatalogueHasNoTextsInGivesWayToEnglish)
+{
+    std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=Italian\n";
+    const fs::path texts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "italian_velmo.txt";
+    fs::remove(texts);
+    const std::vector<std::string> log =
+        run(start_steps + "showtab frCatVelmoIn1; wait 500; texts italian_velmo.txt; " + end_steps, "italian.log");
+    EXPECT_EQ(zeltest::missing_in_order(
+                  log, {"Language: the collection has no texts in Italian: English is used", "Test hook: texts"}),
+              "");
+    const std::string shown = zeltest::read_file(texts);
+    for (const char* text : {"cbShowFronts text\tShow fronts\n", "\tVelmo-In\n", "miEdit title\t&Edit\n"}) {
+        EXPECT_NE(shown.find(text), std::string::npos) << text << " not in:\n" << shown;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(languages, frame_texts,
                          ::testing::Values("Dutch", "English", "German", "French", "Spanish"),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
