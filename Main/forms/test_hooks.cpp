@@ -10,6 +10,7 @@
 #include "Main/forms/settle_watch.h"
 #include "Main/dialogs/order_dialogs_support.h"
 #include "Main/orders/order.h"
+#include "Main/orders/orders_database.h"
 #include "Main/interaction/hit_testing.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/shell/shell_gui.h"
@@ -828,7 +829,8 @@ private:
             needs_no_splash) {
             // Polls, each time the program has settled, until the modal window
             // is of the class named ("none": no modal window; "layout": the
-            // main window's first layout has run), until a menu is open for an
+            // main window's first layout has run; "orders": the orders
+            // database's opening waits no more), until a menu is open for an
             // item step, until the main window is active for a menu's letter,
             // or until the splash has gone for a picture of the screen.
             const qint64 so_far = waited();
@@ -1798,6 +1800,7 @@ private:
                 post_click_at(list->viewport(), box.center());
             }
         } else if (step.verb == "close") {
+            trace_hook("closing the main window");
             m_window.close();
         } else if (step.verb == "await") {
         } else {
@@ -1865,6 +1868,9 @@ private:
     {
         if (class_name == "layout") {
             return m_window.laid_out();
+        }
+        if (class_name == "orders") {
+            return !admin::orders_database::opening_pending();
         }
         if (class_name.rfind("shown ", 0) == 0) {
             const auto* widget = qobject_cast<QWidget*>(find_named(class_name.substr(6)));

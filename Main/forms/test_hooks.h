@@ -26,6 +26,8 @@
 //                        class, e.g. QMessageBox, or has that object name;
 //                        "none": until no modal window is open; "layout":
 //                        until the main window's first layout has run;
+//                        "orders": until the orders database's opening
+//                        after the first frame waits no more;
 //                        "shown <name>": until the widget of that name is shown
 //   click <name>[/<name>...]  mouse press and release in the middle of the
 //                        widget with that object name (within the ones before)

@@ -96,9 +96,11 @@ std::string catalogue_text_with(const std::string& key, const std::vector<std::s
     return zel::ui::text_with(&catalogue_translations, key, values);
 }
 
-std::string refusal_subject(const zel::object* part)
+std::string refusal_subject(const zel::object* part, const zel::placebox* as_placed)
 {
-    const std::string name = part ? part->get_display_name() : std::string();
+    const std::string name = !part        ? std::string()
+                             : as_placed ? part->get_display_name_as_placed(*as_placed)
+                                         : part->get_display_name();
     if (name.find_first_not_of(' ') != std::string::npos) {
         return name;
     }

@@ -5,6 +5,7 @@
 
 namespace zel {
 class object;
+class placebox;
 }
 
 #include <string>
@@ -49,9 +50,11 @@ void note_placing_result(const std::string& text);
 std::string take_placing_result();
 // The catalogue's text of the key with %1, %2 ... replaced by the values.
 std::string catalogue_text_with(const std::string& key, const std::vector<std::string>& values);
-// The name a refusal gives the part it refuses: its display name, "This
-// part" when it has none (a drawer before it stands in a module).
-std::string refusal_subject(const zel::object* part);
+// The name a refusal gives the part it refuses: its display name (with a
+// box that stands for it while it is placed: its name as placed there,
+// get_display_name_as_placed), "This part" when it has none (a drawer before
+// it stands in a module).
+std::string refusal_subject(const zel::object* part, const zel::placebox* as_placed = nullptr);
 // Tenths of a millimetre as whole millimetres ("900").
 std::string whole_mm_text(int tenths);
 

@@ -19,6 +19,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <utility>
+#include <vector>
 
 namespace zel::drawings {
 
@@ -34,11 +37,39 @@ corner_module* get_end_corner_module(const interior& i, int side)
 
 namespace {
 
+// Whether the objects of a walk are T's, asked once for each dynamic type the
+// walk meets: a cast that fails compares the names of the classes on its way
+// (the plug-in's classes are not merged across libraries), and a design holds
+// many objects of few types.
+template <class T> class kind_filter
+{
+public:
+    T* cast(object* o)
+    {
+        if (!o) {
+            return nullptr;
+        }
+        const std::type_info* type = &typeid(*o);
+        for (const auto& [seen, of_kind] : m_seen) {
+            if (seen == type) {
+                return of_kind ? dynamic_cast<T*>(o) : nullptr;
+            }
+        }
+        T* as_kind = dynamic_cast<T*>(o);
+        m_seen.emplace_back(type, as_kind != nullptr);
+        return as_kind;
+    }
+
+private:
+    std::vector<std::pair<const std::type_info*, bool>> m_seen;
+};
+
 template <class T> std::vector<T*> collect_in_map(const object_space& space, bool marked_only)
 {
     std::vector<T*> found;
+    kind_filter<T> kind;
     for (auto it = space.get_objectmap_begin(); it != space.get_objectmap_end(); ++it) {
-        auto* o = dynamic_cast<T*>(it->second);
+        T* o = kind.cast(it->second);
         if (o && (!marked_only || o->is_marked())) {
             found.push_back(o);
         }

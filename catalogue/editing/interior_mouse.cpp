@@ -506,7 +506,7 @@ const std::string& mouse_std_add::update_refusal(bool test_conflicts)
     if (!m_place_box || !m_ghost || m_place_box->get_error_state() == 0) {
         return m_refusal;
     }
-    const std::string product = refusal_subject(m_ghost);
+    const std::string product = refusal_subject(m_ghost, m_place_box);
     const std::string id = m_place_box->get_error_msg_id();
     if (feedback.get_kind() == 2 && !feedback.get_text().empty()) {
         m_refusal = feedback.get_text();
@@ -597,7 +597,7 @@ void mouse_std_add::ask_second_click()
     if (!h || !m_ghost) {
         return;
     }
-    h->set_status_text(0, catalogue_text_with("HINT_PLACE_SECOND_CLICK", {m_ghost->get_display_name()}));
+    h->set_status_text(0, catalogue_text_with("HINT_PLACE_SECOND_CLICK", {refusal_subject(m_ghost, m_place_box)}));
     m_second_click_asked = true;
 }
 
@@ -650,7 +650,7 @@ void mouse_std_add::check_conflicts()
 std::string mouse_std_add::pull_out_advice(const zel::interior_object& pulled, const zel::object& blocker) const
 {
     const auto mm = [](int tenths) { return std::to_string(tenths / 10); };
-    std::string text = catalogue_text_with("ERR_PULL_OUT_ROOM_BLOCKED", {refusal_subject(m_ghost), blocker.get_display_name(),
+    std::string text = catalogue_text_with("ERR_PULL_OUT_ROOM_BLOCKED", {refusal_subject(m_ghost, m_place_box), blocker.get_display_name(),
                                                                         mm(pulled.get_pull_out_reach())});
     // Where the part stays clear of it: under it or above it, in the
     // reference's heights (the box stands in the reference's frame).
@@ -744,10 +744,11 @@ void mouse_std_add::add_object()
             m_object_space->add_object(ghost);
         }
     }
+    // Named as the box placed it: a hinged door with the side it takes here.
+    const std::string name = refusal_subject(ghost, m_place_box);
     // The design owns it from here.
     m_ghost = nullptr;
     m_place_box->set_master(nullptr);
-    const std::string name = ghost->get_display_name();
     take_placing_result();
     zel::sized_object* placed = settle(ghost, rotation, position, size);
     // What placing it took away is told with it.

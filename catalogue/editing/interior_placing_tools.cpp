@@ -243,7 +243,7 @@ void mouse_add_precise_interior::click(QObject* sender, mouse_button button, shi
         // On a wall or beyond it no product of this tool stands: said, and
         // the tool stays for another place.
         zel::beep_refused_placing();
-        tell_refused_click(catalogue_text_with("ERR_PLACE_NOT_ON_FLOOR", {m_ghost->get_display_name()}));
+        tell_refused_click(catalogue_text_with("ERR_PLACE_NOT_ON_FLOOR", {refusal_subject(m_ghost, m_place_box)}));
         h->refresh();
         return;
     }

@@ -124,6 +124,10 @@ public:
                    primitives::basic_object* primitive) override;
     // The name with the side the door hangs on (display_name_with_side).
     std::string get_display_name() const override;
+    // The name with the side place would give the door on the box's
+    // reference with the box's width (hinge_side_once_placed); no side word
+    // where that gives none (a pair, no module).
+    std::string get_display_name_as_placed(const placebox& box) const override;
     std::string get_extra_text() const override;
     bool accept_object(object* o) override;
     // Grips an aluminium-frame or high-gloss door takes not, grooves outside

@@ -488,6 +488,18 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
     return ok;
 }
 
+std::string turning_door::get_display_name_as_placed(const placebox& box) const
+{
+    const auto* m = dynamic_cast<const carcass_module*>(box.get_reference());
+    if (!m) {
+        return placing_name(-1);
+    }
+    // The box's width is the door's once the door's line has sized it.
+    const int width = box.get_size().x;
+    const bool sized = policies_on(box.get_reference(), *this).door && width != 0;
+    return placing_name(hinge_side_once_placed(&box, *m, sized ? &width : nullptr));
+}
+
 int turning_door::hinge_side_once_placed(const object* turned, const carcass_module& m, const int* width) const
 {
     if (m.get_corner()) {

@@ -36,6 +36,7 @@ namespace zel {
 
 class messaging_object;
 class object_space;
+class placebox;
 class room_change_event;
 class translation_repository;
 class version;
@@ -185,6 +186,10 @@ public:
     virtual std::string get_error_msg(int index) const;
     // The base answers the translation of class_id.
     virtual std::string get_display_name() const;
+    // The name the placing tools give the object while the box stands for it
+    // (its reference and size): what it would be called once placed there.
+    // The base answers the display name.
+    virtual std::string get_display_name_as_placed(const placebox& box) const;
     virtual std::string get_extra_text() const;
     virtual int get_object_type() const;
     // The base answers the parent.

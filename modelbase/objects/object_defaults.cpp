@@ -191,6 +191,11 @@ std::string object::get_display_name() const
     return m_repository ? m_repository->get_string(id) : id;
 }
 
+std::string object::get_display_name_as_placed(const placebox&) const
+{
+    return get_display_name();
+}
+
 std::string object::get_extra_text() const
 {
     return std::string();

@@ -130,6 +130,48 @@ TEST_F(placed_products, HalvoDoorsWhoseHingesWouldMeetTheModulesShelvesAreRefuse
         << text;
 }
 
+// A Rundvik run 600 mm wide at the back wall's left end is one module 556 mm
+// wide inside: an opening of 578 mm between the side centres, which one
+// door covers (a single door is at most 600 - 2 x 7 = 586 mm wide). A Halvo
+// PVC door drawn from the opening's lower left corner to its upper right
+// hangs on the left. A second one clicked at the lower right corner stands
+// on the right side's centre line and reaches left: it would hang on the
+// right, and the status line names it so, first asking for its second click,
+// then, drawn to the upper left corner over the first door, saying that the
+// first door (hinged left) is in the way. Nothing is added.
+TEST_F(placed_products, ASecondHingedDoorOverTheFirstIsNamedWithTheSideItWouldHangOn)
+{
+    pictures_of("door_in_the_way");
+    const std::string door = "qrv_turning_door";
+    const std::string upper_left = at(vardun_module, 0, 0.02, 0.98, 1.0);
+    const run_result r = run(
+        start_steps + run_steps("frCatRundvik1", "sbInteriorBackwallPrecise", "", 600) + "showtab " + halvo +
+        "; wait 800; click " + halvo + "/sbHalvoPvc; wait 300; " + click_steps(at(vardun_module, 0, 0.02, 0.01, 1.0)) +
+        click_steps(at(vardun_module, 0, 0.98, 0.98, 1.0)) + "trigger aNeutralMode; wait 300; keys " + door +
+        " hinge_side; clearstatus; click " + halvo + "/sbHalvoPvc; wait 300; " +
+        click_steps(at(vardun_module, 0, 0.98, 0.01, 1.0)) + "status; movein " + upper_left + "; wait 300; ghost; " +
+        "clickin " + upper_left + "; wait 300; status; shot refused; count " + door + "; " + end_steps);
+    expect_clean(r);
+    const std::vector<std::string> first = hooks(r, "keys: " + door);
+    ASSERT_EQ(first.size(), 1u) << "one door over the opening";
+    EXPECT_NE(first[0].find(" hinge_side=0"), std::string::npos) << first[0];
+    const std::vector<std::string> ghosts = hooks(r, "ghost: ");
+    ASSERT_EQ(ghosts.size(), 1u);
+    EXPECT_NE(ghosts[0].find(" error 1"), std::string::npos) << "refused before the click: " << ghosts[0];
+    const std::vector<std::string> status = hooks(r, "status: ");
+    ASSERT_EQ(status.size(), 2u);
+    EXPECT_EQ(status[0].rfind("status: Halvo hinged door right - PVC edge is not placed yet: click again to set its "
+                              "size (right click: stop). | ",
+                              0),
+              0u)
+        << status[0];
+    EXPECT_TRUE(std::regex_search(status[1], std::regex("^status: Halvo hinged door right - PVC edge does not fit "
+                                                        "here: Halvo hinged door left \\([0-9. -]+\\) - PVC edge is "
+                                                        "in the way\\. \\| ")))
+        << status[1];
+    EXPECT_EQ(hooks(r, "count " + door + ": 1").size(), 1u) << ::testing::PrintToString(hooks(r, "count "));
+}
+
 // On a Vardun 22 mm run of three modules 2500 mm wide, the hinged doors'
 // page's doors drawn over each module's opening (an opening 826 mm wide
 // takes a pair of leaves): Halvo PVC doors on the first two modules, the

@@ -351,13 +351,15 @@ TEST_F(program_start, TheMainWindowsBackingStoreIsMadePresentAsItIsShown)
 
 // A start with nothing to recover and no file to open does not open the
 // orders database before its first frame: it opens after it, made on a first
-// start, and the run ends orderly with it.
+// start, and the run ends orderly with it. The window is closed once the
+// opening has run, however long the first frame took.
 TEST_F(program_start, TheOrdersDatabaseOpensAfterTheFirstFrame)
 {
-    environment = "ZEL2_FIRST_FRAME_STAMP='" + (dir.path() / "stamp").string() + "'";
+    environment = "ZEL2_FIRST_FRAME_STAMP='" + (dir.path() / "stamp").string() +
+                  "' ZEL2_TEST_SCRIPT='await orders; close'";
     const fs::path db_file = home / "db" / "ZELKG.sqlite";
     fs::remove(db_file);
-    const run_result r = run("", 400);
+    const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(shelltest::missing_in_order(r.log, {"[4] Initializing database...",
                                                   "[4] Orders database opened after the first frame or where first "

@@ -254,7 +254,7 @@ std::string add_object_mousehandler::refusal(int x, int y, const zel::object* re
     zel::object_space* space = h ? h->get_object_space() : nullptr;
     camera* view_camera = h ? h->get_view_camera() : nullptr;
     projector* view_projector = h ? h->get_view_projector() : nullptr;
-    const std::string part = refusal_subject(m_part.get());
+    const std::string part = refusal_subject(m_part.get(), m_place_box.get());
     if (reference) {
         return catalogue_text_with("ERR_PLACE_REFUSED", {part, reference->get_display_name()});
     }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace catalogue_drawings_interior_queries_test {
 
@@ -173,6 +174,39 @@ TEST(interior_queries, torva_plateaus_are_collected_in_map_order_marked_only_on_
     EXPECT_EQ(all[0]->get_id() < all[1]->get_id(), true) << "map order";
     EXPECT_EQ(collect_torva_plateaus(space, true), (std::vector<zel::torva_plateau*>{b}));
     (void)a;
+}
+
+// Objects of one type and of another in turn, the first of them no plateau,
+// the others plateaus of two types or not: a walk that has met a type
+// answers for every object of it, whichever it met first.
+TEST(interior_queries, each_plateau_of_a_mixed_space_is_collected_whatever_came_before_it)
+{
+    zel::object_space space(nullptr);
+    std::vector<zel::torva_plateau*> plateaus;
+    for (int k = 0; k < 7; ++k) {
+        const vector3<int> at(k * 7000, 0, 0);
+        const vector3<int> size(6000, 7000, 4000);
+        zel::object* o = nullptr;
+        switch (k % 3) {
+        case 0:
+            o = drawing_pieces::place<drawing_pieces::wall_panel>(space, at, size);
+            break;
+        case 1:
+            plateaus.push_back(drawing_pieces::place<drawing_pieces::plateau>(space, at, size));
+            o = plateaus.back();
+            break;
+        default:
+            plateaus.push_back(drawing_pieces::place<marked_plateau>(space, at, size));
+            o = plateaus.back();
+            break;
+        }
+        // The map's order is the order placed: the ids' bases "piecea", "pieceb" ...
+        o->set_id(std::string("piece") + static_cast<char>('a' + k));
+    }
+    ASSERT_EQ(space.get_objects().begin()->first.rfind("piecea", 0), 0u) << space.get_objects().begin()->first;
+    ASSERT_EQ(plateaus.size(), 4u);
+    EXPECT_EQ(collect_torva_plateaus(space, false), plateaus);
+    EXPECT_TRUE(collect_quarter_elements(space, false).empty()) << "none of them is a rounded element";
 }
 
 TEST(interior_queries, linked_plateaus_lie_over_the_interior_at_its_rotation_and_widen_its_extent)

@@ -18,12 +18,7 @@ namespace tests_catalogue_turning_doors_halvo_deluxe_door_test {
 using turning_door_support::placing;
 using turning_door_support::turning_door_world;
 
-// A line whose doors snap their width while they follow the cursor.
-class snapping_rules : public turning_door_info
-{
-public:
-    bool snaps_width_at_first_step() const override { return true; }
-};
+using turning_door_support::snapping_rules;
 
 class HalvoDeluxeDoor : public turning_door_world
 {

@@ -373,13 +373,7 @@ TEST_F(TurningDoorPlacing, ADoorWhoseHingesWouldMeetAShelfIsRefusedWhileItIsPlac
 
 namespace tests_catalogue_turning_doors_turning_door_placing_test {
 
-// A line whose doors take their opening's width at the first click, as the
-// Halvo Deluxe doors of a module whose width they do not list do.
-class snapping_rules : public turning_door_info
-{
-public:
-    bool snaps_width_at_first_step() const override { return true; }
-};
+using turning_door_support::snapping_rules;
 
 // Placed with one click (no pull yet), the door covers the opening it was
 // clicked in from whichever side it hangs: from the left side's centre line

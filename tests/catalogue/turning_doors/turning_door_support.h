@@ -32,6 +32,15 @@ public:
     }
 };
 
+// A line whose doors take their opening's width at the first click, as the
+// Halvo Deluxe doors of a module whose width they do not list do (one click
+// covers the opening; a wide one takes a pair).
+class snapping_rules : public turning_door_info
+{
+public:
+    bool snaps_width_at_first_step() const override { return true; }
+};
+
 // What the placing of a door gave.
 struct placing
 {

@@ -29,13 +29,7 @@ public:
     explicit board_rules(int g) { m_grip_distance = g; }
 };
 
-// A line whose doors snap their width while they follow the cursor (as the
-// Halvo Deluxe line does): one click covers the opening.
-class snapping_rules : public turning_door_info
-{
-public:
-    bool snaps_width_at_first_step() const override { return true; }
-};
+using turning_door_support::snapping_rules;
 
 // A door whose panel style is stored as a design holds it.
 class styled_door : public zel::turning_door
