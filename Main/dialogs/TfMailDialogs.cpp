@@ -118,7 +118,11 @@ void TfMailPreview::showEvent(QShowEvent* event)
     zel::ui::run_guarded("fMailPreview", [this] {
         // The date as the order's data below it show dates.
         eDate->setText(qs(admin::date_time_text(std::floor(admin::ole_date_now()))));
-        eFrom->setText(qs(setting(m_services, keys::from_name) + " (" + setting(m_services, keys::from_address) + ")"));
+        // The sender's name with the address in brackets; the one that is
+        // set alone, nothing before the account is set up.
+        const std::string name = setting(m_services, keys::from_name);
+        const std::string address = setting(m_services, keys::from_address);
+        eFrom->setText(qs(name.empty() || address.empty() ? name + address : name + " (" + address + ")"));
         admin::order_mailer* mailer = mailer_of(m_services);
         eTo->setText(mailer && mailer->is_setting_shown(keys::recipient) ? qs(mailer->get_setting(keys::recipient))
                                                                          : QString());

@@ -31,6 +31,7 @@
 #include <vector>
 
 class QAction;
+class col_interface;
 class view_picker;
 class main_room_view;
 class mouse_main_color;
@@ -655,6 +656,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // At the first show: a language the collection has no texts in gives way
+    // to English (else to the first language it has), logged and stored.
+    void speak_a_language_of(col_interface& collection);
     // A door or window of its default size, as deep as the room's walls, to place in a wall.
     void start_placing_wall_object(int type);
 

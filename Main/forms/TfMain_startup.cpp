@@ -119,6 +119,29 @@ void TfMain::FormCreate()
     }
 }
 
+void TfMain::speak_a_language_of(col_interface& collection)
+{
+    if (collection.is_language_supported(m_global.language)) {
+        return;
+    }
+    // The catalogue would show empty texts in a language it has none in (its
+    // menu item is hidden): English, or the first language it has, instead.
+    std::string spoken = collection.is_language_supported("English") ? "English" : "";
+    for (const char* name : zel::language_names) {
+        if (spoken.empty() && collection.is_language_supported(name)) {
+            spoken = name;
+        }
+    }
+    if (spoken.empty()) {
+        return;
+    }
+    log_trace("Language: the collection has no texts in " + m_global.language + ": " + spoken + " is used");
+    m_global.set_language(spoken);
+    for (std::size_t i = 0; i < language_items.size(); ++i) {
+        language_items[i]->setChecked(m_global.language == zel::language_names[i]);
+    }
+}
+
 void TfMain::FormShow()
 {
     if (m_terminating) {
@@ -147,6 +170,7 @@ void TfMain::FormShow()
                 for (std::size_t i = 0; i < language_items.size(); ++i) {
                     language_items[i]->setVisible(collection->is_language_supported(zel::language_names[i]));
                 }
+                speak_a_language_of(*collection);
             }
         }
         set_captions();

@@ -75,6 +75,7 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
 #include <QWidget>
@@ -535,9 +536,23 @@ std::string native_children(QWidget& window)
 }
 
 // Where the middle of the wall's body shows in the main view now; false without that wall.
+// Whether the group box's title reaches past its right edge, where the box
+// cuts it: the style's place of the title, as wide as the text.
+bool title_cut(const QGroupBox& box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.textAlignment = box.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.features = box.isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    const QRect title = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    return title.left() + box.fontMetrics().horizontalAdvance(box.title()) > box.width();
+}
+
 // The shown widgets under the root that the window does not show whole: a
-// widget that reaches out of one of its ancestors, a label or button whose
-// text needs more room than it has. Plain containers (of the class QWidget)
+// widget that reaches out of one of its ancestors, a label, button or
+// group box whose text needs more room than it has. Plain containers (of the class QWidget)
 // draw nothing themselves: what they hold is checked. "name(class)" each,
 // "none" without one.
 std::string clipped_widgets(QWidget& root)
@@ -554,12 +569,20 @@ std::string clipped_widgets(QWidget& root)
         }
         const auto* label = qobject_cast<QLabel*>(w);
         const auto* button = qobject_cast<QAbstractButton*>(w);
+        const auto* tool = qobject_cast<QToolButton*>(w);
+        const auto* box = qobject_cast<QGroupBox*>(w);
+        // A tool button that shows its picture alone draws no text: its text
+        // (a name, a tip's source) needs no room.
+        const bool text_drawn = button && !button->text().isEmpty() &&
+                                !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull());
         if (label && !label->text().isEmpty()) {
             clipped = clipped || (label->wordWrap() ? label->height() < label->heightForWidth(label->width())
                                                     : label->width() < label->sizeHint().width());
-        } else if (button && !button->text().isEmpty()) {
+        } else if (text_drawn) {
             clipped = clipped || button->width() < button->sizeHint().width() ||
                       button->height() < button->sizeHint().height() - 6;
+        } else if (box && !box->title().isEmpty()) {
+            clipped = clipped || title_cut(*box);
         }
         if (clipped) {
             found += " " + w->objectName().toStdString() + "(" + w->metaObject()->className() + ")";

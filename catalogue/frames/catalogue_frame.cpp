@@ -27,14 +27,18 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 namespace {
@@ -141,6 +145,46 @@ void catalogue_frame::tick_as_fronts_layer(QCheckBox* box)
     zel::p_interface* host = current_frame_collection().get_frame_host();
     if (zel::layers* layers = host ? host->get_layers() : nullptr) {
         box->setChecked(layers->enabled(get_layer(layer_fronts)));
+    }
+}
+
+void catalogue_frame::fit_to_text(QWidget* control, int right)
+{
+    // A group box needs its title's place as the style puts it, with as much
+    // room after the title as before it; a button the room of its hint.
+    int needed = control->sizeHint().width();
+    if (const auto* box = qobject_cast<const QGroupBox*>(control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(box);
+        option.text = box->title();
+        option.textAlignment = box->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        const QRect title = box->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, box);
+        needed = 2 * std::max(title.left(), 4) + box->fontMetrics().horizontalAdvance(box->title());
+    }
+    QRect place = control->geometry();
+    if (needed <= place.width()) {
+        return;
+    }
+    place.setWidth(needed);
+    if (place.right() + 1 > right) {
+        place.moveLeft(std::max(0, right - needed));
+    }
+    control->setGeometry(place);
+}
+
+void catalogue_frame::keep_right_of(const QWidget* control, int gap,
+                                    std::initializer_list<std::pair<QWidget*, int>> beside)
+{
+    int leftmost = std::numeric_limits<int>::max();
+    for (const auto& [widget, left] : beside) {
+        leftmost = std::min(leftmost, left);
+    }
+    const int shift = std::max(0, control->geometry().right() + 1 + gap - leftmost);
+    for (const auto& [widget, left] : beside) {
+        if (widget) {
+            widget->move(left + shift, widget->y());
+        }
     }
 }
 

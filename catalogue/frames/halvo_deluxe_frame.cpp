@@ -28,6 +28,9 @@
 
 namespace {
 
+// The designed place of the fronts box.
+constexpr QRect halvo_deluxe_fronts_box(150, 114, 140, 20);
+
 // Shared by every instance, alive for the whole run.
 const board_info* halvo_deluxe_chosen_board = nullptr;
 int halvo_deluxe_measure_mode = 2;
@@ -179,7 +182,7 @@ TfrCatInteriorHalvoDeluxe::TfrCatInteriorHalvoDeluxe(const char* name, QWidget* 
 
     cbShowFronts = new QCheckBox("_Show fronts", this);
     cbShowFronts->setObjectName("cbShowFronts");
-    cbShowFronts->setGeometry(150, 114, 140, 20);
+    cbShowFronts->setGeometry(halvo_deluxe_fronts_box);
     zel::ui::connect_guarded(cbShowFronts, &QCheckBox::clicked, this, [this] { cbShowFrontsClick(); });
 }
 
@@ -203,6 +206,8 @@ void TfrCatInteriorHalvoDeluxe::translate()
     menu_item("miHalvoDeluxeCustom")->setText(door_width + " " + catalogue_frame::key_text("ODN_MADE_TO_MEASURE"));
     button("sbHalvoDeluxe")->setToolTip(catalogue_frame::key_text("ODN_TURNING_DOOR_HALVO_DELUXE"));
     cbShowFronts->setText(catalogue_frame::key_text("UITAB_SHOW_FRONTS"));
+    cbShowFronts->setGeometry(halvo_deluxe_fronts_box);
+    fit_to_text(cbShowFronts, pcCabParts->x() - 4);
 }
 
 void TfrCatInteriorHalvoDeluxe::cbShowFrontsClick()

@@ -18,6 +18,8 @@ TfrCatInteriorAccessories::TfrCatInteriorAccessories(const char* name, std::stri
     : catalogue_frame(name, parent), sbAccessories(speed_button("sbAccessories", 4, 4)),
       m_category(std::move(category))
 {
+    // The frame's page is as large as the frame: the button shows whole.
+    resize(1011, 137);
     sbAccessories->setCheckable(false);
     sbAccessories->setText("ACC");
     zel::frames::show_product_picture(*sbAccessories);
@@ -39,6 +41,5 @@ void TfrCatInteriorAccessories::sbAccessoriesClick()
 TfrCatDoorAccessories::TfrCatDoorAccessories(const char* name, QWidget* parent)
     : TfrCatInteriorAccessories(name, "ACC_CAT_DOORS", parent)
 {
-    resize(1011, 137);
     sbAccessories->setGeometry(16, 27, 46, 29);
 }

@@ -39,6 +39,11 @@
 
 namespace {
 
+// The designed place of the top plate's thickness box.
+constexpr QRect pellam_top_plate_box(8, 44, 97, 90);
+// The designed place of the fronts box.
+constexpr QRect pellam_fronts_box(256, 24, 120, 17);
+
 QWidget* pellam_frame_widget(const char* name, QWidget* parent)
 {
     auto* w = new QWidget(parent);
@@ -108,7 +113,7 @@ void TfrCatPellamCommode::build_controls()
 
     rgTopThickness = new QGroupBox("rgTopThickness", this);
     rgTopThickness->setObjectName("rgTopThickness");
-    rgTopThickness->setGeometry(8, 44, 97, 90);
+    rgTopThickness->setGeometry(pellam_top_plate_box);
     rgTopThickness->setLayout(new QVBoxLayout);
     rgTopThickness->layout()->setContentsMargins(4, 2, 2, 2);
     rgTopThickness->layout()->setSpacing(0);
@@ -129,7 +134,7 @@ void TfrCatPellamCommode::build_controls()
 
     cbShowFronts = new QCheckBox("cbShowFronts", this);
     cbShowFronts->setObjectName("cbShowFronts");
-    cbShowFronts->setGeometry(256, 24, 120, 17);
+    cbShowFronts->setGeometry(pellam_fronts_box);
     zel::ui::connect_guarded(cbShowFronts, &QCheckBox::clicked, this, [this] { cbShowFrontsClick(); });
 
     pcCabParts = parts_tabs();
@@ -432,10 +437,19 @@ void TfrCatPellamCommode::translate()
     lblModuleHeights->setText(pellam_frame_text("GT_HEIGHT") + " (" + pellam_frame_text("GT_RASTERS") + "): ");
     rgTopThickness->setTitle(pellam_frame_text("ODN_TOP_PLATE"));
     fill_top_thicknesses();
+    // A title longer than the box's place widens it; the buttons beside it make
+    // way (from the designed places: a shorter title gives them back).
+    rgTopThickness->setGeometry(pellam_top_plate_box);
+    fit_to_text(rgTopThickness, width());
+    keep_right_of(rgTopThickness, 4,
+                  {{sbWallPanelStd, 109}, {sbCommode, 167}, {sbCommodeOpen, 167}, {sbGlassPlateTop, 167},
+                   {sbGlassPanel, 223}});
     hint("sbWallPanelStd", pellam_frame_text("ODN_BACKPANEL") + " (" + pellam_frame_text("UITAB_ONLY_ICM_BED") + ")");
     hint("sbCommode", pellam_frame_text("ODN_COMMODE"));
     hint("sbGlassPlateTop", pellam_frame_text("ODN_GLASS_TOP_PANEL"));
     cbShowFronts->setText(pellam_frame_text("UITAB_SHOW_FRONTS"));
+    cbShowFronts->setGeometry(pellam_fronts_box);
+    fit_to_text(cbShowFronts, pcCabParts->x() - 4);
     hint("sbTurnDoorRegular", pellam_frame_text("ODN_TURNING_DOOR_HALVO") + " - " +
                                   pellam_frame_text("ODN_TURNING_DOOR_PVC"));
     hint("sbTurnDoorHighGloss", pellam_frame_text("ODN_TURNING_DOOR_HALVO") + " - " +

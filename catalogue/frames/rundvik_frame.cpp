@@ -60,6 +60,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -1248,6 +1249,8 @@ void TfrCatRundvik::show_offered_controls()
         const int y = 2 + (column / 14) * 38;
         in->setGeometry(x, y, 90, 18);
         on->setGeometry(x, y + 18, 90, 18);
+        fit_to_text(in, std::numeric_limits<int>::max());
+        fit_to_text(on, std::numeric_limits<int>::max());
     };
     place_pair(rbShelfInlaying, rbShelfOnlaying, columns['S']);
     place_pair(rbInlaying, rbOnlaying, columns['D']);
@@ -1515,6 +1518,12 @@ void TfrCatRundvik::translate()
     rbInlaying->setText(indexed("GT_INLAYING"));
     rbShelfOnlaying->setText(indexed("GT_ONLAYING"));
     rbOnlaying->setText(indexed("GT_ONLAYING"));
+    // The mounting radios end their pages' button rows, nothing beside them:
+    // a longer text widens them.
+    for (QRadioButton* rb : {rbShelfInlaying, rbShelfOnlaying, rbInlaying, rbOnlaying}) {
+        rb->resize(90, rb->height());
+        fit_to_text(rb, std::numeric_limits<int>::max());
+    }
     hint("sbDrawerBoxAlu", catalogue_frame::key_text("ODN_DRAWERBOX") + " (" + catalogue_frame::key_text("ODN_DRAWERBOX_ALUFRAME") + ")");
     const QString drawer = catalogue_frame::key_text("ODN_VARIABLE_SIZE_DRAWER");
     hint("sbVariableSizeSingleDrawer", drawer + " H1");

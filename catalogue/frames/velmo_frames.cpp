@@ -35,6 +35,11 @@
 
 namespace {
 
+// The designed place of the top plate's thickness box.
+constexpr QRect velmo_top_plate_box(8, 44, 97, 90);
+// The designed place of the fronts box.
+constexpr QRect velmo_fronts_box(256, 24, 120, 17);
+
 QWidget* velmo_frame_widget(const char* name, QWidget* parent)
 {
     auto* w = new QWidget(parent);
@@ -130,7 +135,7 @@ void TfrCatVelmoIn::build_controls()
     if (!m_up) {
         rgTopThickness = new QGroupBox("rgTopThickness", this);
         rgTopThickness->setObjectName("rgTopThickness");
-        rgTopThickness->setGeometry(8, 44, 97, 90);
+        rgTopThickness->setGeometry(velmo_top_plate_box);
         rgTopThickness->setLayout(new QVBoxLayout);
         rgTopThickness->layout()->setContentsMargins(4, 2, 2, 2);
         rgTopThickness->layout()->setSpacing(0);
@@ -148,7 +153,7 @@ void TfrCatVelmoIn::build_controls()
 
     cbShowFronts = new QCheckBox("cbShowFronts", this);
     cbShowFronts->setObjectName("cbShowFronts");
-    cbShowFronts->setGeometry(256, 24, 120, 17);
+    cbShowFronts->setGeometry(velmo_fronts_box);
     zel::ui::connect_guarded(cbShowFronts, &QCheckBox::clicked, this, [this] { cbShowFrontsClick(); });
 
     pcCabParts = parts_tabs();
@@ -426,12 +431,20 @@ void TfrCatVelmoIn::translate()
     if (rgTopThickness) {
         rgTopThickness->setTitle(velmo_frame_text("ODN_TOP_PLATE"));
         fill_top_thicknesses();
+        // A title longer than the box's place widens it; the islands' buttons
+        // beside it make way (from the designed places: a language switched
+        // to a shorter title gives them back).
+        rgTopThickness->setGeometry(velmo_top_plate_box);
+        fit_to_text(rgTopThickness, width());
+        keep_right_of(rgTopThickness, 8, {{sbGlassPlateTop, 113}, {sbVelmoSingle, 113}, {sbVelmoDouble, 177}});
     }
     // The two islands by their modules: one, or two back to back.
     hint("sbVelmoSingle", velmo_frame_text(island_key()) + " - " + velmo_frame_text("UITAB_ISLAND_ONE_MODULE"));
     hint("sbVelmoDouble", velmo_frame_text(island_key()) + " - " + velmo_frame_text("UITAB_ISLAND_TWO_MODULES"));
     hint("sbGlassPlateTop", velmo_frame_text("ODN_GLASS_TOP_PANEL"));
     cbShowFronts->setText(velmo_frame_text("UITAB_SHOW_FRONTS"));
+    cbShowFronts->setGeometry(velmo_fronts_box);
+    fit_to_text(cbShowFronts, pcCabParts->x() - 4);
     hint("sbTurnDoorRegular",
          velmo_frame_text("ODN_TURNING_DOOR_HALVO") + " - " + velmo_frame_text("ODN_TURNING_DOOR_PVC"));
     hint("sbTurnDoorHighGloss",

@@ -2770,6 +2770,153 @@ INSTANTIATE_TEST_SUITE_P(languages, product_pictures,
                              return info.param.first;
                          });
 
+// ---- The frames' own texts in every language ----
+
+class frame_texts : public program_walk, public ::testing::WithParamInterface<std::string>
+{
+};
+
+// In each language the plug-in speaks, every frame of the catalogue pages
+// shows its check boxes, radio buttons, labels and group boxes' titles whole
+// (a longer translation widens its control), and what stands beside a widened
+// control makes way: the Velmo and Pellam boxes of the top plate's thickness
+// end before the product buttons right of them, the boxes that show the
+// fronts before the frame's page control.
+TEST_P(frame_texts, EveryFrameOfTheCataloguePagesShowsItsTextsWholeInTheLanguage)
+{
+    const std::string language = GetParam();
+    std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=" << language << "\n";
+    const std::vector<std::string> frames = {
+        "frCatInteriorNewVardun19mm1", "frCatRundvik1", "frCatRundvik381", "frCatInterior19mm1",
+        "frCatInteriorAccessories1", "frRundvikPaneling1", "frLumoplusDoors1", "frOstrelDoors1",
+        "frTarvelFramelessDoors1", "frArlenDoors1", "frSelviDoors1", "frCatDoorAccessories1",
+        "frCatRundvikTurning1", "frCatInteriorHalvoDeluxe1", "frCatBrekko1", "frCatVelmoIn1", "frCatVelmoUp1",
+        "frCatBrantelHanging1", "frCatPellamCommode1", "frCatSennet1", "frCatWall1",
+    };
+    // Left and right edges that must not meet: each pair's first widget ends before the second begins.
+    const std::vector<std::pair<std::string, std::string>> apart = {
+        {"frCatVelmoIn1/rgTopThickness", "frCatVelmoIn1/sbGlassPlateTop"},
+        {"frCatVelmoIn1/rgTopThickness", "frCatVelmoIn1/sbVelmoSingle"},
+        {"frCatVelmoIn1/cbShowFronts", "frCatVelmoIn1/pcCabParts"},
+        {"frCatVelmoUp1/cbShowFronts", "frCatVelmoUp1/pcCabParts"},
+        {"frCatPellamCommode1/rgTopThickness", "frCatPellamCommode1/sbWallPanelStd"},
+        {"frCatPellamCommode1/cbShowFronts", "frCatPellamCommode1/pcCabParts"},
+        {"frCatInteriorHalvoDeluxe1/cbShowFronts", "frCatInteriorHalvoDeluxe1/pcCabParts"},
+    };
+    const fs::path pictures = fs::path(ZEL_BINARY_DIR) / "artifacts" / "frame_texts";
+    fs::create_directories(pictures);
+    std::string script = start_steps;
+    for (const std::string& frame : frames) {
+        script += "showtab " + frame + "; wait 500; clipped " + frame + "; ";
+        for (const auto& [left, right] : apart) {
+            if (left.rfind(frame + "/", 0) == 0) {
+                script += "geometry " + left + "; geometry " + right + "; ";
+            }
+        }
+        if (frame == "frCatVelmoIn1" || frame == "frCatPellamCommode1" || frame == "frCatRundvik381") {
+            script += "screenshot " + (pictures / (language + "_" + frame + ".png")).string() + "; ";
+        }
+    }
+    script += end_steps;
+    const std::vector<std::string> log = run(script, "frame_texts_" + language + ".log");
+
+    std::map<std::string, std::string> clipped;
+    std::map<std::string, std::pair<int, int>> edges; // left and right, in the main window
+    for (const std::string& l : log) {
+        for (const char* wrong : {"Test hook: no ", "unknown step", "cannot be read"}) {
+            EXPECT_EQ(l.find(wrong), std::string::npos) << language << ": " << l;
+        }
+        if (const std::size_t at = l.find("Test hook: clipped "); at != std::string::npos) {
+            const std::string rest = l.substr(at + 19);
+            if (const std::size_t colon = rest.find(": "); colon != std::string::npos) {
+                clipped[rest.substr(0, colon)] = rest.substr(colon + 2);
+            }
+        } else if (const std::size_t g = l.find("Test hook: geometry "); g != std::string::npos) {
+            std::smatch m;
+            const std::string rest = l.substr(g + 20);
+            static const std::regex shown("^(\\S+): shown left (-?[0-9]+) right (-?[0-9]+) ");
+            if (std::regex_search(rest, m, shown)) {
+                edges[m[1]] = {std::stoi(m[2]), std::stoi(m[3])};
+            }
+        }
+    }
+    for (const std::string& frame : frames) {
+        ASSERT_TRUE(clipped.count(frame)) << language << ": " << frame << " was not looked at";
+        EXPECT_EQ(clipped[frame], "none") << language << ": " << frame;
+    }
+    for (const auto& [left, right] : apart) {
+        ASSERT_TRUE(edges.count(left) && edges.count(right)) << language << ": " << left << ", " << right << " not shown";
+        EXPECT_LT(edges[left].second, edges[right].first) << language << ": " << left << " reaches " << right;
+    }
+}
+
+// The language switched from the menu while the program runs: the Velmo
+// frame's top-plate box, widened in French to its title, and the island
+// buttons that made way go back to their designed places in English (the
+// box 97 pixels wide, the glass plate's button 105 pixels right of its left
+// edge, the fronts box 120 pixels wide), and every text still shows whole.
+TEST_F(program_walk, ALanguageSwitchedWhileTheProgramRunsGivesTheFramesTheirPlacesForItsTexts)
+{
+    std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=French\n";
+    const std::string f = "frCatVelmoIn1";
+    const std::string look = "geometry " + f + "/rgTopThickness; geometry " + f + "/sbGlassPlateTop; geometry " + f +
+                             "/cbShowFronts; clipped " + f + "; ";
+    const std::vector<std::string> log =
+        run(start_steps + "showtab " + f + "; wait 500; note French; " + look +
+                "menu miTools; wait 400; item miLanguage; wait 400; item miEnglish; wait 1500; showtab " + f +
+                "; wait 500; note English; " + look + end_steps,
+            "language_switch.log");
+    std::map<std::string, std::map<std::string, std::pair<int, int>>> edges; // language, widget: left, right
+    std::map<std::string, std::string> clipped;
+    std::string language;
+    static const std::regex shown("Test hook: geometry [^/]+/(\\S+): shown left (-?[0-9]+) right (-?[0-9]+) ");
+    for (const std::string& l : log) {
+        std::smatch m;
+        if (const std::size_t at = l.find("Test hook: note "); at != std::string::npos) {
+            language = l.substr(at + 16);
+        } else if (std::regex_search(l, m, shown)) {
+            edges[language][m[1]] = {std::stoi(m[2]), std::stoi(m[3])};
+        } else if (const std::size_t c = l.find("Test hook: clipped " + f + ": "); c != std::string::npos) {
+            clipped[language] = l.substr(c + 21 + f.size());
+        }
+        EXPECT_EQ(l.find("Test hook: no "), std::string::npos) << l;
+    }
+    const auto width = [&](const std::string& lang, const std::string& w) {
+        return edges[lang][w].second - edges[lang][w].first + 1;
+    };
+    EXPECT_GT(width("French", "rgTopThickness"), 97) << "\"plaque supérieure\" needs more than the designed place";
+    EXPECT_LT(edges["French"]["rgTopThickness"].second, edges["French"]["sbGlassPlateTop"].first);
+    EXPECT_EQ(width("English", "rgTopThickness"), 97);
+    EXPECT_EQ(edges["English"]["sbGlassPlateTop"].first - edges["English"]["rgTopThickness"].first, 105);
+    EXPECT_EQ(width("English", "cbShowFronts"), 120);
+    EXPECT_EQ(clipped["French"], "none");
+    EXPECT_EQ(clipped["English"], "none");
+}
+
+// A settings file that names the program's sixth language, Italian, which
+// the catalogue has no texts in (its menu item is hidden while the catalogue
+// is active): the run says so and speaks English, so that the catalogue
+// pages show their texts instead of blank tabs, labels and boxes.
+TEST_F(program_walk, ALanguageTheCatalogueHasNoTextsInGivesWayToEnglish)
+{
+    std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=Italian\n";
+    const fs::path texts = fs::path(ZEL_BINARY_DIR) / "artifacts" / "italian_velmo.txt";
+    fs::remove(texts);
+    const std::vector<std::string> log =
+        run(start_steps + "showtab frCatVelmoIn1; wait 500; texts italian_velmo.txt; " + end_steps, "italian.log");
+    EXPECT_EQ(zeltest::missing_in_order(
+                  log, {"Language: the collection has no texts in Italian: English is used", "Test hook: texts"}),
+              "");
+    const std::string shown = zeltest::read_file(texts);
+    for (const char* text : {"cbShowFronts text\tShow fronts\n", "\tVelmo-In\n", "miEdit title\t&Edit\n"}) {
+        EXPECT_NE(shown.find(text), std::string::npos) << text << " not in:\n" << shown;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(languages, frame_texts,
+                         ::testing::Values("Dutch", "English", "German", "French", "Spanish"),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
 // The frames of the other pages (the Velmo islands, the Brantel wall-hung
 // elements, the hinged doors, the Pellam commode): every product button they
 // show shows the picture of its product and has a tip of its own, in words

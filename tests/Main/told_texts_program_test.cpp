@@ -113,6 +113,41 @@ TEST_F(told_texts, TheQtxOrderNumberSaysWhereItComesFromAndTheMailPreviewHasOneD
     EXPECT_FALSE(std::regex_search(preview, std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2}"))) << preview;
 }
 
+// The order's mail preview names the sender as the mail account has it: the
+// sender's name with the address in brackets, the one of them that is set
+// alone, nothing (no stray brackets) before the account is set up.
+TEST_F(told_texts, TheMailPreviewNamesTheSenderAsTheAccountHasItAndNothingBeforeItIsSetUp)
+{
+    pictures_folder = "told_texts";
+    const struct
+    {
+        const char* name;
+        const char* address;
+        const char* shown;
+    } senders[] = {
+        {"Keukens De Eik", "dealer@shop.example", "Keukens De Eik (dealer@shop.example)"},
+        {"Keukens De Eik", "", "Keukens De Eik"},
+        {"", "dealer@shop.example", "dealer@shop.example"},
+        {"", "", ""},
+    };
+    int n = 0;
+    for (const auto& sender : senders) {
+        pictures_of("mail_sender_" + std::to_string(n++));
+        std::ofstream(root / "ZEL2.ini") << "[Preferences]\nLanguage=English\n[001001]\nMAIL_FROM_NAME=" << sender.name
+                                         << "\nMAIL_FROM_ADDRESS=" << sender.address << "\n";
+        const run_result r =
+            run("await none; wait 1500; menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+                "click frmAddOrder/sbEmail; await fMailPreview; wait 500; texts mail_preview.txt; shot mail_preview; "
+                "click fMailPreview/sbCancel; await none; wait 500; " + end_steps,
+                copy_of("every_line_room.xml"));
+        expect_clean(r);
+        const std::string shown = std::string("eFrom value\t") + sender.shown;
+        EXPECT_EQ(lines_with("mail_preview.txt", "eFrom value"),
+                  sender.shown[0] ? std::vector<std::string>{shown} : std::vector<std::string>{})
+            << "name \"" << sender.name << "\", address \"" << sender.address << "\"";
+    }
+}
+
 } // namespace main_told_texts_program_test
 
 namespace main_told_texts_program_test {
