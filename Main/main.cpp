@@ -23,6 +23,7 @@
 #include "Main/forms/program_start.h"
 #include "Main/forms/test_hooks.h"
 #include "Main/shell/font_database_read_ahead.h"
+#include "Main/shell/image_plugins_ahead.h"
 #include "Main/shell/view_resources.h"
 #include "Main/shell/zel2_user_interaction.h"
 #include "modelbase/debug.h"
@@ -42,6 +43,7 @@
 #include <cstring>
 #include <exception>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -224,6 +226,11 @@ int main(int argc, char** argv)
     zel::ui::guarded_application application(argc, argv);
     // Meanwhile the main window's widgets are made on this thread.
     const font_database_read_ahead font_database_filled;
+    // And the image plug-ins' libraries, which the first picture read loads, are mapped.
+    std::optional<image_plugins_ahead> image_plugins_mapped;
+    if (!batch) {
+        image_plugins_mapped.emplace(image_plugin_folders());
+    }
     QApplication::setApplicationName("ZEL2");
     QApplication::setOrganizationName("ZEL2");
     // With the shader options on, the standard shader program, which draws the

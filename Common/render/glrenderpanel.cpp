@@ -33,7 +33,16 @@ void glrenderpanel::initializeGL()
         return;
     }
     glutil::init_view_resources();
-    m_view.set_fonts(glutil::make_overlay_fonts());
+    // The labels' display lists are compiled with the first draws on their
+    // worker, or at the first render where no worker readied them.
+    m_view.set_fonts({});
+}
+
+void glrenderpanel::ready_fonts()
+{
+    if (!m_view.get_fonts().horizontal) {
+        m_view.set_fonts(glutil::make_overlay_fonts());
+    }
 }
 
 void glrenderpanel::ready_first_draws()
@@ -51,6 +60,7 @@ void glrenderpanel::prepare_first_draws()
     if (m_view.get_camera_marker()) {
         glutil::prepare_camera_marker_draw(glutil::get_textured_eye());
     }
+    ready_fonts();
 }
 
 void glrenderpanel::release_gl_resources()
@@ -61,6 +71,7 @@ void glrenderpanel::release_gl_resources()
 
 void glrenderpanel::render()
 {
+    ready_fonts();
     m_kept.set_background(clear_color());
     m_view.render(get_renderer(), m_space, width(), height(), glutil::get_textured_eye(), &m_kept);
 }

@@ -68,6 +68,9 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The labels' fonts of the panel's context, made once it has none.
+    void ready_fonts();
+
     glutil::main_view m_view;
     glutil::kept_scene_picture m_kept;
     scene_space* m_space = nullptr;

@@ -126,8 +126,8 @@ void TfMain::speak_a_language_of(col_interface& collection)
     }
     // The catalogue would show empty texts in a language it has none in (its
     // menu item is hidden): English, or the first language it has, instead.
-    std::string spoken;
-    for (const char* name : {"English", "Dutch", "German", "French", "Italian", "Spanish"}) {
+    std::string spoken = collection.is_language_supported("English") ? "English" : "";
+    for (const char* name : zel::language_names) {
         if (spoken.empty() && collection.is_language_supported(name)) {
             spoken = name;
         }

@@ -28,10 +28,9 @@ dll_collection::dll_collection(zel::p_interface* host, col_interface* collection
                                std::string logo_file, std::string splash_file, std::string help_name,
                                std::filesystem::path data_folder)
     : collection_id(std::move(collection_id)), host(host), collection_interface(collection_interface),
-      help_name(std::move(help_name)), data_folder(std::move(data_folder)), logo_file(logo_file)
+      help_name(std::move(help_name)), data_folder(std::move(data_folder)), logo_file(std::move(logo_file)),
+      splash_file(std::move(splash_file))
 {
-    logo = load_picture(this->data_folder / logo_file, "collection logo not found: ");
-    splash = load_picture(this->data_folder / splash_file, "collection splash not found: ");
 }
 
 dll_collection::~dll_collection() = default;
@@ -47,10 +46,37 @@ void dll_collection::free_pictures()
 {
     logo.reset();
     splash.reset();
+    logo_waits = false;
+    splash_waits = false;
+}
+
+void dll_collection::read_waiting_logo() const
+{
+    if (!logo_waits) {
+        return;
+    }
+    logo_waits = false;
+    logo = load_picture(data_folder / logo_file, "collection logo not found: ");
+}
+
+QImage* dll_collection::get_logo() const
+{
+    read_waiting_logo();
+    return logo.get();
+}
+
+QImage* dll_collection::get_splash() const
+{
+    if (splash_waits) {
+        splash_waits = false;
+        splash = load_picture(data_folder / splash_file, "collection splash not found: ");
+    }
+    return splash.get();
 }
 
 void dll_collection::blank_logo()
 {
+    read_waiting_logo();
     if (!logo || logo->isNull()) {
         return;
     }
@@ -63,6 +89,9 @@ void dll_collection::blank_logo()
 
 void dll_collection::reload_logo()
 {
+    if (logo_waits) {
+        return; // its first ask reads the file as it is then
+    }
     std::unique_ptr<QImage> loaded = load_picture(data_folder / logo_file, "collection logo not found: ");
     if (!loaded->isNull()) {
         logo = std::move(loaded);

@@ -29,9 +29,11 @@ class dll_collection
 public:
     using section_map = std::map<std::string, refcount_ptr<printer::drawings_section>>;
 
-    // Loads the logo and splash pictures from the data folder; a picture that
-    // cannot be loaded is logged ("collection logo not found: " or "collection
-    // splash not found: " and the path, channel 1) and stays empty.
+    // The logo and splash pictures are read from the data folder, on the
+    // thread that asks, when they are first asked for (the window's first
+    // picture shows neither); a picture that cannot be read is logged then
+    // ("collection logo not found: " or "collection splash not found: " and
+    // the path, channel 1) and stays empty.
     dll_collection(zel::p_interface* host, col_interface* collection_interface, std::string collection_id,
                    std::string logo_file, std::string splash_file, std::string help_name,
                    std::filesystem::path data_folder);
@@ -54,8 +56,8 @@ public:
     // Valid from _init_zellib until the collection is destroyed.
     zel::p_interface* get_host() const { return host; }
     // Owned by the collection; never null until free.
-    QImage* get_logo() const { return logo.get(); }
-    QImage* get_splash() const { return splash.get(); }
+    QImage* get_logo() const;
+    QImage* get_splash() const;
     std::string get_collection_id() const { return collection_id; }
     void set_name(const std::string& new_name) { name = new_name; }
 
@@ -83,14 +85,20 @@ protected:
     void free_pictures();
     // Paints the logo white over its whole size (nothing for an empty one).
     void blank_logo();
-    // Loads the logo file again; a failure is logged as at construction and
-    // leaves the logo as it was.
+    // Loads the logo file again; a failure is logged as at the first read and
+    // leaves the logo as it was. Before the first ask nothing is read: that
+    // ask reads the file as it is then.
     void reload_logo();
 
 private:
+    // The first ask's read of the logo file.
+    void read_waiting_logo() const;
+
     section_map drawing_sections;
-    std::unique_ptr<QImage> logo;
-    std::unique_ptr<QImage> splash;
+    mutable std::unique_ptr<QImage> logo;
+    mutable std::unique_ptr<QImage> splash;
+    mutable bool logo_waits = true;
+    mutable bool splash_waits = true;
     std::string name;
     subcollection_map subcollections;
     std::string collection_id;
@@ -99,4 +107,5 @@ private:
     std::string help_name;
     std::filesystem::path data_folder;
     std::string logo_file;
+    std::string splash_file;
 };

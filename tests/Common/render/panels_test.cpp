@@ -2,6 +2,7 @@
 // with its mouse handler, the overview of a room, and the perspective dialog.
 #include "Common/render/gl_headers.h"
 #include "Common/render/glrenderpanel.h"
+#include "Common/render/main_view_resources.h"
 #include "Common/render/opengl_panel.h"
 #include "Common/render/opengl_renderer.h"
 #include "Common/render/overview_view.h"
@@ -14,8 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QMouseEvent>
 #include <QSlider>
+
+#include <thread>
 
 namespace Common_render_panels_test {
 
@@ -104,6 +108,91 @@ TEST_F(Panels, TheMainViewPanelDrawsTheViewWithItsOverlays)
     EXPECT_NE(image.pixelColor(48, 48), QColor(99, 107, 140)) << "an icon";
     EXPECT_EQ(panel.pick_assistant_icon(48, 48), room.icons[0].get());
     EXPECT_EQ(panel.pick_assistant_icon(5, 5), nullptr);
+}
+
+// Watches where the main view's panel makes its labels' fonts.
+class font_watch_panel : public glrenderpanel
+{
+public:
+    using glrenderpanel::glrenderpanel;
+    bool fonts_at_initialize = false;
+    int prepares = 0;
+    bool fonts_after_prepare = false;
+    std::thread::id prepare_thread;
+    int renders = 0;
+
+protected:
+    void initializeGL() override
+    {
+        glrenderpanel::initializeGL();
+        fonts_at_initialize = static_cast<bool>(view().get_fonts().horizontal);
+    }
+    void prepare_first_draws() override
+    {
+        glrenderpanel::prepare_first_draws();
+        ++prepares;
+        prepare_thread = std::this_thread::get_id();
+        fonts_after_prepare = view().get_fonts().horizontal && view().get_fonts().upward &&
+                              view().get_fonts().downward;
+    }
+    void render() override
+    {
+        glrenderpanel::render();
+        ++renders;
+    }
+};
+
+void set_up_labelled_view(font_watch_panel& panel, overlay_room& room)
+{
+    panel.set_clear_color(99 / 255.0f, 107 / 255.0f, 140 / 255.0f);
+    panel.set_object_space(&room.space);
+    panel.set_category_mask(22);
+    panel.set_rulers(true);
+    panel.set_ruler_size(22);
+}
+
+// The labels' display lists are not compiled on the user-interface thread
+// while the context is made: the worker that readies the first draws
+// compiles them before the first frame, and a panel whose first frame comes
+// without that worker (its first resize on a window already on the screen)
+// compiles them at its first render. Both draw the same labelled picture.
+TEST_F(Panels, TheMainViewPanelsLabelsAreMadeWithTheFirstDrawsOrAtTheFirstRender)
+{
+    font_watch_panel ahead(nullptr, &room.space.top_camera, &room.plan_projector, false);
+    ahead.resize(overlay_room::width, overlay_room::height);
+    set_up_labelled_view(ahead, room);
+    ASSERT_TRUE(zeltest::show_exposed(ahead));
+    const QImage ahead_picture = ahead.grabFramebuffer();
+    ASSERT_TRUE(ahead.has_context());
+    EXPECT_FALSE(ahead.fonts_at_initialize) << "the lists were compiled while the context was made";
+    EXPECT_EQ(ahead.prepares, 1);
+    EXPECT_NE(ahead.prepare_thread, std::this_thread::get_id()) << "prepared on a worker";
+    EXPECT_TRUE(ahead.fonts_after_prepare) << "the worker left the labels' fonts unmade";
+
+    QWidget window;
+    window.resize(overlay_room::width + 20, overlay_room::height + 20);
+    ASSERT_TRUE(zeltest::show_exposed(window));
+    auto* late = new font_watch_panel(&window, &room.space.top_camera, &room.plan_projector, false);
+    late->setGeometry(10, 10, overlay_room::width, overlay_room::height);
+    set_up_labelled_view(*late, room);
+    late->show();
+    QElapsedTimer timer;
+    timer.start();
+    while (late->renders == 0 && timer.elapsed() < 5000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    ASSERT_GT(late->renders, 0);
+    EXPECT_EQ(late->prepares, 0) << "its first resize was on the screen: no worker";
+    const QImage late_picture = late->grabFramebuffer();
+    ASSERT_EQ(late_picture.size(), ahead_picture.size());
+    EXPECT_TRUE(late_picture == ahead_picture) << "the labels differ between the two ways";
+
+    // The same picture as one whose fonts were made on this thread before its render.
+    late->makeCurrent();
+    late->view().set_fonts(glutil::make_overlay_fonts());
+    late->doneCurrent();
+    late->repaint();
+    EXPECT_TRUE(late->grabFramebuffer() == ahead_picture);
 }
 
 TEST_F(Panels, TheMainViewPanelPassesMouseEventsToItsOwner)
