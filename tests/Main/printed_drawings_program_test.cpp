@@ -24,6 +24,14 @@ class printed_drawings : public catalogue_program
 {
 protected:
     static QImage picture(const fs::path& file) { return QImage(QString::fromStdString(file.string())); }
+    // The fixture design copied into the run's folder, its pictures in a folder of its name.
+    fs::path design_of(const std::string& fixture)
+    {
+        pictures_of(fs::path(fixture).stem().string());
+        const fs::path design = dir.path() / fixture;
+        fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / fixture, design, fs::copy_options::overwrite_existing);
+        return design;
+    }
 };
 
 // The first wardrobe (an Ostrel system with a Vardun 22 mm run behind it)
@@ -162,9 +170,7 @@ TEST_F(printed_drawings, TheOrderAndItsDrawingsPrintNoTextOverAMeasureNoKeyAndNo
     pictures_folder = "printed_drawings";
     for (const char* fixture : {"first_wardrobe.xml", "every_line_room.xml"}) {
         SCOPED_TRACE(fixture);
-        pictures_of(fs::path(fixture).stem().string());
-        const fs::path design = dir.path() / fixture;
-        fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / fixture, design, fs::copy_options::overwrite_existing);
+        const fs::path design = design_of(fixture);
         const fs::path pdf = dir.path() / "drawings.pdf";
         fs::remove(pdf);
         const run_result r = run("await layout; wait 1500; menu miFile; wait 400; item aPrint; await fPrint; "
@@ -215,9 +221,7 @@ TEST_F(printed_drawings, TheOrderPrintsEveryHeadingOnThePageOfItsFirstRow)
     const std::regex column_heading(" *Code +ART +Description +Colour +Sizes \\(mm\\).*");
     for (const char* fixture : {"every_line_room.xml", "first_wardrobe.xml"}) {
         SCOPED_TRACE(fixture);
-        pictures_of(fs::path(fixture).stem().string());
-        const fs::path design = dir.path() / fixture;
-        fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / fixture, design, fs::copy_options::overwrite_existing);
+        const fs::path design = design_of(fixture);
         const fs::path pdf = dir.path() / "order.pdf";
         fs::remove(pdf);
         const run_result r = run("await layout; " + print_order_steps(pdf, true) + end_steps, design);
