@@ -6,6 +6,7 @@
 #include "Main/forms/TfMain.h"
 #include "Main/views/TForm3D.h"
 #include "Main/forms/menu_walk.h"
+#include "Main/forms/item_texts.h"
 #include "Main/forms/paint_watch.h"
 #include "Main/forms/settle_watch.h"
 #include "Main/dialogs/order_dialogs_support.h"
@@ -554,7 +555,8 @@ bool title_cut(const QGroupBox& box)
 // widget that reaches out of one of its ancestors, a label, button or
 // group box whose text needs more room than it has. Plain containers (of the class QWidget)
 // draw nothing themselves: what they hold is checked. "name(class)" each,
-// "none" without one.
+// "none" without one; a list, tree or table adds "name(class)[text]" for
+// each shown item whose text it cuts (cut_item_texts).
 std::string clipped_widgets(QWidget& root)
 {
     std::string found;
@@ -584,8 +586,14 @@ std::string clipped_widgets(QWidget& root)
         } else if (box && !box->title().isEmpty()) {
             clipped = clipped || title_cut(*box);
         }
+        const std::string name = w->objectName().toStdString() + "(" + w->metaObject()->className() + ")";
         if (clipped) {
-            found += " " + w->objectName().toStdString() + "(" + w->metaObject()->className() + ")";
+            found += " " + name;
+        }
+        if (const auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            for (const QString& text : cut_item_texts(*view)) {
+                found += " " + name + "[" + text.toStdString() + "]";
+            }
         }
     }
     return found.empty() ? " none" : found;

@@ -14,9 +14,11 @@
 #include "modelbase/ui_constants.h"
 #include "platform/ui/user_interaction.h"
 
+#include <QAbstractItemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QModelIndex>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -27,6 +29,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace extra_objects_forms {
 
@@ -424,6 +427,27 @@ void TfExtraOrderableObjects::add_categories(const refcount_ptr<zel::eoo_object_
     }
 }
 
+void TfExtraOrderableObjects::fit_categories()
+{
+    const QAbstractItemModel* model = tvEOTypeCats->model();
+    int widest = 0;
+    // Each category with its depth: a top-level one is indented once for its branch's sign.
+    std::vector<std::pair<QModelIndex, int>> left{{QModelIndex(), 0}};
+    while (!left.empty()) {
+        const auto [parent, depth] = left.back();
+        left.pop_back();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            widest = std::max(widest, tvEOTypeCats->indentation() * (depth + 1) +
+                                          tvEOTypeCats->sizeHintForIndex(index).width());
+            left.emplace_back(index, depth + 1);
+        }
+    }
+    const int frame = 2 * tvEOTypeCats->frameWidth();
+    const int scroll_bar = tvEOTypeCats->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tvEOTypeCats);
+    tvEOTypeCats->setMinimumWidth(widest + frame + scroll_bar);
+}
+
 void TfExtraOrderableObjects::initialise(zel::object_space* space, const refcount_ptr<zel::eoo_object_category>& root)
 {
     tvEOTypeCats->clear();
@@ -433,6 +457,7 @@ void TfExtraOrderableObjects::initialise(zel::object_space* space, const refcoun
     if (root) {
         add_categories(root, nullptr);
     }
+    fit_categories();
     if (tvEOTypeCats->topLevelItemCount() > 0) {
         tvEOTypeCats->setCurrentItem(tvEOTypeCats->topLevelItem(0));
     }

@@ -1820,6 +1820,43 @@ TEST_F(quorvane_program, ExtraArticlesAreEditedInTheirPropertyEditors)
     }
 }
 
+// Tools > Extra articles in each of the program's languages: every category
+// of the tree, its branches opened from the keyboard ("*" opens the one with
+// the focus whole), the types of the first category and the dialog's texts
+// show whole ("Éléments d'aménagement" in French is longer than the tree's
+// first width), and the dialog with its frame fits the 1366x768 screen.
+TEST_F(quorvane_program, ExtraArticlesShowEveryCategoryWholeInEveryLanguage)
+{
+    for (const char* language : {"Dutch", "English", "German", "French", "Spanish"}) {
+        set_language(language);
+        fresh_artifacts({});
+        const std::string picture = std::string("eo_categories_") + language;
+        fs::remove(artifacts / (picture + ".png"));
+        script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+                 "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; "
+                 "clickat fExtraOrderableObjects/tvEOTypeCats/qt_scrollarea_viewport 40 8; wait 300; type *; "
+                 "key Down; key Down; type *; key Down; key Down; type *; wait 300; "
+                 "clipped fExtraOrderableObjects; window; shot " + picture + "; "
+                 "click fExtraOrderableObjects/sbOK; await none; trigger aExit; await QMessageBox; key N; await none";
+        const run_result r = run("", -1);
+        EXPECT_EQ(r.status, 0) << language << ": " << r.output;
+        expect_no_errors_but_the_views(r, "await timed out");
+        std::vector<std::string> clipped;
+        std::vector<std::string> frame;
+        for (const std::string& line : r.log) {
+            if (const std::size_t at = line.find("Test hook: clipped fExtraOrderableObjects:"); at != std::string::npos) {
+                clipped.push_back(line.substr(at + 42));
+            } else if (const std::size_t w = line.find("Test hook: window fExtraOrderableObjects: "); w != std::string::npos) {
+                frame.push_back(line.substr(w + 41));
+            }
+        }
+        EXPECT_EQ(clipped, std::vector<std::string>{" none"}) << language;
+        ASSERT_EQ(frame.size(), 1u) << language;
+        EXPECT_NE(frame[0].find(" fits 1366x768"), std::string::npos) << language << ": " << frame[0];
+        EXPECT_TRUE(fs::exists(artifacts / (picture + ".png"))) << language;
+    }
+}
+
 // A loose shelf ordered in a Kalder line: its line list offers the Kalder 22
 // and 38 mm lines by their full names; in Kalder 22 mm a width below the
 // line's smallest is raised to it; the design saved, the program ended and
