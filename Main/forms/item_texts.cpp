@@ -4,6 +4,7 @@
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QHeaderView>
 #include <QModelIndex>
 #include <QScrollBar>
 #include <QStyle>
@@ -33,7 +34,7 @@ std::vector<QString> cut_item_texts(const QAbstractItemView& view)
 {
     std::vector<QString> cut;
     const QAbstractItemModel* model = view.model();
-    if (!model) {
+    if (!model || qobject_cast<const QHeaderView*>(&view)) {
         return cut;
     }
     const QRect shown = view.viewport()->rect();
@@ -74,6 +75,23 @@ std::vector<QString> cut_item_texts(const QAbstractItemView& view)
                     cut.push_back(text);
                 }
             }
+        }
+    }
+    return cut;
+}
+
+std::vector<QString> cut_header_texts(const QHeaderView& header)
+{
+    std::vector<QString> cut;
+    const QAbstractItemModel* model = header.model();
+    if (!model || !header.isVisible()) {
+        return cut;
+    }
+    for (int section = 0; section < header.count(); ++section) {
+        const QString text = model->headerData(section, header.orientation(), Qt::DisplayRole).toString();
+        if (!text.isEmpty() && !header.isSectionHidden(section) &&
+            header.sectionSizeHint(section) > header.sectionSize(section)) {
+            cut.push_back(text);
         }
     }
     return cut;

@@ -43,6 +43,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -556,7 +557,8 @@ bool title_cut(const QGroupBox& box)
 // group box whose text needs more room than it has. Plain containers (of the class QWidget)
 // draw nothing themselves: what they hold is checked. "name(class)" each,
 // "none" without one; a list, tree or table adds "name(class)[text]" for
-// each shown item whose text it cuts (cut_item_texts).
+// each shown item whose text it cuts (cut_item_texts), a header for each
+// section title it cuts (cut_header_texts).
 std::string clipped_widgets(QWidget& root)
 {
     std::string found;
@@ -590,7 +592,14 @@ std::string clipped_widgets(QWidget& root)
         if (clipped) {
             found += " " + name;
         }
-        if (const auto* view = qobject_cast<QAbstractItemView*>(w)) {
+        if (const auto* header = qobject_cast<QHeaderView*>(w)) {
+            // A view's own header goes by the view's name.
+            const QWidget* view = header->objectName().isEmpty() ? header->parentWidget() : nullptr;
+            const std::string title = view ? view->objectName().toStdString() + "(QHeaderView)" : name;
+            for (const QString& text : cut_header_texts(*header)) {
+                found += " " + title + "[" + text.toStdString() + "]";
+            }
+        } else if (const auto* view = qobject_cast<QAbstractItemView*>(w)) {
             for (const QString& text : cut_item_texts(*view)) {
                 found += " " + name + "[" + text.toStdString() + "]";
             }

@@ -9,6 +9,7 @@
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/eoo_editors.h"
+#include "modelbase/ui/header_titles.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
@@ -363,9 +364,7 @@ TfExtraOrderableObjects::TfExtraOrderableObjects(QWidget* owner, const zel::tran
         {text("UIEO_AMOUNT"), text("UIEO_OBJECT_TYPE"), text("GT_COLOR"), text("UIEO_DETAILS")});
     lvEOObjects->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvEOObjects->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvEOObjects->setColumnWidth(0, 60);
-    lvEOObjects->setColumnWidth(1, 300);
-    lvEOObjects->setColumnWidth(2, 300);
+    zel::ui::widen_to_titles(*lvEOObjects->header(), {60, 300, 300});
     btnEdit = extra_objects_forms::named(new QPushButton(text("UIEO_EDIT")), "btnEdit");
     btnDelete = extra_objects_forms::named(new QPushButton(text("UIEO_DELETE")), "btnDelete");
     sbOK = extra_objects_forms::named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), ""), "sbOK");

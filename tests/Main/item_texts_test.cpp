@@ -1,11 +1,13 @@
 // The item views' texts that do not show whole: a tree's category named
 // longer than its column is elided, a column wider than a view that cannot
-// scroll sideways cuts its text at the view's edge; a view that scrolls to
-// the text, a branch folded away and a text that fits are whole.
+// scroll sideways cuts its text at the view's edge, a header elides a title
+// longer than its section; a view that scrolls to the text, a branch folded
+// away and a text that fits are whole.
 #include "Main/forms/item_texts.h"
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QStringList>
 #include <QString>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -96,6 +98,25 @@ TEST(cut_item_texts, ATableNamesTheCellsItCutsAndNoOther)
     EXPECT_EQ(shown_cut(table), std::vector<QString>{long_name});
     table.setColumnWidth(0, text_width(table, long_name) + 40);
     EXPECT_EQ(cut_item_texts(table), std::vector<QString>{}) << "the column widened to the text";
+}
+
+// A header's title longer than its section is elided; the same title in a
+// section widened to it, a short one and a hidden section's are whole.
+TEST(cut_header_texts, AHeaderNamesTheTitlesItCuts)
+{
+    QTableWidget table(1, 3);
+    table.resize(900, 200);
+    table.setHorizontalHeaderLabels(QStringList{long_name, short_name, long_name + " 3"});
+    table.setColumnWidth(0, text_width(table, long_name) / 2);
+    table.setColumnWidth(1, text_width(table, long_name));
+    table.setColumnWidth(2, text_width(table, long_name) / 2);
+    table.show();
+    QApplication::processEvents();
+    EXPECT_EQ(cut_header_texts(*table.horizontalHeader()), (std::vector<QString>{long_name, long_name + " 3"}));
+    table.setColumnWidth(0, text_width(table, long_name) + 40);
+    table.setColumnHidden(2, true);
+    EXPECT_EQ(cut_header_texts(*table.horizontalHeader()), std::vector<QString>{});
+    EXPECT_EQ(cut_item_texts(*table.horizontalHeader()), std::vector<QString>{}) << "a header's items are its titles";
 }
 
 } // namespace Main_item_texts_test

@@ -1857,6 +1857,55 @@ TEST_F(quorvane_program, ExtraArticlesShowEveryCategoryWholeInEveryLanguage)
     }
 }
 
+// The program's dialogs and windows that show lists, trees and tables, as a
+// salesperson opens them for a drawn room in each of the program's
+// languages: the print dialog (its layers), the order list, the customers of
+// a new order and the 3D window (its layers). Every shown item reads whole,
+// and each window with its frame fits the 1366x768 screen.
+TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
+{
+    const std::vector<std::string> windows = {"fPrint", "fOrderList", "fAddress", "Form3D"};
+    for (const char* language : {"Dutch", "English", "German", "French", "Spanish"}) {
+        set_language(language);
+        fresh_artifacts({});
+        const std::string shot = std::string("lists_") + language + "_";
+        script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+                 "trigger aPrint; await fPrint; wait 500; clipped fPrint; window; shot " + shot + "print; "
+                 "key Escape; await none; "
+                 "menu miAdministration; wait 400; item aOrderList; await QMessageBox; key N; await fOrderList; wait 500; "
+                 "clipped fOrderList; "
+                 "window; shot " + shot + "order_list; key Escape; await none; "
+                 "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+                 "click frmAddOrder/sbOpenKlant; await fAddress; wait 500; clipped fAddress; window; shot " + shot +
+                 "customers; key Escape; await frmAddOrder; key Escape; await none; "
+                 "trigger aPerspectiveView; await Form3D; wait 1500; clipped Form3D; window Form3D; "
+                 "picture Form3D " + (artifacts / (shot + "3d.png")).string() + "; "
+                 "trigger aExit; await QMessageBox; key N; await none";
+        const run_result r = run("", -1);
+        EXPECT_EQ(r.status, 0) << language << ": " << r.output;
+        expect_no_errors_but_the_views(r, "await timed out");
+        std::map<std::string, std::vector<std::string>> clipped;
+        std::vector<std::string> frames;
+        for (const std::string& line : r.log) {
+            std::smatch m;
+            static const std::regex cut("Test hook: clipped (\\w+):(.*)$");
+            static const std::regex frame("Test hook: window \\w+: .*$");
+            if (std::regex_search(line, m, cut)) {
+                clipped[m[1]].push_back(m[2]);
+            } else if (std::regex_search(line, m, frame)) {
+                frames.push_back(m[0]);
+            }
+        }
+        for (const std::string& window : windows) {
+            EXPECT_EQ(clipped[window], std::vector<std::string>{" none"}) << language << ": " << window;
+        }
+        ASSERT_EQ(frames.size(), windows.size()) << language;
+        for (const std::string& frame : frames) {
+            EXPECT_NE(frame.find(" fits 1366x768"), std::string::npos) << language << ": " << frame;
+        }
+    }
+}
+
 // A loose shelf ordered in a Kalder line: its line list offers the Kalder 22
 // and 38 mm lines by their full names; in Kalder 22 mm a width below the
 // line's smallest is raised to it; the design saved, the program ended and
