@@ -1860,11 +1860,15 @@ TEST_F(quorvane_program, ExtraArticlesShowEveryCategoryWholeInEveryLanguage)
 // The program's dialogs and windows that show lists, trees and tables, as a
 // salesperson opens them for a drawn room in each of the program's
 // languages: the print dialog (its layers), the order list, the customers of
-// a new order and the 3D window (its layers). Every shown item reads whole,
-// and each window with its frame fits the 1366x768 screen.
+// a new order, the decoration page's colour groups (patterns and RAL
+// colours) and the 3D window (its layers). Every shown item and column
+// title reads whole, and each window with its frame fits the 1366x768 screen.
 TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
 {
     const std::vector<std::string> windows = {"fPrint", "fOrderList", "fAddress", "Form3D"};
+    // The decoration page's parts, looked at each time they show: the colours
+    // once as mixed, once as RAL colours.
+    const std::map<std::string, std::size_t> pages = {{"tsPatterns", 1}, {"tsGenericColors", 2}};
     for (const char* language : {"Dutch", "English", "German", "French", "Spanish"}) {
         set_language(language);
         fresh_artifacts({});
@@ -1878,6 +1882,10 @@ TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
                  "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
                  "click frmAddOrder/sbOpenKlant; await fAddress; wait 500; clipped fAddress; window; shot " + shot +
                  "customers; key Escape; await frmAddOrder; key Escape; await none; "
+                 "showtab tsPatterns; wait 500; clipped tsPatterns; screenshot " +
+                 (artifacts / (shot + "patterns.png")).string() + "; showtab tsGenericColors; wait 300; clipped tsGenericColors; "
+                 "clickat tsGenericColors/rbRal 7 10; wait 500; "
+                 "clipped tsGenericColors; screenshot " + (artifacts / (shot + "ral.png")).string() + "; "
                  "trigger aPerspectiveView; await Form3D; wait 1500; clipped Form3D; window Form3D; "
                  "picture Form3D " + (artifacts / (shot + "3d.png")).string() + "; "
                  "trigger aExit; await QMessageBox; key N; await none";
@@ -1898,6 +1906,9 @@ TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
         }
         for (const std::string& window : windows) {
             EXPECT_EQ(clipped[window], std::vector<std::string>{" none"}) << language << ": " << window;
+        }
+        for (const auto& [page, looks] : pages) {
+            EXPECT_EQ(clipped[page], std::vector<std::string>(looks, " none")) << language << ": " << page;
         }
         ASSERT_EQ(frames.size(), windows.size()) << language;
         for (const std::string& frame : frames) {
