@@ -183,6 +183,11 @@ void paged_document_painter::print_document(const document& d)
     m_column_right = m_content.right();
     for (int i = 0; i < d.part_count(); ++i) {
         if (const refcount_ptr<part> p = d.get_part(i)) {
+            // A section's title stands on the page of what it heads.
+            if (const auto* title = dynamic_cast<const regular_line*>(p.get());
+                title && title->get_style() == PS_SECTION_TITLE && i + 1 < d.part_count()) {
+                start_page_for(draw_text_line(*title, true) + leading_height(d.get_part(i + 1).get()));
+            }
             p->accept(*this);
         }
         m_fresh_page = false;
@@ -353,10 +358,15 @@ void paged_document_painter::write_table(const table& t)
     m_table = t;
     m_page_started = [this] { repeat_table_heading(); };
     try {
-        write_table_heading();
+        write_table_heading(t.row_count() > 0 ? rows_kept_height(t, 0, kept_left) : 0);
         for (int i = 0; i < t.row_count(); ++i) {
             m_cursor_x = kept_left;
             if (const refcount_ptr<print_line> row = t.get_row(i)) {
+                // A heading row (an object's or a list's title) stands on the page of the row under it.
+                if (is_heading_row(row.get()) && i + 1 < t.row_count()) {
+                    start_page_for(rows_kept_height(t, i, kept_left));
+                    m_cursor_x = kept_left;
+                }
                 row->accept(*this);
             }
         }
@@ -370,25 +380,123 @@ void paged_document_painter::write_table(const table& t)
     m_cursor_x = kept_left;
 }
 
-void paged_document_painter::write_table_heading()
+bool paged_document_painter::is_heading_row(const print_line* row)
+{
+    const auto* line = dynamic_cast<const regular_line*>(row);
+    return line && (line->get_style() == PS_HEADING || line->get_style() == PS_SECTION_TITLE);
+}
+
+int paged_document_painter::row_height(const print_line* row, int left)
+{
+    int highest = 0;
+    if (const auto* cells = dynamic_cast<const table_line*>(row)) {
+        for (std::size_t i = 0; i < m_columns.size(); ++i) {
+            m_cursor_x = m_columns[i].first;
+            m_column_right = m_columns[i].second;
+            highest = std::max(highest, draw_text_line(make_cell_line(cells->get_cell(static_cast<int>(i)),
+                                                                      m_table.get_column(static_cast<int>(i)),
+                                                                      cells->has_emphasis()),
+                                                       true));
+        }
+    } else if (const auto* line = dynamic_cast<const regular_line*>(row)) {
+        // A text row runs from the table's left to where the row before it
+        // (or the heading) left the column's right.
+        m_cursor_x = left;
+        highest = draw_text_line(*line, true);
+    }
+    return highest;
+}
+
+int paged_document_painter::rows_kept_height(const table& t, int first, int left)
+{
+    const int kept_x = m_cursor_x;
+    const int kept_right = m_column_right;
+    if (t.show_header() && !m_columns.empty() && first == 0) {
+        // The row under the heading starts where the heading leaves the column's right.
+        m_column_right = m_columns.back().second;
+    }
+    int height = 0;
+    for (int i = first; i < t.row_count(); ++i) {
+        const refcount_ptr<print_line> row = t.get_row(i);
+        height += row_height(row.get(), left);
+        if (!is_heading_row(row.get())) {
+            break;
+        }
+    }
+    m_cursor_x = kept_x;
+    m_column_right = kept_right;
+    return height;
+}
+
+int paged_document_painter::leading_height(const part* next)
+{
+    if (const auto* line = dynamic_cast<const regular_line*>(next)) {
+        return draw_text_line(*line, true);
+    }
+    const auto* t = dynamic_cast<const table*>(next);
+    if (!t) {
+        return 0;
+    }
+    // The table's heading and its first row, laid out as write_table will.
+    const std::vector<std::pair<int, int>> kept_columns = m_columns;
+    const table kept_table = m_table;
+    const int kept_x = m_cursor_x;
+    const int kept_right = m_column_right;
+    m_columns = layout_columns(*t, m_page_left, m_column_right);
+    m_table = *t;
+    int height = 0;
+    if (t->show_header()) {
+        height += heading_height() + static_cast<int>(0.1 * m_dpi_y);
+    }
+    if (t->row_count() > 0) {
+        height += rows_kept_height(*t, 0, m_page_left);
+    }
+    m_columns = kept_columns;
+    m_table = kept_table;
+    m_cursor_x = kept_x;
+    m_column_right = kept_right;
+    return height;
+}
+
+void paged_document_painter::start_page_for(int height)
+{
+    // Only where the block fits on an empty page and the page holds something already.
+    if (m_has_page && m_cursor_y > m_content_top && m_cursor_y + height > m_content_bottom &&
+        height <= m_content_bottom - m_content_top) {
+        new_page();
+    }
+}
+
+int paged_document_painter::heading_height()
+{
+    int highest = 0;
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        m_cursor_x = m_columns[i].first;
+        m_column_right = m_columns[i].second;
+        highest = std::max(highest, draw_text_line(m_table.get_column(static_cast<int>(i)).get_heading_rl(), true));
+    }
+    return highest;
+}
+
+void paged_document_painter::write_table_heading(int first_row_height)
 {
     if (m_in_heading || !m_table.show_header()) {
         return;
     }
     m_in_heading = true;
-    int highest = 0;
-    const auto each_column = [this](const auto& body) {
-        for (std::size_t i = 0; i < m_columns.size(); ++i) {
-            m_cursor_x = m_columns[i].first;
-            m_column_right = m_columns[i].second;
-            body(m_table.get_column(static_cast<int>(i)));
-        }
-    };
-    each_column([&](const column& c) { highest = std::max(highest, draw_text_line(c.get_heading_rl(), true)); });
-    if (m_content_bottom < m_cursor_y + highest + static_cast<int>(0.1 * m_dpi_y)) {
+    const int highest = heading_height();
+    const int spare = static_cast<int>(0.1 * m_dpi_y);
+    if (m_content_bottom < m_cursor_y + highest + spare) {
         new_page();
+    } else {
+        // A heading never ends a page without the table's first row.
+        start_page_for(highest + spare + first_row_height);
     }
-    each_column([&](const column& c) { draw_text_line(c.get_heading_rl(), false); });
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        m_cursor_x = m_columns[i].first;
+        m_column_right = m_columns[i].second;
+        draw_text_line(m_table.get_column(static_cast<int>(i)).get_heading_rl(), false);
+    }
     m_cursor_y = static_cast<int>(m_cursor_y + 0.03 * m_dpi_y + highest);
     if (!m_columns.empty() && m_canvas) {
         m_canvas->drawLine(m_columns.front().first, m_cursor_y, m_columns.back().second, m_cursor_y);

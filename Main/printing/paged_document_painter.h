@@ -172,7 +172,26 @@ private:
     void draw_split_text(const regular_line& line, int flags, int x, int right);
     std::vector<std::pair<int, int>> layout_columns(const table& t, int x0, int x1) const;
     int character_width(const table& t, double width) const;
-    void write_table_heading();
+    // The heading, on a new page when it does not fit with 0.1 inch to
+    // spare, or when it and the table's first row (of that height) do not
+    // fit where an empty page would hold them.
+    void write_table_heading(int first_row_height = 0);
+    // The tallest heading line of the current table's columns.
+    int heading_height();
+    // The height of a row of the current table as write_table lays it out
+    // (a text row from `left`), measured only.
+    int row_height(const print_line* row, int left);
+    // The rows from `first` that stand together: a heading row with the rows
+    // under it up to the first that is no heading row.
+    int rows_kept_height(const table& t, int first, int left);
+    // What a part needs at its start: a line's height, a table's heading and
+    // its first rows that stand together; measured only.
+    int leading_height(const part* next);
+    // A new page when a block of that height does not fit below the cursor
+    // but fits on an empty page, and the page holds something already.
+    void start_page_for(int height);
+    // A text row in a heading style (an object's block title, a list's title).
+    static bool is_heading_row(const print_line* row);
     void repeat_table_heading();
     regular_line make_cell_line(const std::string& text, const column& c, bool emphasis) const;
     void make_fonts();

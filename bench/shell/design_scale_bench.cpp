@@ -129,7 +129,7 @@ void BM_design_opened(benchmark::State& state)
     if (std::getenv("ZEL2_BENCH_LIST_ERRORS")) {
         for (const auto& [id, o] : session.space().get_objects()) {
             if (o->get_error_state()) {
-                std::fprintf(stderr, "%s %s state %d %s\n", id.c_str(), o->class_id().c_str(), o->get_error_state(),
+                std::fprintf(stderr, "%s %s state %d %s\n", id.str().c_str(), o->class_id().c_str(), o->get_error_state(),
                              o->get_error_msg_id().c_str());
             }
         }

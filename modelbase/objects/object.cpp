@@ -309,6 +309,12 @@ void object::mark_for_delete(bool marked)
 
 void object::set_object_space(object_space* space)
 {
+    join_space(space);
+}
+
+std::optional<std::string> object::join_space(object_space* space)
+{
+    std::optional<std::string> renamed_from;
     if (m_space != space) {
         object_space* old_space = m_space;
         if (old_space) {
@@ -316,22 +322,23 @@ void object::set_object_space(object_space* space)
         }
         m_space = space;
         if (space) {
-            // The space answers the id the object gets there, or nothing
-            // when it keeps its own.
-            if (std::string id = detail::object_enters_space(*space, *this); !id.empty() && id != m_id) {
-                std::string old_id = std::exchange(m_id, std::move(id));
-                retag_primitives(old_id);
+            // The space answers the id the object carried before it gave the
+            // object a fresh one, or nothing when it keeps its own.
+            if (const std::optional<std::string> old_id = detail::object_enters_space(*space, *this);
+                old_id && *old_id != m_id) {
+                retag_primitives(*old_id);
+                renamed_from = old_id;
             }
         }
         on_set_object_space(old_space, space);
     }
     for (object* child : m_children) {
-        const std::string old_id = child->m_id;
-        child->set_object_space(space);
-        if (child->m_id != old_id) {
-            on_child_id_changed(child, old_id);
+        // A child's id changes only when the space gives it a fresh one.
+        if (const std::optional<std::string> old_id = child->join_space(space)) {
+            on_child_id_changed(child, *old_id);
         }
     }
+    return renamed_from;
 }
 
 // ---- Placement ----

@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -412,6 +413,9 @@ private:
     friend detail::space_place detail::place_in_space(object& o);
     friend std::uint8_t detail::place_flags(const object& o);
 
+    // set_object_space; answers the id the object carried before its new
+    // space gave it a fresh one (none when it keeps its id).
+    std::optional<std::string> join_space(object_space* space);
     void attach_child(object* child);
     void detach_child(object* child);
     void apply_color(const refcount_ptr<object_color>& color);
@@ -436,6 +440,7 @@ private:
     bool m_reading = false;
     // The space's record of this object (see detail::space_place); a copy starts without one.
     std::uint8_t m_space_flags = 0;
+    std::uint32_t m_space_obstacle_index = 0;
     detail::object_map_entry m_space_entry{};
 
     vector3<int> m_position;

@@ -5,10 +5,21 @@
 #include "modelbase/objects/object.h"
 #include "modelbase/space/object_space.h"
 
+#include <ostream>
+
+namespace zel {
+
+std::ostream& operator<<(std::ostream& out, const object_id_key& key)
+{
+    return out << key.str();
+}
+
+} // namespace zel
+
 namespace zel::detail {
 
-// Answers an empty text when the object keeps its own id (no copy of it).
-std::string object_enters_space(object_space& space, object& o)
+// Answers nothing when the object keeps its own id (no copy of it).
+std::optional<std::string> object_enters_space(object_space& space, object& o)
 {
     return space.object_entering(o);
 }
@@ -45,7 +56,7 @@ void object_changed(object_space& space, object& o, bool geometry)
 
 space_place place_in_space(object& o)
 {
-    return {o.m_space_entry, o.m_space_flags};
+    return {o.m_space_entry, o.m_space_flags, o.m_space_obstacle_index, o.m_id};
 }
 
 std::uint8_t place_flags(const object& o)

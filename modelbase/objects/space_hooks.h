@@ -3,9 +3,13 @@
 // map up to date and its ids unique.
 #pragma once
 
+#include <compare>
 #include <cstdint>
+#include <iosfwd>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zel {
 
@@ -13,12 +17,54 @@ class object;
 class object_space;
 class sized_object;
 
+// The object map's key: the id its object carries, not a copy of it (the
+// object outlives its entry, and the space takes the entry out before the
+// id changes and puts it back after). It reads as the id's text.
+class object_id_key
+{
+public:
+    explicit object_id_key(const std::string& id) : m_id(&id) {}
+    const std::string& str() const { return *m_id; }
+    operator const std::string&() const { return *m_id; }
+
+    friend bool operator==(const object_id_key& a, const object_id_key& b) { return *a.m_id == *b.m_id; }
+    friend bool operator==(const object_id_key& a, std::string_view b) { return *a.m_id == b; }
+    friend std::strong_ordering operator<=>(const object_id_key& a, const object_id_key& b)
+    {
+        return *a.m_id <=> *b.m_id;
+    }
+    friend std::strong_ordering operator<=>(const object_id_key& a, std::string_view b) { return *a.m_id <=> b; }
+    friend std::ostream& operator<<(std::ostream& out, const object_id_key& key);
+    friend std::string operator+(std::string a, const object_id_key& b) { return a.append(*b.m_id); }
+    friend std::string operator+(const char* a, const object_id_key& b) { return a + *b.m_id; }
+    friend std::string operator+(const object_id_key& a, std::string_view b)
+    {
+        return std::string(*a.m_id).append(b);
+    }
+
+private:
+    const std::string* m_id;
+};
+
+// The object map's order: by id, searched by any text.
+struct object_id_less
+{
+    using is_transparent = void;
+    bool operator()(const object_id_key& a, const object_id_key& b) const { return a.str() < b.str(); }
+    bool operator()(const object_id_key& a, std::string_view b) const { return std::string_view(a.str()) < b; }
+    bool operator()(std::string_view a, const object_id_key& b) const { return a < std::string_view(b.str()); }
+};
+
+using object_map = std::map<object_id_key, object*, object_id_less>;
+
 namespace detail {
 
 // What the space it belongs to keeps in each object, so that the space finds
 // the object's places in its own tables without searching them: the object's
-// entry in the object map, and how the space lists it (the flags below).
-using object_map_entry = std::map<std::string, object*>::iterator;
+// entry in the object map, its place in the list of wall obstacles, how the
+// space lists it (the flags below), and the id the object carries (which
+// keys its entry, and which the space sets when it gives the object another).
+using object_map_entry = object_map::iterator;
 struct space_place
 {
     enum : std::uint8_t
@@ -27,10 +73,13 @@ struct space_place
         listed = 2,         // one of the space's top-level objects (owned or a helper)
         owned = 4,          // listed, and owned by the space
         in_list = 8,        // listed, and still standing in its list
-        wall_obstacle = 16, // among the space's wall obstacles
+        wall_obstacle = 16, // among the space's wall obstacles, at obstacle_index
+        in_walls = 32,      // in the room's wall map
     };
     object_map_entry& entry;
     std::uint8_t& flags;
+    std::uint32_t& obstacle_index;
+    std::string& id;
 
     bool has(std::uint8_t f) const { return (flags & f) != 0; }
     void set(std::uint8_t f, bool on) { flags = on ? std::uint8_t(flags | f) : std::uint8_t(flags & ~f); }
@@ -40,10 +89,10 @@ struct space_place
 space_place place_in_space(object& o);
 std::uint8_t place_flags(const object& o);
 
-// The object (with its whole state) joins the space; answers the id the
-// object is to carry there (its own, or a fresh one when another object of
-// the space carries it already).
-std::string object_enters_space(object_space& space, object& o);
+// The object (with its whole state) joins the space. When another object of
+// the space carries its id already, the space gives it a fresh one and
+// answers the id it carried before; none when it keeps its own.
+std::optional<std::string> object_enters_space(object_space& space, object& o);
 
 // The object's destruction reached its object part and is about to delete
 // its children: what a search of the space found of it before is stale (a

@@ -40,6 +40,13 @@ object_space::~object_space()
         delete o;
     }
     m_eo_objects.clear();
+    // Every object goes: the object map goes at once when the last one has
+    // gone, without taking each entry out on its own (the objects leaving
+    // touch it no more, and a search by id finds none of them).
+    object_map gone;
+    gone.swap(m_objects);
+    m_last_entered = m_objects.end();
+    m_entries_gone = true;
     delete_owned(m_owned);
     const std::vector<object*> helpers = std::exchange(m_helpers, {});
     for (object* o : helpers) {
@@ -83,7 +90,7 @@ namespace {
 template <typename Map>
 typename Map::const_iterator find_in_range(const Map& map, const std::string& id)
 {
-    if (map.empty() || id < map.begin()->first || map.rbegin()->first < id) {
+    if (map.empty() || map.key_comp()(id, map.begin()->first) || map.key_comp()(map.rbegin()->first, id)) {
         return map.end();
     }
     return map.find(id);
@@ -123,7 +130,7 @@ void object_space::trees_changed()
     }
 }
 
-std::string object_space::object_entering(object& o)
+std::optional<std::string> object_space::object_entering(object& o)
 {
     env_pass_state& s = env();
     ++s.geometry_revision;
@@ -135,21 +142,24 @@ std::string object_space::object_entering(object& o)
     if (s.running && !s.settling) {
         s.moves.push_back({&o, s.order});
     }
+    detail::space_place place = detail::place_in_space(o);
+    std::optional<std::string> renamed_from;
     if (auto* w = dynamic_cast<wall*>(&o)) {
-        const std::string id = unique_id(o, o.get_id());
-        m_walls[id] = w;
+        if (std::string id = unique_id(o, o.get_id()); id != place.id) {
+            renamed_from = std::exchange(place.id, std::move(id));
+        }
+        m_walls[place.id] = w;
+        place.set(detail::space_place::in_walls, true);
         if (!m_reading) {
             recalc_floor();
         }
         announce(o, MSG_ID_OBJECT_ADD);
-        return id;
+        return renamed_from;
     }
     // One search of the object map (none beside the entry put in last) finds
     // whether the id is free and where it goes.
     const std::string& wanted = o.get_id();
-    std::string id;
     bool taken = false;
-    detail::space_place place = detail::place_in_space(o);
     if (wanted.empty() || find_in_range(m_walls, wanted) != m_walls.end()) {
         taken = true;
     } else if (const auto at = place_object_entry(wanted, o, taken); !taken) {
@@ -158,17 +168,42 @@ std::string object_space::object_entering(object& o)
         place.set(detail::space_place::in_map, true);
     }
     if (taken) {
-        id = unique_id(o, wanted);
-        forget_object_entries();
-        place.entry = m_objects.emplace(id, &o).first;
-        place.set(detail::space_place::in_map, true);
+        // The entry is keyed by the object's own id: it carries the fresh one first.
+        std::string fresh = unique_id(o, wanted);
+        renamed_from = std::exchange(place.id, std::move(fresh));
+        enter_object_entry(o);
     }
     if (dynamic_cast<const wall_obstacle*>(&o)) {
-        m_wall_obstacles.insert(&o);
-        place.set(detail::space_place::wall_obstacle, true);
+        add_wall_obstacle(o);
     }
     announce(o, MSG_ID_OBJECT_ADD);
-    return id;
+    return renamed_from;
+}
+
+void object_space::enter_object_entry(object& o)
+{
+    detail::space_place place = detail::place_in_space(o);
+    forget_object_entries();
+    place.entry = m_objects.emplace(object_id_key(place.id), &o).first;
+    place.set(detail::space_place::in_map, true);
+}
+
+void object_space::add_wall_obstacle(object& o)
+{
+    detail::space_place place = detail::place_in_space(o);
+    place.obstacle_index = static_cast<std::uint32_t>(m_wall_obstacles.size());
+    m_wall_obstacles.push_back(&o);
+    place.set(detail::space_place::wall_obstacle, true);
+}
+
+void object_space::remove_wall_obstacle(object& o)
+{
+    detail::space_place place = detail::place_in_space(o);
+    place.set(detail::space_place::wall_obstacle, false);
+    object* last = m_wall_obstacles.back();
+    m_wall_obstacles[place.obstacle_index] = last;
+    detail::place_in_space(*last).obstacle_index = place.obstacle_index;
+    m_wall_obstacles.pop_back();
 }
 
 object_space::object_map::iterator object_space::place_object_entry(const std::string& id, object& o, bool& taken)
@@ -178,7 +213,7 @@ object_space::object_map::iterator object_space::place_object_entry(const std::s
         const auto next = std::next(m_last_entered);
         if (next == m_objects.end() || id < next->first) {
             taken = false;
-            return m_objects.emplace_hint(next, id, &o);
+            return m_objects.emplace_hint(next, object_id_key(id), &o);
         }
     }
     const auto at = m_objects.lower_bound(id);
@@ -187,11 +222,14 @@ object_space::object_map::iterator object_space::place_object_entry(const std::s
         return at;
     }
     taken = false;
-    return m_objects.emplace_hint(at, id, &o);
+    return m_objects.emplace_hint(at, object_id_key(id), &o);
 }
 
 void object_space::erase_object_entry(object_map::iterator it)
 {
+    if (m_entries_gone) {
+        return;
+    }
     if (it == m_last_entered) {
         m_last_entered = m_objects.end();
     }
@@ -239,20 +277,23 @@ void object_space::object_leaving(object& o)
     bool was_wall = false;
     detail::space_place place = detail::place_in_space(o);
     if (place.has(detail::space_place::wall_obstacle)) {
-        m_wall_obstacles.erase(&o);
-        place.set(detail::space_place::wall_obstacle, false);
+        remove_wall_obstacle(o);
     }
     if (place.has(detail::space_place::in_map)) {
         place.set(detail::space_place::in_map, false);
         erase_object_entry(place.entry);
-    } else if (auto w = find_in_range(m_walls, o.get_id()); w != m_walls.end() && w->second == &o) {
-        m_walls.erase(w);
-        was_wall = true;
-    } else {
-        // The id changed without notice: find the wall by its address.
-        const std::size_t before = m_walls.size();
-        std::erase_if(m_walls, [&](const auto& entry) { return static_cast<object*>(entry.second) == &o; });
-        was_wall = m_walls.size() != before;
+    } else if (place.has(detail::space_place::in_walls)) {
+        place.set(detail::space_place::in_walls, false);
+        if (auto w = find_in_range(m_walls, o.get_id()); w != m_walls.end() && w->second == &o) {
+            m_walls.erase(w);
+            was_wall = true;
+        } else {
+            // The id changed without notice: find the wall by its address.
+            const std::size_t before = m_walls.size();
+            std::erase_if(m_walls,
+                          [&](const auto& entry) { return static_cast<object*>(entry.second) == &o; });
+            was_wall = m_walls.size() != before;
+        }
     }
     unlist(o);
     announce(o, MSG_ID_OBJECT_REMOVE);
@@ -319,15 +360,15 @@ std::string object_space::object_renamed(object& o, const std::string& old_id)
         place.set(detail::space_place::in_map, false);
         erase_object_entry(place.entry);
     }
-    const std::string id = unique_id(o, o.get_id());
+    // The entry is keyed by the object's own id: it carries the id answered first.
+    place.id = unique_id(o, o.get_id());
     if (w) {
-        m_walls[id] = w;
+        m_walls[place.id] = w;
+        place.set(detail::space_place::in_walls, true);
     } else {
-        forget_object_entries();
-        place.entry = m_objects.emplace(id, &o).first;
-        place.set(detail::space_place::in_map, true);
+        enter_object_entry(o);
     }
-    return id;
+    return place.id;
 }
 
 bool object_space::is_still_here(const std::string& id, const object* o) const
@@ -497,6 +538,8 @@ void object_space::delete_owned(std::vector<object*> victims)
     for (object* o : doomed) {
         // Taken away by an earlier one's deletion: deleted (only its address is left) or moved.
         if (m_gone_early.count(o) == 0 && owns(o)) {
+            // Its own deletion ends its listing: it is not one that went early.
+            detail::place_in_space(*o).set(detail::space_place::listed | detail::space_place::owned, false);
             delete o;
         }
     }

@@ -54,7 +54,7 @@ class wall_obstacle;
 class object_space : public room_object
 {
 public:
-    using object_map = std::map<std::string, object*>;
+    using object_map = zel::object_map;
     using event = std::function<void(object*)>;
     using texture_params_map = std::map<std::string, object_color::texture_params>;
     using color_extension_map = std::map<std::string, color_extension>;
@@ -322,7 +322,7 @@ public:
     bool is_clearing() const { return m_clearing; }
 
 private:
-    friend std::string detail::object_enters_space(object_space& space, object& o);
+    friend std::optional<std::string> detail::object_enters_space(object_space& space, object& o);
     friend void detail::object_leaves_space(object_space& space, object& o);
     friend void detail::object_being_destroyed(object_space& space, object& o);
     friend std::string detail::object_id_changed(object_space& space, object& o, const std::string& old_id);
@@ -330,7 +330,7 @@ private:
     friend void detail::object_gets_parent(object_space& space, object& o);
     friend void detail::object_children_changed(object_space& space);
 
-    std::string object_entering(object& o);
+    std::optional<std::string> object_entering(object& o);
     void object_changed(object& o, bool geometry);
     env_pass_state& env() const;
     std::uint64_t room_fingerprint() const;
@@ -363,10 +363,17 @@ private:
     // object leaving is found by the entry it keeps, detail::space_place.)
     object_map::iterator m_last_entered = m_objects.end();
     object_map::iterator place_object_entry(const std::string& id, object& o, bool& taken);
+    void enter_object_entry(object& o);
     void erase_object_entry(object_map::iterator it);
     void forget_object_entries();
-    // The wall obstacles among the objects (kept as objects: one that goes is only its address then).
-    std::unordered_set<const object*> m_wall_obstacles;
+    // The wall obstacles among the objects, in no order (each knows its
+    // index, detail::space_place: one that goes takes the last one's place).
+    std::vector<object*> m_wall_obstacles;
+    void add_wall_obstacle(object& o);
+    void remove_wall_obstacle(object& o);
+    // While the space is destroyed: the object map's entries went at once
+    // (their keys name objects about to go); the objects leaving touch none.
+    bool m_entries_gone = false;
     // Top-level objects the space owns (walls included) and helper objects it only lists.
     std::vector<object*> m_owned;
     std::vector<object*> m_helpers;

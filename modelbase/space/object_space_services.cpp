@@ -274,11 +274,25 @@ void object_space::evaluate_color_extensions()
                                              id + "\", which the design does not hold");
         }
     };
-    for (wall* w : walls_in_order()) {
-        update(w);
-    }
-    for (const auto& [id, o] : m_objects) {
+    // Every object of the design once, walked through the trees (walls
+    // first, then the listed objects): the object map's order of ids is not
+    // needed, and its walk would visit the objects in no order of memory.
+    auto update_tree = [&update](auto& self, object* o) -> void {
         update(o);
+        for (object* child : o->get_child_objects()) {
+            self(self, child);
+        }
+    };
+    for (wall* w : walls_in_order()) {
+        update_tree(update_tree, w);
+    }
+    for (object* o : m_owned) {
+        if ((detail::place_flags(*o) & detail::space_place::in_walls) == 0) {
+            update_tree(update_tree, o);
+        }
+    }
+    for (object* o : m_helpers) {
+        update_tree(update_tree, o);
     }
 }
 

@@ -21,6 +21,45 @@ tag::~tag()
     clear_children();
 }
 
+void* tag::operator new(std::size_t size)
+{
+    return ::operator new(size);
+}
+
+void tag::operator delete(void* block) noexcept
+{
+    ::operator delete(block);
+}
+
+void tag::operator delete(tag* t, std::destroying_delete_t)
+{
+    const bool pooled = t->m_pooled;
+    t->~tag();
+    if (!pooled) {
+        ::operator delete(t);
+    }
+}
+
+namespace {
+
+// Tags a block of the pool holds: under the allocator's threshold at which
+// freeing a block first merges every freed small block.
+constexpr std::size_t tags_a_block = 256;
+
+} // namespace
+
+tag* tag::pool::make()
+{
+    if (blocks.empty() || used == tags_a_block) {
+        blocks.emplace_back(new std::byte[tags_a_block * sizeof(tag)]);
+        used = 0;
+    }
+    tag* made = new (blocks.back().get() + used * sizeof(tag)) tag;
+    ++used;
+    made->m_pooled = true;
+    return made;
+}
+
 void tag::clear_children()
 {
     for (tag* child : m_children) {

@@ -8,7 +8,10 @@
 #include "graphics/vector3.h"
 #include "modelbase/xml/exml.h"
 
+#include <cstddef>
 #include <iosfwd>
+#include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +33,14 @@ public:
     ~tag();
     tag(const tag&) = delete;
     tag& operator=(const tag&) = delete;
+    // A tag made with new is deleted as usual; one of a parsed tree lies in
+    // the pool of the tag that parsed it, which frees the pool's blocks
+    // together once the tree is gone.
+    static void* operator new(std::size_t size);
+    static void* operator new(std::size_t, void* place) noexcept { return place; }
+    void operator delete(tag* t, std::destroying_delete_t);
+    // Frees what operator new gave when a constructor failed.
+    static void operator delete(void* block) noexcept;
 
     const std::string& get_name() const { return m_name; }
     void set_name(std::string name) { m_name = std::move(name); }
@@ -82,6 +93,17 @@ private:
     std::string m_name;
     std::string m_value;
     std::vector<tag*> m_children;
+    // The tags of the tree this tag parsed, made in blocks of many (see
+    // parse), or none: freed with this tag, after its children.
+    struct pool
+    {
+        tag* make();
+        std::vector<std::unique_ptr<std::byte[]>> blocks;
+        std::size_t used = 0;
+    };
+    std::unique_ptr<pool> m_pool;
+    // Made in another tag's pool: its deletion only destroys it.
+    bool m_pooled = false;
 };
 
 } // namespace xml

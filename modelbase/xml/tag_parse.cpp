@@ -229,6 +229,10 @@ void tag::parse(const std::string& text, int flags)
     // children, its children before its next sibling), so that the tags of
     // one element and its children lie together in memory, in the order the
     // readers walk them.
+    // The tree's tags are made in a pool of blocks, which this tag keeps:
+    // deleted with it, the tags are destroyed and their blocks freed
+    // together, not one small block at a time.
+    auto made = std::make_unique<pool>();
     tag built;
     take_element(built, root);
     struct waiting
@@ -256,7 +260,7 @@ void tag::parse(const std::string& text, int flags)
         if (next.depth >= max_depth) {
             fail_at(to_utf8(text), static_cast<std::size_t>(next.node.offset_debug()), "elements nested too deeply");
         }
-        tag* copy = new tag;
+        tag* copy = made->make();
         next.parent->add_subtag(copy);
         take_element(*copy, next.node);
         push_children(next.node, copy, next.depth + 1);
@@ -267,6 +271,7 @@ void tag::parse(const std::string& text, int flags)
     m_value = std::move(built.m_value);
     m_children = std::move(built.m_children);
     built.m_children.clear();
+    m_pool = std::move(made);
 }
 
 } // namespace xml

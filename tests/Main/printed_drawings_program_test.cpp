@@ -24,6 +24,14 @@ class printed_drawings : public catalogue_program
 {
 protected:
     static QImage picture(const fs::path& file) { return QImage(QString::fromStdString(file.string())); }
+    // The fixture design copied into the run's folder, its pictures in a folder of its name.
+    fs::path design_of(const std::string& fixture)
+    {
+        pictures_of(fs::path(fixture).stem().string());
+        const fs::path design = dir.path() / fixture;
+        fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / fixture, design, fs::copy_options::overwrite_existing);
+        return design;
+    }
 };
 
 // The first wardrobe (an Ostrel system with a Vardun 22 mm run behind it)
@@ -162,9 +170,7 @@ TEST_F(printed_drawings, TheOrderAndItsDrawingsPrintNoTextOverAMeasureNoKeyAndNo
     pictures_folder = "printed_drawings";
     for (const char* fixture : {"first_wardrobe.xml", "every_line_room.xml"}) {
         SCOPED_TRACE(fixture);
-        pictures_of(fs::path(fixture).stem().string());
-        const fs::path design = dir.path() / fixture;
-        fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / fixture, design, fs::copy_options::overwrite_existing);
+        const fs::path design = design_of(fixture);
         const fs::path pdf = dir.path() / "drawings.pdf";
         fs::remove(pdf);
         const run_result r = run("await layout; wait 1500; menu miFile; wait 400; item aPrint; await fPrint; "
@@ -181,6 +187,69 @@ TEST_F(printed_drawings, TheOrderAndItsDrawingsPrintNoTextOverAMeasureNoKeyAndNo
         EXPECT_EQ(words_over_titles(pdf_words(pdf)), std::vector<std::string>{});
         // A hinged door's or a drawer front's overlaps stand under their words, never as bare figures.
         EXPECT_FALSE(std::regex_search(text, std::regex("\\([0-9.]+ [0-9.]+ - [0-9.]+ [0-9.]+\\)"))) << text;
+    }
+}
+
+// The lines of each page of a PDF file's text laid out as printed, blank
+// lines and the page's footer (from the program's name on) left out.
+std::vector<std::vector<std::string>> page_lines(const std::string& text)
+{
+    std::vector<std::vector<std::string>> pages(1);
+    std::istringstream rows(text);
+    for (std::string row; std::getline(rows, row);) {
+        for (std::size_t feed = row.find('\f'); feed != std::string::npos; feed = row.find('\f')) {
+            pages.emplace_back();
+            row.erase(feed, 1);
+        }
+        if (row.find_first_not_of(' ') != std::string::npos && row.find("ZEL2 0.1.0 / ") == std::string::npos) {
+            pages.back().push_back(row);
+        }
+    }
+    return pages;
+}
+
+// The order printed without its drawings from File > Print to a PDF file,
+// of the design with every page's products and of the first wardrobe: no
+// page ends on a heading. Every table's column heading has its first row
+// under it on its page, and a section's title ("Interiors",
+// "Sliding-door systems" ...) is followed on its page by what it heads, and
+// an object's block ("Cabinet brekko A") has its title on the page of its
+// first label/value row.
+TEST_F(printed_drawings, TheOrderPrintsEveryHeadingOnThePageOfItsFirstRow)
+{
+    pictures_folder = "printed_headings";
+    const std::regex column_heading(" *Code +ART +Description +Colour +Sizes \\(mm\\).*");
+    for (const char* fixture : {"every_line_room.xml", "first_wardrobe.xml"}) {
+        SCOPED_TRACE(fixture);
+        const fs::path design = design_of(fixture);
+        const fs::path pdf = dir.path() / "order.pdf";
+        fs::remove(pdf);
+        const run_result r = run("await layout; " + print_order_steps(pdf, true) + end_steps, design);
+        expect_clean(r);
+        const std::string text = printed(pdf);
+        const std::vector<std::string> titles = {"Sliding-door systems", "Interiors", "Accessories", "Warnings"};
+        const std::vector<std::vector<std::string>> pages = page_lines(text);
+        int headings = 0;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const std::vector<std::string>& lines = pages[p];
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                const bool last = i + 1 == lines.size();
+                if (std::regex_match(lines[i], column_heading)) {
+                    ++headings;
+                    EXPECT_FALSE(last) << "page " << p + 1 << " ends on a column heading";
+                }
+                const std::string trimmed = lines[i].substr(lines[i].find_first_not_of(' '));
+                if (std::find(titles.begin(), titles.end(), trimmed) != titles.end()) {
+                    EXPECT_FALSE(last) << "page " << p + 1 << " ends on the section title " << trimmed;
+                }
+                // A block's first label/value row stands under the block's
+                // title on its page: never first under the page's header.
+                const bool first_field = trimmed.rfind("Opening width ", 0) == 0 ||
+                                         trimmed.rfind("Interior colour ", 0) == 0;
+                EXPECT_FALSE(first_field && i == 1) << "page " << p + 1 << " begins a block without its title";
+            }
+        }
+        EXPECT_GT(headings, 0) << text;
     }
 }
 

@@ -100,6 +100,51 @@ TEST_F(ObjectSpace, TheWallObstaclesAreFoundWhereverTheyStandUntilTheyGo)
     EXPECT_EQ(ids(), std::vector<std::string>{door->get_id()});
 }
 
+// Wall obstacles leaving in any order (each one in turn the first, a middle
+// one or the last to have entered): the others are still found, in the
+// order of their ids, until each has gone; the last one goes with the design.
+TEST_F(ObjectSpace, TheWallObstaclesLeavingInAnyOrderLeaveTheOthersFound)
+{
+    const std::vector<std::string> bases = {"c_door", "a_window", "d_opening", "b_door"};
+    std::vector<std::size_t> order = {0, 1, 2, 3};
+    do {
+        auto design = std::make_unique<zel::object_space>(nullptr);
+        design->add_object(new test_part());
+        std::vector<std::string> entering;
+        std::map<std::string, zel::wall_obstacle*> left;
+        for (const std::string& base : bases) {
+            auto* o = new zel::wall_obstacle(nullptr);
+            o->set_id(base);
+            design->add_object(o);
+            entering.push_back(o->get_id());
+            left.emplace(o->get_id(), o);
+        }
+        std::string what = "leaving";
+        for (std::size_t k = 0; k + 1 < order.size(); ++k) {
+            const std::string& id = entering[order[k]];
+            what += " " + id;
+            zel::wall_obstacle* o = left.at(id);
+            left.erase(id);
+            if (k % 2 == 0) {
+                delete o; // with its object part only left at the end
+            } else {
+                ASSERT_EQ(design->remove_object(o), o) << what;
+                delete o;
+            }
+            std::vector<std::string> found;
+            for (const zel::wall_obstacle* w : design->get_wall_obstacles()) {
+                found.push_back(w->get_id());
+            }
+            std::vector<std::string> expected;
+            for (const auto& [name, w] : left) {
+                expected.push_back(name);
+            }
+            EXPECT_EQ(found, expected) << what;
+        }
+        design.reset();
+    } while (std::next_permutation(order.begin(), order.end()));
+}
+
 TEST_F(ObjectSpace, IdsStayUniqueWhenObjectsAreAddedOrRenamed)
 {
     auto* a = new test_part();
@@ -233,6 +278,18 @@ TEST_F(ObjectSpace, TheObjectMapStaysWholeWhereObjectsEnterAndLeaveInOrOutOfTheO
         {leave, "k4", ""},           {leave, "z3", ""},     {destroy, "k6", ""},
         {leave, "a", ""},            {enter, "k2", "k2"},   // out of order, then back
         {destroy, "k5", ""},         {leave, "k7", ""},     {leave, "k2", ""},
+        // Ids longer than a short text (kept apart from the object), renamed
+        // longer, shorter and onto taken ids.
+        {enter, "a_much_longer_identifier_1", "a_much_longer_identifier_1"},
+        {enter, "a_much_longer_identifier_1", ""},
+        {enter, "k8", "k8"},
+        {rename, "k8", "k8_now_a_much_longer_identifier"},
+        {rename, "a_much_longer_identifier_1", "b"},
+        {rename, "b", "an_identifier_longer_still_than_the_others"},
+        {enter, "an_identifier_longer_still_than_the_others", ""},
+        {enter, "k9", "k9"},
+        {destroy, "k8_now_a_much_longer_identifier", ""},
+        {leave, "an_identifier_longer_still_than_the_others", ""},
     };
     std::map<std::string, test_part*> live;
     std::vector<std::unique_ptr<zel::object>> outside;
@@ -275,6 +332,14 @@ TEST_F(ObjectSpace, TheObjectMapStaysWholeWhereObjectsEnterAndLeaveInOrOutOfTheO
         const std::map<std::string, zel::object*> held(space->get_objects().begin(), space->get_objects().end());
         const std::map<std::string, zel::object*> expected(live.begin(), live.end());
         EXPECT_EQ(held, expected) << what;
+        // Walked in the order of the ids, each entry under its object's id.
+        std::vector<std::string> walked;
+        for (const auto& [id, o] : space->get_objects()) {
+            walked.push_back(id);
+            EXPECT_EQ(id, o->get_id()) << what;
+        }
+        EXPECT_TRUE(std::is_sorted(walked.begin(), walked.end())) << what;
+        EXPECT_EQ(std::adjacent_find(walked.begin(), walked.end()), walked.end()) << what;
         for (const auto& [id, o] : live) {
             EXPECT_EQ(space->find_object(id), o) << what << ": " << id;
         }
@@ -692,6 +757,47 @@ TEST_F(ObjectSpace, ClearingSparesAnObjectThatAnotherOnesDeletionMovedAway)
     EXPECT_TRUE(other.get_toplevel_objects().empty());
     space->clear();
     EXPECT_TRUE(space->get_objects().empty());
+}
+
+// The design deleted whole (the space destroyed): each object is deleted
+// once, also one that another's deletion took along before its turn; one
+// that another's deletion moved into another design lives on there, found
+// by its id with its child; a helper object leaves it and stays its owner's.
+TEST_F(ObjectSpace, DestroyingTheDesignDeletesEachObjectOnceAndSparesWhatMovedAway)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    zel::object_space other(nullptr);
+    other.add_object(new test_part());
+    std::vector<taking_part*> parts;
+    for (int i = 0; i < 6; ++i) {
+        parts.push_back(new taking_part());
+        space->add_object(parts.back());
+    }
+    parts[1]->partner = parts[4]; // deleted before its turn
+    auto* mover = new moving_part();
+    auto* moved = new test_part();
+    moved->add_child_object(new test_part());
+    mover->partner = moved;
+    mover->elsewhere = &other;
+    space->add_object(mover);
+    space->add_object(moved);
+    zel::placebox ghost(nullptr);
+    ghost.add_child_object(new test_part());
+    space->add_object(&ghost);
+    const std::string moved_id = moved->get_id();
+    const zel::object* moved_child = moved->get_child_objects().front();
+    const std::string moved_child_id = moved_child->get_id();
+    ASSERT_EQ(space->get_objects().size(), 11u);
+    taking_part::deleted = 0;
+    space.reset();
+    EXPECT_EQ(taking_part::deleted, 6);
+    EXPECT_EQ(moved->get_object_space(), &other);
+    EXPECT_EQ(other.find_object(moved_id), moved);
+    EXPECT_EQ(other.find_object(moved_child_id), moved_child);
+    EXPECT_EQ(other.get_toplevel_objects().size(), 2u);
+    EXPECT_EQ(other.get_objects().size(), 3u);
+    EXPECT_EQ(ghost.get_object_space(), nullptr);
+    EXPECT_EQ(ghost.get_child_objects().front()->get_object_space(), nullptr);
 }
 
 TEST_F(ObjectSpace, EventsCallTheirBoundCallbackOnce)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <climits>
 #include <cmath>
@@ -270,6 +271,54 @@ TEST(XmlTag, SubstituteKeepsThePlaceAndOwnsTheReplacement)
     auto* d = new xml::tag("d");
     EXPECT_FALSE(root.substitute_subtag_with(&stranger, d));
     delete d;
+}
+
+// A parsed tree's tags and tags made one by one live side by side: a parsed
+// tag replaced or deleted, a made tag added to a parsed tree, a tree parsed
+// again into the same tag or into a tag of a parsed tree, a parse that fails
+// (the tree before stays whole) and the whole tree taken by a unique pointer.
+TEST(XmlTag, ParsedTagsAndMadeTagsAreReplacedAndDeletedAlike)
+{
+    const auto written = [](const xml::tag& t) {
+        std::ostringstream out;
+        t.write_to_stream(out);
+        std::string text = out.str();
+        text.erase(std::remove(text.begin(), text.end(), '\n'), text.end());
+        text.erase(std::remove(text.begin(), text.end(), ' '), text.end());
+        const std::size_t declaration_end = text.find("?>");
+        return declaration_end == std::string::npos ? text : text.substr(declaration_end + 2);
+    };
+    auto root = std::make_unique<xml::tag>();
+    std::string many = "<r>";
+    for (int i = 0; i < 600; ++i) {
+        many += "<e><v>" + std::to_string(i) + "</v></e>";
+    }
+    many += "</r>";
+    root->parse(many, xml::ignore_whitespace_between_elements);
+    ASSERT_EQ(root->get_subtags().size(), 600u);
+    EXPECT_EQ(root->get_subtags()[599]->get_subtag("v")->get_value_as_int(), 599);
+
+    root->parse("<r><a>1</a><b><c>2</c></b><d/></r>", xml::ignore_whitespace_between_elements);
+    xml::tag* b = root->get_subtag("b");
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(root->substitute_subtag_with(root->get_subtag("a"), new xml::tag("made")));
+    auto* made_child = new xml::tag("m");
+    made_child->set_value(3);
+    b->add_subtag(made_child);
+    EXPECT_TRUE(b->substitute_subtag_with(b->get_subtag("c"), new xml::tag("n")));
+    EXPECT_EQ(written(*root), "<r><made/><b><n/><m>3</m></b><d/></r>");
+
+    // A tag of a parsed tree takes a tree of its own; a made tag parses too.
+    xml::tag* d = root->get_subtag("d");
+    d->parse("<d2><x>4</x></d2>", 0);
+    made_child->parse("<m2><y>5</y></m2>", 0);
+    EXPECT_EQ(written(*root), "<r><made/><b><n/><m2><y>5</y></m2></b><d2><x>4</x></d2></r>");
+
+    // A failed parse leaves the tree as it was.
+    EXPECT_THROW(d->parse("<d3><x>6</x>", 0), EXML);
+    EXPECT_THROW(root->parse("<r><a></b></r>", 0), EXML);
+    EXPECT_EQ(written(*root), "<r><made/><b><n/><m2><y>5</y></m2></b><d2><x>4</x></d2></r>");
+    root.reset();
 }
 
 TEST(XmlTag, ReadsLatin1AndUtf8DeclaredFiles)

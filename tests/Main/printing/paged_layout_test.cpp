@@ -86,6 +86,89 @@ TEST(paged_layout, ARowThatOverflowsRepeatsTheHeadingOnTheNextPageAndCountsItAsD
     EXPECT_GT(ink(second, pages.content_top(), pages.content_top() + pages.heading_height), 50);
 }
 
+// A heading near a page's foot, laid out from a cursor set so many pixels
+// above the content bottom (827 x 1169 pixels at 100 dpi, half-inch margins:
+// content from 50 to 1119). One line's height of a style is what Qt's text
+// layout gives a line of its font; the column heading (bold, style 12) takes its line, 0.03 inch
+// (3 pixels) to the rule and 0.07 inch (7 pixels) under it; an article row
+// takes the taller of its fixed-pitch code cell (style 3) and its text cells
+// (style 0); a section title is style 1, a block's title row style 2. The
+// heading with its first row either stays on the page, its row ending at the
+// content bottom, or starts the next page, the page before left empty below
+// the cursor and no heading counted as repeated.
+TEST(paged_layout, AHeadingStartsANewPageWhenItsFirstRowDoesNotFitUnderIt)
+{
+    image_pages probe;
+    probe.new_page();
+    // The height Qt's text layout gives one line of the style's font.
+    const auto line_height = [&](int style) {
+        return QFontMetrics(probe.get_font(style), probe.painter.device())
+            .boundingRect(QRect(0, 0, 700, 1 << 24), Qt::AlignTop | Qt::TextWordWrap, QStringLiteral("Xg"))
+            .height();
+    };
+    const int heading = line_height(printer::PS_BOLD_NORMAL) + 3 + 7;
+    const int row = std::max(line_height(3), line_height(printer::PS_NORMAL));
+    const int section_title = line_height(printer::PS_SECTION_TITLE);
+    const int block_title = line_height(printer::PS_HEADING);
+    probe.finish();
+    ASSERT_EQ(probe.content_top(), 50);
+    ASSERT_EQ(probe.content_bottom(), 1119);
+
+    // A table without column heading whose first row is a block's title.
+    const auto titled_block = [] {
+        refcount_ptr<printer::table> t = article_table(0);
+        t->set_show_header(false);
+        auto* title = new printer::regular_line("Cabinet A");
+        title->set_style(printer::PS_HEADING);
+        t->add_row(refcount_ptr<printer::print_line>(title));
+        const refcount_ptr<printer::table> rows = article_table(2, "B");
+        for (int i = 0; i < rows->row_count(); ++i) {
+            t->add_row(rows->get_row(i));
+        }
+        return t;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<refcount_ptr<printer::part>> parts;
+        int block;  // what must stand together: the heading or title and the first row
+        int room;   // pixels from the cursor to the content bottom
+        bool moves; // the block starts page 2
+    } cases[] = {
+        {"a heading and its row that just fit", {part_of(article_table(3))}, heading + row, heading + row, false},
+        {"a heading with one pixel too few for its row", {part_of(article_table(3))}, heading + row,
+         heading + row - 1, true},
+        {"a heading that fits with its spare alone", {part_of(article_table(3))}, heading + row, heading, true},
+        {"a section title with the heading and row under it", {text_line("Interiors", 1), part_of(article_table(3))},
+         section_title + heading + row, section_title + heading + row - 1, true},
+        {"a section title that fits with them", {text_line("Interiors", 1), part_of(article_table(3))},
+         section_title + heading + row, section_title + heading + row, false},
+        {"a block's title row without the row under it", {part_of(titled_block())}, block_title + row,
+         block_title + row - 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        image_pages pages;
+        pages.new_page();
+        const int cursor = pages.content_bottom() - c.room;
+        pages.move_cursor_to(cursor);
+        pages.print_document(*document_of(c.parts, false));
+        pages.finish();
+        ASSERT_FALSE(pages.rows.empty());
+        const image_pages::row_end first = pages.rows.front();
+        if (c.moves) {
+            EXPECT_EQ(first.page, 2);
+            EXPECT_EQ(first.y, pages.content_top() + c.block);
+            // Nothing drawn below the cursor on page 1, and no heading repeated.
+            EXPECT_EQ(ink(pages.pages.front(), cursor, pages.content_bottom() + 1), 0);
+            EXPECT_EQ(pages.get_discarded_height(), 0);
+        } else {
+            EXPECT_EQ(first.page, 1);
+            EXPECT_EQ(first.y, pages.content_bottom());
+        }
+    }
+}
+
 TEST(paged_layout, CharacterColumnsCountXsAndPercentageColumnsShareWhatIsLeft)
 {
     struct row

@@ -37,6 +37,8 @@ struct image_pages : printer::paged_document_painter
     void write_table_line(const printer::table_line& line) override;
     // Ends the painting of the last page.
     void finish();
+    // Puts the next part's top at y on the current page.
+    void move_cursor_to(int y) { m_cursor_y = y; }
     int heading_height = 0; // the last heading's height with its spacing and rule
 };
 

@@ -203,7 +203,7 @@ TEST(interior_queries, each_plateau_of_a_mixed_space_is_collected_whatever_came_
         // The map's order is the order placed: the ids' bases "piecea", "pieceb" ...
         o->set_id(std::string("piece") + static_cast<char>('a' + k));
     }
-    ASSERT_EQ(space.get_objects().begin()->first.rfind("piecea", 0), 0u) << space.get_objects().begin()->first;
+    ASSERT_EQ(space.get_objects().begin()->first.str().rfind("piecea", 0), 0u) << space.get_objects().begin()->first;
     ASSERT_EQ(plateaus.size(), 4u);
     EXPECT_EQ(collect_torva_plateaus(space, false), plateaus);
     EXPECT_TRUE(collect_quarter_elements(space, false).empty()) << "none of them is a rounded element";
