@@ -1,15 +1,22 @@
-// The item views' texts that do not show whole (item_texts.h).
+// The texts of the shown widgets and item views that do not show whole (item_texts.h).
 #include "Main/forms/item_texts.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
+#include <QGroupBox>
 #include <QHeaderView>
+#include <QLabel>
 #include <QModelIndex>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionViewItem>
+#include <QToolButton>
 #include <QTreeView>
+
+#include <string>
 
 namespace {
 
@@ -26,6 +33,20 @@ QStyleOptionViewItem item_options(const QAbstractItemView& view)
     option.decorationSize = view.iconSize().isValid() ? view.iconSize() : QSize(icon, icon);
     option.showDecorationSelected = view.style()->styleHint(QStyle::SH_ItemView_ShowDecorationSelected, nullptr, &view);
     return option;
+}
+
+// Whether the group box's title reaches past its right edge, where the box
+// cuts it: the style's place of the title, as wide as the text.
+bool title_cut(const QGroupBox& box)
+{
+    QStyleOptionGroupBox option;
+    option.initFrom(&box);
+    option.text = box.title();
+    option.textAlignment = box.alignment();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.features = box.isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
+    const QRect title = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
+    return title.left() + box.fontMetrics().horizontalAdvance(box.title()) > box.width();
 }
 
 } // namespace
@@ -95,4 +116,53 @@ std::vector<QString> cut_header_texts(const QHeaderView& header)
         }
     }
     return cut;
+}
+
+std::string clipped_widgets(QWidget& root)
+{
+    std::string found;
+    for (QWidget* w : root.findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow() || w->metaObject() == &QWidget::staticMetaObject) {
+            continue;
+        }
+        bool clipped = false;
+        for (QWidget* up = w->parentWidget(); up && !clipped; up = up->isWindow() ? nullptr : up->parentWidget()) {
+            const QRect in_up(w->mapTo(up, QPoint(0, 0)), w->size());
+            clipped = !up->rect().contains(in_up);
+        }
+        const auto* label = qobject_cast<QLabel*>(w);
+        const auto* button = qobject_cast<QAbstractButton*>(w);
+        const auto* tool = qobject_cast<QToolButton*>(w);
+        const auto* box = qobject_cast<QGroupBox*>(w);
+        // A tool button that shows its picture alone draws no text: its text
+        // (a name, a tip's source) needs no room.
+        const bool text_drawn = button && !button->text().isEmpty() &&
+                                !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull());
+        if (label && !label->text().isEmpty()) {
+            clipped = clipped || (label->wordWrap() ? label->height() < label->heightForWidth(label->width())
+                                                    : label->width() < label->sizeHint().width());
+        } else if (text_drawn) {
+            clipped = clipped || button->width() < button->sizeHint().width() ||
+                      button->height() < button->sizeHint().height() - 6;
+        } else if (box && !box->title().isEmpty()) {
+            clipped = clipped || title_cut(*box);
+        }
+        const std::string name = w->objectName().toStdString() + "(" + w->metaObject()->className() + ")";
+        if (clipped) {
+            found += " " + name;
+        }
+        if (const auto* header = qobject_cast<QHeaderView*>(w)) {
+            // A view's own header goes by the view's name.
+            const QWidget* view = header->objectName().isEmpty() ? header->parentWidget() : nullptr;
+            const std::string title = view ? view->objectName().toStdString() + "(QHeaderView)" : name;
+            for (const QString& text : cut_header_texts(*header)) {
+                found += " " + title + "[" + text.toStdString() + "]";
+            }
+        } else if (const auto* view = qobject_cast<QAbstractItemView*>(w)) {
+            for (const QString& text : cut_item_texts(*view)) {
+                found += " " + name + "[" + text.toStdString() + "]";
+            }
+        }
+    }
+    return found.empty() ? " none" : found;
 }

@@ -1,14 +1,20 @@
-// The texts of an item view (list, tree, table) that its user cannot read
-// whole: the items shown that the view elides, or that reach past the
-// view's right edge where the view cannot scroll to them.
+// What a window does not show whole, for the unattended runs' `clipped`
+// step: widgets cut by their ancestors, labels, buttons and group boxes
+// whose texts need more room, and the texts of an item view (list, tree,
+// table) that its user cannot read whole: the items shown that the view
+// elides, or that reach past the view's right edge where the view cannot
+// scroll to them, and a header's elided titles.
 #pragma once
 
 #include <QString>
+
+#include <string>
 
 #include <vector>
 
 class QAbstractItemView;
 class QHeaderView;
+class QWidget;
 
 // The display texts of the items of the view that are shown now (in its
 // viewport's height: the rows of the expanded branches of a tree) and need
@@ -23,3 +29,12 @@ std::vector<QString> cut_item_texts(const QAbstractItemView& view);
 // their section has: the header elides them. In the model's order; empty
 // when every title is whole.
 std::vector<QString> cut_header_texts(const QHeaderView& header);
+
+// The shown widgets under the root that the window does not show whole: a
+// widget that reaches out of one of its ancestors, a label, button or
+// group box whose text needs more room than it has. Plain containers (of the class QWidget)
+// draw nothing themselves: what they hold is checked. "name(class)" each,
+// " none" without one (each name after a blank); a list, tree or table adds "name(class)[text]" for
+// each shown item whose text it cuts (cut_item_texts), a header for each
+// section title it cuts (cut_header_texts).
+std::string clipped_widgets(QWidget& root);

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QTableWidget>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,30 @@ TEST(cut_header_texts, AHeaderNamesTheTitlesItCuts)
     table.setColumnHidden(2, true);
     EXPECT_EQ(cut_header_texts(*table.horizontalHeader()), std::vector<QString>{});
     EXPECT_EQ(cut_item_texts(*table.horizontalHeader()), std::vector<QString>{}) << "a header's items are its titles";
+}
+
+// The `clipped` step's answer for a window holding a category tree: the
+// tree too narrow for its first category names the tree and the cut text;
+// widened to it, the window is whole (" none").
+TEST(clipped_widgets, AWindowsListWithACutItemSaysSoAndAWholeOneSaysNone)
+{
+    QWidget window;
+    window.setObjectName("window");
+    auto* layout = new QVBoxLayout(&window);
+    auto* tree = new QTreeWidget;
+    tree->setObjectName("tvCategories");
+    tree->setHeaderHidden(true);
+    new QTreeWidgetItem(tree, QStringList{long_name});
+    new QTreeWidgetItem(tree, QStringList{short_name});
+    layout->addWidget(tree);
+    const int name = text_width(*tree, long_name);
+    window.resize(name / 2, 200);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(clipped_widgets(window), " tvCategories(QTreeWidget)[" + long_name.toStdString() + "]");
+    window.resize(2 * name + 80, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(clipped_widgets(window), " none");
 }
 
 } // namespace Main_item_texts_test
