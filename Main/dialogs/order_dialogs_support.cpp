@@ -5,6 +5,7 @@
 #include "Main/dialogs/named.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/header_titles.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "platform/ui/user_interaction.h"
 
@@ -70,7 +71,13 @@ void report_list::set_captions(const order_services& services)
     for (const char* key : m_columns) {
         captions << services.text(key);
     }
+    if (m_designed.empty()) {
+        for (int section = 0; section < header()->count(); ++section) {
+            m_designed.push_back(header()->sectionSize(section));
+        }
+    }
     setHeaderLabels(captions);
+    zel::ui::widen_to_titles(*header(), m_designed);
 }
 
 QTreeWidgetItem* report_list::add_row(int id, const std::vector<std::string>& texts)

@@ -17,6 +17,8 @@ class report_list : public QTreeWidget
 public:
     // `columns` are the translation keys of the column captions.
     report_list(QWidget* owner, const char* name, std::vector<const char*> columns);
+    // The captions in the services' language; a column widens to a caption
+    // longer than its designed width (the last one stretches to the room left).
     void set_captions(const order_services& services);
     // A row of texts whose data is `id`.
     QTreeWidgetItem* add_row(int id, const std::vector<std::string>& texts);
@@ -29,6 +31,9 @@ public:
 
 private:
     std::vector<const char*> m_columns;
+    // The columns' widths before the first captions, each column at least as
+    // wide as this or as its caption in the language shown.
+    std::vector<int> m_designed;
     int m_column = 0;
     bool m_descending = false;
 };

@@ -47,12 +47,12 @@ TfrHSLColor::TfrHSLColor(QWidget* parent) : QFrame(parent)
     imgGlobalHue->setObjectName("imgGlobalHue");
     imgGlobalHue->setGeometry(3, 2, 148, 4);
     imgGlobalHue->setPixmap(hue_strip(148, 4));
-    tbHue = make_bar(this, "tbHue", 360, -1, 5, 158);
+    tbHue = make_bar(this, "tbHue", 360, 0, 5, 157);
     tbHue->setValue(120);
     lblSaturation = new QLabel(this);
     lblSaturation->setObjectName("lblSaturation");
     lblSaturation->setGeometry(3, 18, 74, 13);
-    tbSaturation = make_bar(this, "tbSaturation", 100, -1, 32, 77);
+    tbSaturation = make_bar(this, "tbSaturation", 100, 0, 32, 76);
     lblIntensity = new QLabel(this);
     lblIntensity->setObjectName("lblIntensity");
     lblIntensity->setGeometry(83, 18, 74, 13);

@@ -6,6 +6,7 @@
 #include "Main/forms/TfMain.h"
 #include "Main/views/TForm3D.h"
 #include "Main/forms/menu_walk.h"
+#include "Main/forms/item_texts.h"
 #include "Main/forms/paint_watch.h"
 #include "Main/forms/settle_watch.h"
 #include "Main/dialogs/order_dialogs_support.h"
@@ -42,6 +43,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -536,61 +538,6 @@ std::string native_children(QWidget& window)
 }
 
 // Where the middle of the wall's body shows in the main view now; false without that wall.
-// Whether the group box's title reaches past its right edge, where the box
-// cuts it: the style's place of the title, as wide as the text.
-bool title_cut(const QGroupBox& box)
-{
-    QStyleOptionGroupBox option;
-    option.initFrom(&box);
-    option.text = box.title();
-    option.textAlignment = box.alignment();
-    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    option.features = box.isFlat() ? QStyleOptionFrame::Flat : QStyleOptionFrame::None;
-    const QRect title = box.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &box);
-    return title.left() + box.fontMetrics().horizontalAdvance(box.title()) > box.width();
-}
-
-// The shown widgets under the root that the window does not show whole: a
-// widget that reaches out of one of its ancestors, a label, button or
-// group box whose text needs more room than it has. Plain containers (of the class QWidget)
-// draw nothing themselves: what they hold is checked. "name(class)" each,
-// "none" without one.
-std::string clipped_widgets(QWidget& root)
-{
-    std::string found;
-    for (QWidget* w : root.findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->isWindow() || w->metaObject() == &QWidget::staticMetaObject) {
-            continue;
-        }
-        bool clipped = false;
-        for (QWidget* up = w->parentWidget(); up && !clipped; up = up->isWindow() ? nullptr : up->parentWidget()) {
-            const QRect in_up(w->mapTo(up, QPoint(0, 0)), w->size());
-            clipped = !up->rect().contains(in_up);
-        }
-        const auto* label = qobject_cast<QLabel*>(w);
-        const auto* button = qobject_cast<QAbstractButton*>(w);
-        const auto* tool = qobject_cast<QToolButton*>(w);
-        const auto* box = qobject_cast<QGroupBox*>(w);
-        // A tool button that shows its picture alone draws no text: its text
-        // (a name, a tip's source) needs no room.
-        const bool text_drawn = button && !button->text().isEmpty() &&
-                                !(tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull());
-        if (label && !label->text().isEmpty()) {
-            clipped = clipped || (label->wordWrap() ? label->height() < label->heightForWidth(label->width())
-                                                    : label->width() < label->sizeHint().width());
-        } else if (text_drawn) {
-            clipped = clipped || button->width() < button->sizeHint().width() ||
-                      button->height() < button->sizeHint().height() - 6;
-        } else if (box && !box->title().isEmpty()) {
-            clipped = clipped || title_cut(*box);
-        }
-        if (clipped) {
-            found += " " + w->objectName().toStdString() + "(" + w->metaObject()->className() + ")";
-        }
-    }
-    return found.empty() ? " none" : found;
-}
-
 bool wall_point(TfMain& window, const std::string& id, QPoint& at)
 {
     zel::object_space* space = window.object_space();

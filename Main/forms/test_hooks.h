@@ -121,8 +121,10 @@
 //                        (120 a notch; positive: away from the user)
 //   clipped <name>       logs the shown widgets under that widget ("modal": the
 //                        modal window) that reach out of an ancestor, or whose
-//                        label or button text needs more room than it has
-//                        ("Test hook: clipped <name>: none | <name>(<class>) ...")
+//                        label or button text needs more room than it has, and
+//                        the shown items of lists, trees and tables whose text the
+//                        view cuts ("Test hook: clipped <name>: none |
+//                        <name>(<class>) <name>(<class>)[<item text>] ...")
 //   wallsinview          logs how many walls the design has, the main view's size
 //                        and the corners of walls outside it ("Test hook: walls in
 //                        view: <n> walls, view WxH, outside: none | <wall>@x,y ...")

@@ -9,14 +9,17 @@
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/eoo_editors.h"
+#include "modelbase/ui/header_titles.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
 #include "platform/ui/user_interaction.h"
 
+#include <QAbstractItemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QModelIndex>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSpinBox>
@@ -27,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace extra_objects_forms {
 
@@ -360,9 +364,7 @@ TfExtraOrderableObjects::TfExtraOrderableObjects(QWidget* owner, const zel::tran
         {text("UIEO_AMOUNT"), text("UIEO_OBJECT_TYPE"), text("GT_COLOR"), text("UIEO_DETAILS")});
     lvEOObjects->setSelectionBehavior(QAbstractItemView::SelectRows);
     lvEOObjects->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    lvEOObjects->setColumnWidth(0, 60);
-    lvEOObjects->setColumnWidth(1, 300);
-    lvEOObjects->setColumnWidth(2, 300);
+    zel::ui::widen_to_titles(*lvEOObjects->header(), {60, 300, 300});
     btnEdit = extra_objects_forms::named(new QPushButton(text("UIEO_EDIT")), "btnEdit");
     btnDelete = extra_objects_forms::named(new QPushButton(text("UIEO_DELETE")), "btnDelete");
     sbOK = extra_objects_forms::named(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), ""), "sbOK");
@@ -424,6 +426,27 @@ void TfExtraOrderableObjects::add_categories(const refcount_ptr<zel::eoo_object_
     }
 }
 
+void TfExtraOrderableObjects::fit_categories()
+{
+    const QAbstractItemModel* model = tvEOTypeCats->model();
+    int widest = 0;
+    // Each category with its depth: a top-level one is indented once for its branch's sign.
+    std::vector<std::pair<QModelIndex, int>> left{{QModelIndex(), 0}};
+    while (!left.empty()) {
+        const auto [parent, depth] = left.back();
+        left.pop_back();
+        for (int row = 0; row < model->rowCount(parent); ++row) {
+            const QModelIndex index = model->index(row, 0, parent);
+            widest = std::max(widest, tvEOTypeCats->indentation() * (depth + 1) +
+                                          tvEOTypeCats->sizeHintForIndex(index).width());
+            left.emplace_back(index, depth + 1);
+        }
+    }
+    const int frame = 2 * tvEOTypeCats->frameWidth();
+    const int scroll_bar = tvEOTypeCats->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, tvEOTypeCats);
+    tvEOTypeCats->setMinimumWidth(widest + frame + scroll_bar);
+}
+
 void TfExtraOrderableObjects::initialise(zel::object_space* space, const refcount_ptr<zel::eoo_object_category>& root)
 {
     tvEOTypeCats->clear();
@@ -433,6 +456,7 @@ void TfExtraOrderableObjects::initialise(zel::object_space* space, const refcoun
     if (root) {
         add_categories(root, nullptr);
     }
+    fit_categories();
     if (tvEOTypeCats->topLevelItemCount() > 0) {
         tvEOTypeCats->setCurrentItem(tvEOTypeCats->topLevelItem(0));
     }

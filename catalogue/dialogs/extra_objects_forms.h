@@ -121,6 +121,9 @@ public:
 
 private:
     void add_categories(const refcount_ptr<zel::eoo_object_category>& category, void* parent_item);
+    // The categories' tree at least as wide as its widest name at its depth, its
+    // branches open or not, so that the view never cuts a name.
+    void fit_categories();
     void fill_object_list();
     int selected_object() const;
     // Shows the edit dialog for the object; whether it was closed with OK.

@@ -1820,6 +1820,103 @@ TEST_F(quorvane_program, ExtraArticlesAreEditedInTheirPropertyEditors)
     }
 }
 
+// Tools > Extra articles in each of the program's languages: every category
+// of the tree, its branches opened from the keyboard ("*" opens the one with
+// the focus whole), the types of the first category and the dialog's texts
+// show whole ("Éléments d'aménagement" in French is longer than the tree's
+// first width), and the dialog with its frame fits the 1366x768 screen.
+TEST_F(quorvane_program, ExtraArticlesShowEveryCategoryWholeInEveryLanguage)
+{
+    for (const char* language : {"Dutch", "English", "German", "French", "Spanish"}) {
+        set_language(language);
+        fresh_artifacts({});
+        const std::string picture = std::string("eo_categories_") + language;
+        fs::remove(artifacts / (picture + ".png"));
+        script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+                 "menu miTools; wait 500; item mi_extra_orderable_objects; await fExtraOrderableObjects; wait 500; "
+                 "clickat fExtraOrderableObjects/tvEOTypeCats/qt_scrollarea_viewport 40 8; wait 300; type *; "
+                 "key Down; key Down; type *; key Down; key Down; type *; wait 300; "
+                 "clipped fExtraOrderableObjects; window; shot " + picture + "; "
+                 "click fExtraOrderableObjects/sbOK; await none; trigger aExit; await QMessageBox; key N; await none";
+        const run_result r = run("", -1);
+        EXPECT_EQ(r.status, 0) << language << ": " << r.output;
+        expect_no_errors_but_the_views(r, "await timed out");
+        std::vector<std::string> clipped;
+        std::vector<std::string> frame;
+        for (const std::string& line : r.log) {
+            if (const std::size_t at = line.find("Test hook: clipped fExtraOrderableObjects:"); at != std::string::npos) {
+                clipped.push_back(line.substr(at + 42));
+            } else if (const std::size_t w = line.find("Test hook: window fExtraOrderableObjects: "); w != std::string::npos) {
+                frame.push_back(line.substr(w + 41));
+            }
+        }
+        EXPECT_EQ(clipped, std::vector<std::string>{" none"}) << language;
+        ASSERT_EQ(frame.size(), 1u) << language;
+        EXPECT_NE(frame[0].find(" fits 1366x768"), std::string::npos) << language << ": " << frame[0];
+        EXPECT_TRUE(fs::exists(artifacts / (picture + ".png"))) << language;
+    }
+}
+
+// The program's dialogs and windows that show lists, trees and tables, as a
+// salesperson opens them for a drawn room in each of the program's
+// languages: the print dialog (its layers), the order list, the customers of
+// a new order, the decoration page's colour groups (patterns and RAL
+// colours) and the 3D window (its layers). Every shown item and column
+// title reads whole, and each window with its frame fits the 1366x768 screen.
+TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
+{
+    const std::vector<std::string> windows = {"fPrint", "fOrderList", "fAddress", "Form3D"};
+    // The decoration page's parts, looked at each time they show: the colours
+    // once as mixed, once as RAL colours.
+    const std::map<std::string, std::size_t> pages = {{"tsPatterns", 1}, {"tsGenericColors", 2}};
+    for (const char* language : {"Dutch", "English", "German", "French", "Spanish"}) {
+        set_language(language);
+        fresh_artifacts({});
+        const std::string shot = std::string("lists_") + language + "_";
+        script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+                 "trigger aPrint; await fPrint; wait 500; clipped fPrint; window; shot " + shot + "print; "
+                 "key Escape; await none; "
+                 "menu miAdministration; wait 400; item aOrderList; await QMessageBox; key N; await fOrderList; wait 500; "
+                 "clipped fOrderList; "
+                 "window; shot " + shot + "order_list; key Escape; await none; "
+                 "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+                 "click frmAddOrder/sbOpenKlant; await fAddress; wait 500; clipped fAddress; window; shot " + shot +
+                 "customers; key Escape; await frmAddOrder; key Escape; await none; "
+                 "showtab tsPatterns; wait 500; clipped tsPatterns; screenshot " +
+                 (artifacts / (shot + "patterns.png")).string() + "; showtab tsGenericColors; wait 300; clipped tsGenericColors; "
+                 "clickat tsGenericColors/rbRal 7 10; wait 500; "
+                 "clipped tsGenericColors; screenshot " + (artifacts / (shot + "ral.png")).string() + "; "
+                 "trigger aPerspectiveView; await Form3D; wait 1500; clipped Form3D; window Form3D; "
+                 "picture Form3D " + (artifacts / (shot + "3d.png")).string() + "; "
+                 "trigger aExit; await QMessageBox; key N; await none";
+        const run_result r = run("", -1);
+        EXPECT_EQ(r.status, 0) << language << ": " << r.output;
+        expect_no_errors_but_the_views(r, "await timed out");
+        std::map<std::string, std::vector<std::string>> clipped;
+        std::vector<std::string> frames;
+        for (const std::string& line : r.log) {
+            std::smatch m;
+            static const std::regex cut("Test hook: clipped (\\w+):(.*)$");
+            static const std::regex frame("Test hook: window \\w+: .*$");
+            if (std::regex_search(line, m, cut)) {
+                clipped[m[1]].push_back(m[2]);
+            } else if (std::regex_search(line, m, frame)) {
+                frames.push_back(m[0]);
+            }
+        }
+        for (const std::string& window : windows) {
+            EXPECT_EQ(clipped[window], std::vector<std::string>{" none"}) << language << ": " << window;
+        }
+        for (const auto& [page, looks] : pages) {
+            EXPECT_EQ(clipped[page], std::vector<std::string>(looks, " none")) << language << ": " << page;
+        }
+        ASSERT_EQ(frames.size(), windows.size()) << language;
+        for (const std::string& frame : frames) {
+            EXPECT_NE(frame.find(" fits 1366x768"), std::string::npos) << language << ": " << frame;
+        }
+    }
+}
+
 // A loose shelf ordered in a Kalder line: its line list offers the Kalder 22
 // and 38 mm lines by their full names; in Kalder 22 mm a width below the
 // line's smallest is raised to it; the design saved, the program ended and
