@@ -12,7 +12,9 @@
 #include "modelbase/colors/color_repository.h"
 #include "modelbase/debug.h"
 #include "modelbase/ui/color_pictures.h"
+#include "platform/db/database.h"
 #include "platform/db/statement.h"
+#include "platform/db/stored_rows.h"
 #include "util/paths.h"
 #include "util/zel_exception.h"
 
@@ -21,6 +23,31 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using platform::db::stored_rows;
+
+// The colour load's tables, in the order it reads them.
+constexpr TdmQuorvane::command colour_tables[] = {
+    TdmQuorvane::qColors,          TdmQuorvane::qColorGroups,     TdmQuorvane::qColGrpColors,
+    TdmQuorvane::qColGrpGroups,    TdmQuorvane::qUIColorGroups,   TdmQuorvane::qUIColGrpGroups,
+    TdmQuorvane::qDefColors,       TdmQuorvane::qAltColThickness, TdmQuorvane::qColCombinations,
+    TdmQuorvane::qFreeCombGrps,    TdmQuorvane::qTexturedColor,   TdmQuorvane::qColGrpColorRems,
+    TdmQuorvane::qQTXColorCodes,
+};
+
+// The table's rows: those read ahead, or else read here, where a statement
+// that cannot be prepared is logged and thrown, and a failure while stepping
+// is thrown after the rows before it have been loaded.
+stored_rows rows_of(TdmQuorvane& data, TdmQuorvane::command table, TdmQuorvane::colour_rows& ahead)
+{
+    std::optional<stored_rows>& read = ahead.tables[table];
+    if (read) {
+        stored_rows rows = std::move(*read);
+        read.reset();
+        return rows;
+    }
+    return stored_rows::read(data.run(table));
+}
 
 // Picture and markers of a new colour (step 3), drawn when a colour list
 // first shows the picture; its file is looked up in the folder (without
@@ -48,14 +75,14 @@ void draw_colour_picture(const zel::object_color& color, const fs::path& image_f
 }
 
 // Block 2: one colour per row.
-void read_catalogue_colors(platform::db::statement& rows, const fs::path& image_folder,
+void read_catalogue_colors(stored_rows& rows, const fs::path& image_folder,
                            zel::color_load_progress& at)
 {
     const fs::path textures = image_folder / "textures";
     while (rows.next()) {
         ++at.rows;
         at.step = 1;
-        platform::db::row row = rows.current();
+        const platform::db::stored_row row = rows.current();
         const std::string id = row.get_text("ColorID");
         const bool expired = row.get_bool("Expired");
         const bool endoflife = row.get_bool("EndOfLife");
@@ -116,7 +143,7 @@ void read_catalogue_colors(platform::db::statement& rows, const fs::path& image_
 }
 
 // Blocks 3 and 6: one group per row into a repository; an id present keeps its group.
-void read_catalogue_groups(platform::db::statement& rows, const char* id_column,
+void read_catalogue_groups(stored_rows&& rows, const char* id_column,
                            zel::color_group_map& repository, std::vector<std::string>& registered,
                            zel::color_load_progress& at)
 {
@@ -131,12 +158,12 @@ void read_catalogue_groups(platform::db::statement& rows, const char* id_column,
 }
 
 // Block 7: colour groups into the colour lists of the frames (no circle test).
-void read_ui_group_members(platform::db::statement& rows, zel::color_load_progress& at)
+void read_ui_group_members(stored_rows&& rows, zel::color_load_progress& at)
 {
     while (rows.next()) {
         ++at.rows;
         at.step = 2;
-        platform::db::row row = rows.current();
+        const platform::db::stored_row row = rows.current();
         const std::string ui_id = row.get_text("UIColorGroupID");
         refcount_ptr<zel::color_group> list = zel::find_ui_color_group(ui_id);
         const std::string group_id = row.get_text("ColorGroupID");
@@ -158,12 +185,12 @@ void read_ui_group_members(platform::db::statement& rows, zel::color_load_progre
 }
 
 // Block 8: default colours by key.
-void read_default_colors(platform::db::statement& rows, zel::color_load_progress& at)
+void read_default_colors(stored_rows&& rows, zel::color_load_progress& at)
 {
     while (rows.next()) {
         ++at.rows;
         at.step = 2;
-        platform::db::row row = rows.current();
+        const platform::db::stored_row row = rows.current();
         const std::string key = row.get_text("DefaultColorKey");
         const std::string color_id = row.get_text("ColorId");
         refcount_ptr<zel::object_color> color = zel::find_color(color_id);
@@ -178,24 +205,24 @@ void read_default_colors(platform::db::statement& rows, zel::color_load_progress
 }
 
 // Blocks 9 to 14: the side tables.
-void read_colour_side_tables(TdmQuorvane& data, zel::color_load_progress& at)
+void read_colour_side_tables(TdmQuorvane& data, TdmQuorvane::colour_rows& ahead, zel::color_load_progress& at)
 {
     at.start_block(9);
     at.step = 1;
-    for (platform::db::statement& rows = data.run(TdmQuorvane::qAltColThickness); rows.next();) {
+    for (stored_rows rows = rows_of(data, TdmQuorvane::qAltColThickness, ahead); rows.next();) {
         ++at.rows;
         at.step = 2;
-        platform::db::row row = rows.current();
+        const platform::db::stored_row row = rows.current();
         const std::string category = row.get_text("CategoryId");
         const std::string color_id = row.get_text("ColorId");
         alt_color_thickness[category].emplace(color_id, row.get_int("Thickness"));
     }
     at.start_block(10);
     at.step = 1;
-    for (platform::db::statement& rows = data.run(TdmQuorvane::qColCombinations); rows.next();) {
+    for (stored_rows rows = rows_of(data, TdmQuorvane::qColCombinations, ahead); rows.next();) {
         ++at.rows;
         at.step = 2;
-        platform::db::row row = rows.current();
+        const platform::db::stored_row row = rows.current();
         const std::string color_id = row.get_text("ColorID");
         const std::string combination = row.get_text("CombinationColorID");
         color_combinations.emplace(color_id, combination);
@@ -205,17 +232,17 @@ void read_colour_side_tables(TdmQuorvane& data, zel::color_load_progress& at)
     }
     at.start_block(11);
     at.step = 1;
-    for (platform::db::statement& rows = data.run(TdmQuorvane::qFreeCombGrps); rows.next();) {
+    for (stored_rows rows = rows_of(data, TdmQuorvane::qFreeCombGrps, ahead); rows.next();) {
         ++at.rows;
         at.step = 2;
         free_combine_color_groups.push_back(rows.current().get_text("ColorGroupID"));
     }
     at.start_block(12);
     at.step = 1;
-    for (platform::db::statement& rows = data.run(TdmQuorvane::qTexturedColor); rows.next();) {
+    for (stored_rows rows = rows_of(data, TdmQuorvane::qTexturedColor, ahead); rows.next();) {
         ++at.rows;
         at.step = 2;
-        platform::db::row row = rows.current();
+        const platform::db::stored_row row = rows.current();
         const std::string color_id = row.get_text("ColorID");
         const std::string counterpart = row.get_text("SSCombinationColorID");
         ss_color_combinations.emplace(color_id, counterpart);
@@ -223,10 +250,10 @@ void read_colour_side_tables(TdmQuorvane& data, zel::color_load_progress& at)
     }
     at.start_block(13);
     at.step = 1;
-    for (platform::db::statement& rows = data.run(TdmQuorvane::qColGrpColorRems); rows.next();) {
+    for (stored_rows rows = rows_of(data, TdmQuorvane::qColGrpColorRems, ahead); rows.next();) {
         ++at.rows;
         at.step = 2;
-        platform::db::row row = rows.current();
+        const platform::db::stored_row row = rows.current();
         // Looked up and applied to nothing: what a removal means is not decided.
         zel::find_color_group(row.get_text("ColorGroupID"));
         zel::find_color(row.get_text("ColorID"));
@@ -235,10 +262,10 @@ void read_colour_side_tables(TdmQuorvane& data, zel::color_load_progress& at)
     }
     at.start_block(14);
     at.step = 1;
-    for (platform::db::statement& rows = data.run(TdmQuorvane::qQTXColorCodes); rows.next();) {
+    for (stored_rows rows = rows_of(data, TdmQuorvane::qQTXColorCodes, ahead); rows.next();) {
         ++at.rows;
         at.step = 2;
-        platform::db::row row = rows.current();
+        const platform::db::stored_row row = rows.current();
         const std::string code = row.get_text("ZEL2_Color_Code");
         qtx_color_codes.emplace(code, row.get_int("QTX_Color_Code"));
         at.step = 3;
@@ -247,50 +274,72 @@ void read_colour_side_tables(TdmQuorvane& data, zel::color_load_progress& at)
 
 } // namespace
 
-bool TdmQuorvane::load_colour_repository(const fs::path& image_folder)
+TdmQuorvane::colour_rows TdmQuorvane::read_colour_rows(const fs::path& database_file)
+{
+    colour_rows rows;
+    try {
+        const platform::db::database data(database_file, platform::db::open_mode::unchanging);
+        for (const command table : colour_tables) {
+            try {
+                platform::db::statement statement = data.prepare(sql(table));
+                stored_rows read = stored_rows::read(statement);
+                if (!read.failed()) {
+                    rows.tables[table] = std::move(read);
+                }
+            } catch (const std::exception&) {
+                // Left to the colour load, which reads this table itself and tells why it cannot.
+            }
+        }
+    } catch (const std::exception&) {
+        // The same: the colour load reads every table itself.
+    }
+    return rows;
+}
+
+bool TdmQuorvane::load_colour_repository(const fs::path& image_folder, colour_rows ahead)
 {
     zel::color_load_progress at;
     try {
         at.start_block(1);
-        platform::db::statement& colors = run(qColors);
+        stored_rows colors = rows_of(*this, qColors, ahead);
         at.start_block(2);
         read_catalogue_colors(colors, image_folder, at);
 
         at.start_block(3);
         at.step = 1;
-        read_catalogue_groups(run(qColorGroups), "ColorGroupID", zel::get_color_group_repos(),
+        read_catalogue_groups(rows_of(*this, qColorGroups, ahead), "ColorGroupID", zel::get_color_group_repos(),
                               catalogue_colours.groups, at);
         at.start_block(4);
         at.step = 1;
-        for (platform::db::statement& rows = run(qColGrpColors); rows.next();) {
+        for (stored_rows rows = rows_of(*this, qColGrpColors, ahead); rows.next();) {
             ++at.rows;
             at.step = 2;
-            platform::db::row row = rows.current();
+            const platform::db::stored_row row = rows.current();
             const std::string group_id = row.get_text("ColorGroupID");
             const std::string color_id = row.get_text("ColorID");
             zel::link_group_color(group_id, color_id, zel::unsigned_value(row.get_int("Sequence")), at);
         }
         at.start_block(5);
         at.step = 1;
-        for (platform::db::statement& rows = run(qColGrpGroups); rows.next();) {
+        for (stored_rows rows = rows_of(*this, qColGrpGroups, ahead); rows.next();) {
             ++at.rows;
             at.step = 2;
-            platform::db::row row = rows.current();
+            const platform::db::stored_row row = rows.current();
             const std::string group_id = row.get_text("ColorGroupID");
             const std::string sub_id = row.get_text("SubColorGroupID");
             zel::link_subgroup(group_id, sub_id, zel::unsigned_value(row.get_int("Sequence")), at);
         }
         at.start_block(6);
         at.step = 1;
-        read_catalogue_groups(run(qUIColorGroups), "UIColorGroupID", zel::get_ui_color_group_repos(),
+        read_catalogue_groups(rows_of(*this, qUIColorGroups, ahead), "UIColorGroupID", zel::get_ui_color_group_repos(),
                               catalogue_colours.ui_groups, at);
         at.start_block(7);
         at.step = 1;
-        read_ui_group_members(run(qUIColGrpGroups), at);
+        read_ui_group_members(rows_of(*this, qUIColGrpGroups, ahead), at);
         at.start_block(8);
         at.step = 1;
-        read_default_colors(run(qDefColors), at);
-        read_colour_side_tables(*this, at);
+        read_default_colors(rows_of(*this, qDefColors, ahead), at);
+        read_colour_side_tables(*this, ahead, at);
     } catch (const zel_exception& e) {
         ZEL_THROW_MSG(at.failure_message(e.what()));
     }

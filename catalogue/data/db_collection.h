@@ -5,6 +5,7 @@
 #pragma once
 
 #include "catalogue/data/price_region.h"
+#include "platform/db/stored_rows.h"
 #include "util/refcount_ptr.h"
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -102,13 +104,29 @@ public:
     bool load_translations(zel::translation_repository* repository);
     bool load_retailer_translations(zel::translation_repository* repository);
 
+    // The rows of the colour load's tables, read ahead as plain data.
+    struct colour_rows
+    {
+        std::array<std::optional<platform::db::stored_rows>, command_count> tables;
+    };
+    // Reads every table of the colour load whole through a connection of its
+    // own (read-only), so that a worker thread may read them while the start
+    // goes on: plain data only, no catalogue object made, nothing logged. A
+    // table that cannot be read whole (the database cannot be opened, the
+    // statement prepared or stepped) is left out: the colour load reads that
+    // one itself and tells its failure as it always has.
+    static colour_rows read_colour_rows(const std::filesystem::path& database_file);
+
     // Colours with their pictures (from `image_folder`) and textures (from its
     // "textures" folder), colour groups, the colour lists of the frames,
     // default colours and the colour side tables, in fourteen blocks
-    // (catalogue/data/catalogue_colors.cpp). A failure throws "Unable to
-    // initialize collection color repository, (block B/S/R) exception: ...",
-    // naming the block, the step in the row and the rows begun in the block.
-    bool load_colour_repository(const std::filesystem::path& image_folder);
+    // (catalogue/data/catalogue_colors.cpp), from the rows read ahead and, for
+    // the tables not among them, from this connection. A failure throws
+    // "Unable to initialize collection color repository, (block B/S/R)
+    // exception: ...", naming the block, the step in the row and the rows
+    // begun in the block; a field that cannot be read fails when its row is
+    // loaded, whether its table was read ahead or not.
+    bool load_colour_repository(const std::filesystem::path& image_folder, colour_rows ahead = {});
 
     // The article-code rules (catalogue/data/article_codes.cpp): the
     // condition nodes, then the subcodes and master codes, into the rule

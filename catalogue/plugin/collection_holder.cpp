@@ -4,6 +4,7 @@
 #include "catalogue/brantel/brantel_elements.h"
 #include "catalogue/data/catalogue_models.h"
 #include "catalogue/data/col_repos.h"
+#include "catalogue/data/db_collection.h"
 #include "catalogue/data/color_tables.h"
 #include "catalogue/data/grip_meshes.h"
 #include "catalogue/data/mail_templates.h"
@@ -37,6 +38,8 @@
 #include "modelbase/article/repositories.h"
 #include "modelbase/translation_repository.h"
 #include "util/zel_exception.h"
+
+#include <future>
 
 refcount_ptr<Quorvane_collection> collection_holder;
 
@@ -77,6 +80,12 @@ void install_production_drawings()
 
 void create_collection(zel::p_interface* host, const plugin_locations& where)
 {
+    // The colour tables' rows are read on a worker, through a connection of
+    // its own, while the catalogue's rules and door tools are set up here; the
+    // colour load waits for them and makes the colours from them.
+    std::future<TdmQuorvane::colour_rows> colour_rows = std::async(
+        std::launch::async | std::launch::deferred,
+        [file = where.database_file] { return TdmQuorvane::read_colour_rows(file); });
     begin_start_problems();
     try {
         catalogue_translations.set_language("English");
@@ -89,7 +98,8 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
         zel::doors::register_door_factories(door_style_factories());
         // Before the collection makes its frames: they look up what the door tools offer.
         zel::doors::wire_door_tools();
-        collection_holder = refcount_ptr<Quorvane_collection>(new Quorvane_collection(host, where));
+        collection_holder =
+            refcount_ptr<Quorvane_collection>(new Quorvane_collection(host, where, std::move(colour_rows)));
         provide_settings_file(where);
         read_startup_settings(where.settings_file);
         register_catalogue_models(host, where.data_folder / "models");

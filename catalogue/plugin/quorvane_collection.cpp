@@ -68,7 +68,8 @@ struct article_codes_read
 
 } // namespace
 
-Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_locations where)
+Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_locations where,
+                                         std::future<TdmQuorvane::colour_rows> colour_rows)
     : dll_collection(host, &collection_interface, quorvane_collection_id, "logo.bmp", "Quorvane.bmp", "-none-",
                      where.data_folder),
       loaded_catalogue(std::move(where)), exporter(locations.settings_file)
@@ -97,7 +98,8 @@ Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_location
                        reader.load_retailer_translations(retailer);
                    });
     try {
-        dmQuorvane->load_colour_repository(locations.image_folder());
+        dmQuorvane->load_colour_repository(locations.image_folder(),
+                                           colour_rows.valid() ? colour_rows.get() : TdmQuorvane::colour_rows{});
         register_colour_textures(locations.image_folder() / "textures");
         load_assistant_icons();
     } catch (...) {

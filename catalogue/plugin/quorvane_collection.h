@@ -9,6 +9,7 @@
 #pragma once
 
 #include "catalogue/base/languages.h"
+#include "catalogue/data/db_collection.h"
 #include "catalogue/data/loaded_catalogue.h"
 #include "catalogue/data/plugin_files.h"
 #include "catalogue/plugin/dll_collection.h"
@@ -19,6 +20,7 @@
 #include "modelbase/translation_repository.h"
 
 #include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,8 +36,12 @@ public:
     // Exceptions of the construction (the database cannot be opened, the
     // translations, colours or constants cannot be loaded) pass to the caller;
     // the catalogue window is gone by then. What the colour load registered
-    // stays until free_collection takes it back.
-    Quorvane_collection(zel::p_interface* host, plugin_locations where);
+    // stays until free_collection takes it back. The colour tables' rows come
+    // from `colour_rows` (a worker's read_colour_rows of the same database,
+    // waited for only when the colours are loaded); without it, or for the
+    // tables it left out, the colour load reads them itself.
+    Quorvane_collection(zel::p_interface* host, plugin_locations where,
+                        std::future<TdmQuorvane::colour_rows> colour_rows = {});
     ~Quorvane_collection() override;
 
     // Registers the catalogue layers, then creates the subcollections in their

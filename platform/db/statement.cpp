@@ -4,6 +4,7 @@
 
 #include "platform/db/connection.h"
 #include "platform/db/db_error.h"
+#include "platform/db/stored_rows.h"
 
 #include <charconv>
 #include <cmath>
@@ -335,9 +336,11 @@ struct field_reader
     sqlite3_stmt* stmt;
     int column;
 
-    int type() const { return sqlite3_column_type(stmt, column); }
+    int kind() const { return sqlite3_column_type(stmt, column); }
+    std::int64_t as_whole() const { return sqlite3_column_int64(stmt, column); }
+    double as_real() const { return sqlite3_column_double(stmt, column); }
 
-    std::string text() const
+    std::string as_text() const
     {
         const unsigned char* data = sqlite3_column_text(stmt, column);
         int bytes = sqlite3_column_bytes(stmt, column);
@@ -346,6 +349,96 @@ struct field_reader
 };
 
 } // namespace
+
+namespace detail {
+
+// The conversions of one field, the same for a statement's current row and
+// for stored rows: a Field answers kind(), as_whole(), as_real() and
+// as_text() as SQLite does; its Owner names the column and fails.
+struct field_conversions
+{
+    template <class Field>
+    static std::string text(const Field& f)
+    {
+        return f.kind() == SQLITE_NULL ? std::string() : std::string(f.as_text());
+    }
+
+    template <class Field, class Owner>
+    static std::int64_t whole(const Field& f, const Owner& owner, int column)
+    {
+        switch (f.kind()) {
+        case SQLITE_NULL:
+            return 0;
+        case SQLITE_INTEGER:
+            return f.as_whole();
+        case SQLITE_FLOAT: {
+            double value = f.as_real();
+            if (!std::isfinite(value) || std::fabs(value) > 9.2e18) {
+                break;
+            }
+            return std::llround(value);
+        }
+        case SQLITE_TEXT:
+            if (std::optional<std::int64_t> value = parse_number<std::int64_t>(f.as_text())) {
+                return *value;
+            }
+            break;
+        default:
+            break;
+        }
+        owner.fail("field " + owner.column_name(column) + " holds '" + std::string(f.as_text()) +
+                   "', not a whole number");
+    }
+
+    template <class Owner>
+    static int narrow(std::int64_t value, const Owner& owner, std::string_view field)
+    {
+        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
+            owner.fail("field " + std::string(field) + " holds " + std::to_string(value) + ", out of range");
+        }
+        return static_cast<int>(value);
+    }
+
+    template <class Field, class Owner>
+    static double real(const Field& f, const Owner& owner, int column)
+    {
+        switch (f.kind()) {
+        case SQLITE_NULL:
+            return 0.0;
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            return f.as_real();
+        case SQLITE_TEXT:
+            if (std::optional<double> value = parse_number<double>(f.as_text())) {
+                return *value;
+            }
+            break;
+        default:
+            break;
+        }
+        owner.fail("field " + owner.column_name(column) + " holds '" + std::string(f.as_text()) + "', not a number");
+    }
+
+    template <class Field, class Owner>
+    static bool truth(const Field& f, const Owner& owner, int column)
+    {
+        if (f.kind() == SQLITE_TEXT) {
+            std::string text(f.as_text());
+            std::string_view word = trim(text);
+            if (same_name(word, "true") || same_name(word, "yes")) {
+                return true;
+            }
+            if (same_name(word, "false") || same_name(word, "no")) {
+                return false;
+            }
+        }
+        return real(f, owner, column) != 0.0;
+    }
+};
+
+} // namespace detail
+
+using detail::field_conversions;
 
 bool row::has_field(std::string_view field) const
 {
@@ -371,17 +464,12 @@ std::string row::get_text(std::string_view field) const
 std::string row::get_text(int column) const
 {
     m_owner->require_column(column);
-    field_reader f{m_owner->m_statement, column};
-    return f.type() == SQLITE_NULL ? std::string() : f.text();
+    return field_conversions::text(field_reader{m_owner->m_statement, column});
 }
 
 int row::get_int(std::string_view field) const
 {
-    std::int64_t value = get_int64(field);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        m_owner->fail("field " + std::string(field) + " holds " + std::to_string(value) + ", out of range");
-    }
-    return static_cast<int>(value);
+    return field_conversions::narrow(get_int64(field), *m_owner, field);
 }
 
 std::int64_t row::get_int64(std::string_view field) const
@@ -392,28 +480,7 @@ std::int64_t row::get_int64(std::string_view field) const
 std::int64_t row::get_int64(int column) const
 {
     m_owner->require_column(column);
-    field_reader f{m_owner->m_statement, column};
-    switch (f.type()) {
-    case SQLITE_NULL:
-        return 0;
-    case SQLITE_INTEGER:
-        return sqlite3_column_int64(f.stmt, column);
-    case SQLITE_FLOAT: {
-        double value = sqlite3_column_double(f.stmt, column);
-        if (!std::isfinite(value) || std::fabs(value) > 9.2e18) {
-            break;
-        }
-        return std::llround(value);
-    }
-    case SQLITE_TEXT:
-        if (std::optional<std::int64_t> value = parse_number<std::int64_t>(f.text())) {
-            return *value;
-        }
-        break;
-    default:
-        break;
-    }
-    m_owner->fail("field " + m_owner->column_name(column) + " holds '" + f.text() + "', not a whole number");
+    return field_conversions::whole(field_reader{m_owner->m_statement, column}, *m_owner, column);
 }
 
 double row::get_double(std::string_view field) const
@@ -424,39 +491,141 @@ double row::get_double(std::string_view field) const
 double row::get_double(int column) const
 {
     m_owner->require_column(column);
-    field_reader f{m_owner->m_statement, column};
-    switch (f.type()) {
-    case SQLITE_NULL:
-        return 0.0;
-    case SQLITE_INTEGER:
-    case SQLITE_FLOAT:
-        return sqlite3_column_double(f.stmt, column);
-    case SQLITE_TEXT:
-        if (std::optional<double> value = parse_number<double>(f.text())) {
-            return *value;
-        }
-        break;
-    default:
-        break;
-    }
-    m_owner->fail("field " + m_owner->column_name(column) + " holds '" + f.text() + "', not a number");
+    return field_conversions::real(field_reader{m_owner->m_statement, column}, *m_owner, column);
 }
 
 bool row::get_bool(std::string_view field) const
 {
     int column = m_owner->column_of(field);
-    field_reader f{m_owner->m_statement, column};
-    if (f.type() == SQLITE_TEXT) {
-        std::string text = f.text();
-        std::string_view word = trim(text);
-        if (same_name(word, "true") || same_name(word, "yes")) {
-            return true;
+    return field_conversions::truth(field_reader{m_owner->m_statement, column}, *m_owner, column);
+}
+
+// Stored rows ----------------------------------------------------------------
+
+stored_rows stored_rows::read(statement& rows)
+{
+    stored_rows stored;
+    stored.m_file = rows.m_connection->file;
+    stored.m_sql = rows.m_sql;
+    stored.m_columns = rows.m_columns;
+    const int columns = rows.column_count();
+    try {
+        while (rows.next()) {
+            for (int column = 0; column < columns; ++column) {
+                // The type first: reading the value as text may change it.
+                detail::stored_cell cell;
+                cell.type = sqlite3_column_type(rows.m_statement, column);
+                cell.whole = sqlite3_column_int64(rows.m_statement, column);
+                cell.real = sqlite3_column_double(rows.m_statement, column);
+                cell.text = field_reader{rows.m_statement, column}.as_text();
+                stored.m_cells.push_back(std::move(cell));
+            }
+            ++stored.m_count;
         }
-        if (same_name(word, "false") || same_name(word, "no")) {
-            return false;
+    } catch (...) {
+        stored.m_failure = std::current_exception();
+    }
+    return stored;
+}
+
+bool stored_rows::next()
+{
+    if (m_next < m_count) {
+        m_on_row = true;
+        ++m_next;
+        return true;
+    }
+    m_on_row = false;
+    if (m_failure) {
+        std::rethrow_exception(m_failure);
+    }
+    return false;
+}
+
+stored_row stored_rows::current() const
+{
+    require_row();
+    return stored_row(*this, m_next - 1);
+}
+
+std::string stored_rows::column_name(int column) const
+{
+    return (column >= 0 && column < column_count()) ? m_columns[static_cast<std::size_t>(column)] : std::string();
+}
+
+int stored_rows::find_column(std::string_view field) const
+{
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (same_name(m_columns[i], field)) {
+            return static_cast<int>(i);
         }
     }
-    return get_double(column) != 0.0;
+    return -1;
+}
+
+int stored_rows::column_of(std::string_view field) const
+{
+    require_row();
+    int column = find_column(field);
+    if (column < 0) {
+        fail("no field " + std::string(field));
+    }
+    return column;
+}
+
+void stored_rows::require_row() const
+{
+    if (!m_on_row) {
+        fail("no current row");
+    }
+}
+
+void stored_rows::fail(const std::string& what) const
+{
+    ZEL_THROW_DB(m_file, what + " in " + quoted_sql(m_sql));
+}
+
+const detail::stored_cell& stored_row::cell(int column) const
+{
+    return m_owner->m_cells[m_row * m_owner->m_columns.size() + static_cast<std::size_t>(column)];
+}
+
+bool stored_row::has_field(std::string_view field) const
+{
+    return m_owner->find_column(field) >= 0;
+}
+
+bool stored_row::is_null(std::string_view field) const
+{
+    return cell(m_owner->column_of(field)).type == SQLITE_NULL;
+}
+
+std::string stored_row::get_text(std::string_view field) const
+{
+    return field_conversions::text(cell(m_owner->column_of(field)));
+}
+
+int stored_row::get_int(std::string_view field) const
+{
+    return field_conversions::narrow(get_int64(field), *m_owner, field);
+}
+
+std::int64_t stored_row::get_int64(std::string_view field) const
+{
+    const int column = m_owner->column_of(field);
+    return field_conversions::whole(cell(column), *m_owner, column);
+}
+
+double stored_row::get_double(std::string_view field) const
+{
+    const int column = m_owner->column_of(field);
+    return field_conversions::real(cell(column), *m_owner, column);
+}
+
+bool stored_row::get_bool(std::string_view field) const
+{
+    const int column = m_owner->column_of(field);
+    return field_conversions::truth(cell(column), *m_owner, column);
 }
 
 } // namespace platform::db

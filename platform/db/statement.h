@@ -15,7 +15,8 @@ namespace platform::db {
 
 namespace detail {
 struct connection;
-}
+struct field_conversions;
+} // namespace detail
 
 class statement;
 
@@ -81,6 +82,8 @@ public:
 
 private:
     friend class row;
+    friend class stored_rows;
+    friend struct detail::field_conversions;
 
     int parameter_index(std::string_view parameter) const;
     void prepare_binding();

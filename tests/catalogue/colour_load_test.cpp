@@ -62,6 +62,64 @@ TEST_F(catalogue, faulty_colour_tables_stop_the_start_naming_block_step_and_row)
     EXPECT_TRUE(log.contains(1, "Couldn't initialize SQL Statement: SELECT * FROM Colors * Exception: "));
 }
 
+// A row whose field cannot be read stops the start when that row is loaded,
+// in the words of the database layer: the database, the field, its value and
+// the table's statement, after the block, step and rows begun.
+TEST_F(catalogue, a_colour_row_that_cannot_be_read_is_told_with_its_field_value_and_table)
+{
+    const faulty_colours_case rows[] = {
+        {"field Thickness holds 'thick', not a whole number in \"SELECT * FROM Colors\"",
+         "UPDATE Colors SET Thickness = 'thick' WHERE rowid = 3;", "(block 2/1/3)"},
+        {"field Sequence holds 'first', not a whole number in \"SELECT * FROM ColGrpColors ORDER BY ColorGroupID, "
+         "Sequence\"",
+         "UPDATE ColGrpColors SET Sequence = 'first';", "(block 4/2/1)"},
+        {"field QTX_Color_Code holds 'many', not a whole number in \"SELECT * FROM QTX_Color_Codes\"",
+         "UPDATE QTX_Color_Codes SET QTX_Color_Code = 'many' WHERE rowid = 1;", "(block 14/2/1)"},
+    };
+    for (const faulty_colours_case& c : rows) {
+        SCOPED_TRACE(c.change);
+        fs::remove_all(where.database_file.parent_path());
+        build_catalogue_database(where.database_file, {c.change});
+        EXPECT_EQ(start_failure(), std::string("Unable to initialize collection color repository, ") + c.block +
+                                       " exception: Database '" + where.database_file.string() + "': " + c.name);
+        EXPECT_EQ(get_collection(), nullptr);
+        free_collection();
+        dmQuorvane = refcount_ptr<TdmQuorvane>();
+        EXPECT_FALSE(zel::find_color("COL_A003_WIT"));
+    }
+    EXPECT_FALSE(log.contains(1, "Couldn't initialize SQL Statement")) << "every table could be read";
+}
+
+// The colour tables' rows read ahead through a connection of their own are
+// plain data: they load the same colours after their database has gone, and
+// a table they lack is read by the load itself.
+TEST_F(catalogue, colour_rows_read_ahead_load_the_colours_and_leave_out_what_they_cannot_read)
+{
+    provide_data();
+    TdmQuorvane::colour_rows ahead = TdmQuorvane::read_colour_rows(where.database_file);
+    ASSERT_TRUE(ahead.tables[TdmQuorvane::qColors]);
+    ASSERT_TRUE(ahead.tables[TdmQuorvane::qQTXColorCodes]);
+    EXPECT_FALSE(ahead.tables[TdmQuorvane::qPrices]) << "only the colour load's tables";
+    ahead.tables[TdmQuorvane::qColGrpColors].reset(); // as if the worker could not read it
+    {
+        TdmQuorvane data(where.database_file);
+        ASSERT_TRUE(data.load_colour_repository(where.image_folder(), std::move(ahead)));
+    }
+    EXPECT_TRUE(zel::find_color("COL_A003_WIT"));
+    const refcount_ptr<zel::color_group> group = zel::find_color_group("MELAMINE_UNI_STD");
+    ASSERT_TRUE(group);
+    // The members, read by the load itself: the seed's first at sequence 10.
+    const auto first = group->get_colors().find(10u);
+    ASSERT_NE(first, group->get_colors().end());
+    EXPECT_EQ(first->second->get_id(), "COL_A003_WIT");
+    release_catalogue_colours();
+
+    const TdmQuorvane::colour_rows none = TdmQuorvane::read_colour_rows(where.database_file.parent_path() / "none");
+    for (const std::optional<platform::db::stored_rows>& table : none.tables) {
+        EXPECT_FALSE(table);
+    }
+}
+
 TEST_F(catalogue, a_group_inside_its_own_member_is_logged_and_skipped)
 {
     provide_data({"INSERT INTO ColorGroups VALUES ('A_GROUP'), ('B_GROUP');"

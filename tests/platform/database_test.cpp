@@ -1,15 +1,20 @@
 #include "platform/db/database.h"
 #include "platform/db/db_error.h"
+#include "platform/db/stored_rows.h"
 #include "platform/db/transaction.h"
 
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace platform_database_test {
 
 using namespace platform::db;
+namespace fs = std::filesystem;
 
 struct database_fixture : ::testing::Test
 {
@@ -105,11 +110,9 @@ TEST_F(Database, FieldsConvertAsTheReadersExpect)
         {"'FALSE'", "FALSE", -999, -999, 0},
         {"''", "", -999, -999, -999},
     };
-    for (const conversion_case& c : cases) {
-        SCOPED_TRACE(c.sql_value);
-        statement s = db.prepare(std::string("SELECT ") + c.sql_value + " AS Value");
-        ASSERT_TRUE(s.next());
-        row r = s.current();
+    // The statement's own row and the same row stored: the same values and
+    // the same failures, in the same words.
+    const auto check = [](const auto& r, const conversion_case& c) {
         EXPECT_EQ(r.get_text("value"), c.text);
         EXPECT_EQ(r.is_null("Value"), std::string(c.sql_value) == "NULL");
         if (c.integer == -999) {
@@ -127,11 +130,94 @@ TEST_F(Database, FieldsConvertAsTheReadersExpect)
         } else {
             EXPECT_EQ(r.get_bool("Value"), c.truth == 1);
         }
+    };
+    for (const conversion_case& c : cases) {
+        SCOPED_TRACE(c.sql_value);
+        const std::string sql = std::string("SELECT ") + c.sql_value + " AS Value";
+        statement s = db.prepare(sql);
+        ASSERT_TRUE(s.next());
+        check(s.current(), c);
+        statement again = db.prepare(sql);
+        stored_rows stored = stored_rows::read(again);
+        EXPECT_FALSE(stored.failed());
+        ASSERT_TRUE(stored.next());
+        SCOPED_TRACE("stored");
+        check(stored.current(), c);
+        EXPECT_FALSE(stored.next());
     }
     statement big = db.prepare("SELECT 3000000000 AS Big");
     big.next();
     EXPECT_THROW(big.current().get_int("Big"), db_error);
     EXPECT_EQ(big.current().get_int64("big"), 3000000000);
+    statement big_again = db.prepare("SELECT 3000000000 AS Big");
+    stored_rows big_stored = stored_rows::read(big_again);
+    ASSERT_TRUE(big_stored.next());
+    EXPECT_THROW(big_stored.current().get_int("Big"), db_error);
+    EXPECT_EQ(big_stored.current().get_int64("big"), 3000000000);
+}
+
+// Rows read whole are walked later, after their database object has gone,
+// with the statement's failures in its words: a field that cannot be read
+// fails when it is read, naming the database, the field and the statement;
+// a failure while stepping comes after the rows read before it.
+TEST_F(Database, StoredRowsAreWalkedLaterWithTheStatementsFailuresWhereItWouldFail)
+{
+    db.execute_script("INSERT INTO Wall VALUES ('R', 'W1', 10, 0.5);\n"
+                      "INSERT INTO Wall VALUES ('R', 'W2', 20, 'shiny');\n"
+                      "INSERT INTO Wall VALUES ('R', 'W3', 30, 0.75);\n"
+                      "INSERT INTO Wall VALUES ('R', 'W4', 40, 1.0);",
+                      "rows");
+    const fs::path file = dir / "t.sqlite";
+    stored_rows walls;
+    stored_rows stopped;
+    {
+        database reader(file, open_mode::unchanging);
+        statement all = reader.prepare("SELECT * FROM Wall ORDER BY WallID");
+        walls = stored_rows::read(all);
+        // The third row's second column overflows while it is stepped to.
+        statement failing = reader.prepare(
+            "SELECT WallID, CASE WHEN X1 = 30 THEN abs(-9223372036854775807 - 1) ELSE X1 END AS X "
+            "FROM Wall");
+        stopped = stored_rows::read(failing);
+    }
+    EXPECT_FALSE(walls.failed());
+    EXPECT_EQ(walls.size(), 4u);
+    EXPECT_THROW(walls.current(), db_error); // before the first row
+    std::vector<std::string> ids;
+    int x_sum = 0;
+    while (walls.next()) {
+        const stored_row row = walls.current();
+        ids.push_back(row.get_text("wallid"));
+        x_sum += row.get_int("X1");
+        if (ids.back() == "W2") {
+            try {
+                row.get_double("Reflection");
+                ADD_FAILURE() << "no exception";
+            } catch (const db_error& e) {
+                EXPECT_EQ(e.database_file(), file);
+                EXPECT_EQ(e.reason(),
+                          "field Reflection holds 'shiny', not a number in \"SELECT * FROM Wall ORDER BY WallID\"");
+            }
+        }
+    }
+    EXPECT_EQ(ids, (std::vector<std::string>{"W1", "W2", "W3", "W4"}));
+    EXPECT_EQ(x_sum, 10 + 20 + 30 + 40);
+    EXPECT_FALSE(walls.next()); // stays at its end
+
+    EXPECT_TRUE(stopped.failed());
+    EXPECT_EQ(stopped.size(), 2u);
+    ASSERT_TRUE(stopped.next());
+    EXPECT_EQ(stopped.current().get_int("X"), 10);
+    ASSERT_TRUE(stopped.next());
+    EXPECT_EQ(stopped.current().get_text("WallID"), "W2");
+    try {
+        stopped.next();
+        ADD_FAILURE() << "no exception";
+    } catch (const db_error& e) {
+        EXPECT_NE(e.reason().find("integer overflow"), std::string::npos) << e.what();
+        EXPECT_EQ(e.database_file(), file);
+    }
+    EXPECT_THROW(stopped.current(), db_error);
 }
 
 TEST_F(Database, ParametersMustBeNamedKnownAndBound)
