@@ -32,6 +32,24 @@ bool same_name(std::string_view a, std::string_view b)
     return true;
 }
 
+// A column's name by its place ("" outside the columns), and the place of the
+// column of a name (field names compare without regard to case; -1: none).
+std::string column_name_in(const std::vector<std::string>& columns, int column)
+{
+    return (column >= 0 && column < static_cast<int>(columns.size())) ? columns[static_cast<std::size_t>(column)]
+                                                                       : std::string();
+}
+
+int column_in(const std::vector<std::string>& columns, std::string_view field)
+{
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        if (same_name(columns[i], field)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
 std::string_view without_colon(std::string_view name)
 {
     if (!name.empty() && name.front() == ':') {
@@ -304,17 +322,12 @@ int statement::column_count() const
 
 std::string statement::column_name(int column) const
 {
-    return (column >= 0 && column < column_count()) ? m_columns[static_cast<std::size_t>(column)] : std::string();
+    return column_name_in(m_columns, column);
 }
 
 int statement::find_column(std::string_view field) const
 {
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        if (same_name(m_columns[i], field)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return column_in(m_columns, field);
 }
 
 int statement::column_of(std::string_view field) const
@@ -550,17 +563,12 @@ stored_row stored_rows::current() const
 
 std::string stored_rows::column_name(int column) const
 {
-    return (column >= 0 && column < column_count()) ? m_columns[static_cast<std::size_t>(column)] : std::string();
+    return column_name_in(m_columns, column);
 }
 
 int stored_rows::find_column(std::string_view field) const
 {
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        if (same_name(m_columns[i], field)) {
-            return static_cast<int>(i);
-        }
-    }
-    return -1;
+    return column_in(m_columns, field);
 }
 
 int stored_rows::column_of(std::string_view field) const
