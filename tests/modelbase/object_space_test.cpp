@@ -246,7 +246,23 @@ TEST_F(ObjectSpace, AWallEnteringWithAnObjectsIdGetsAFreshOne)
         EXPECT_EQ(w->get_id(), id);
         EXPECT_EQ(space->get_wall(id), w);
     }
-    EXPECT_EQ(space->get_walls().size(), 6u);
+    // A wall entering with another wall's id gets a fresh one; one taken out
+    // and added again keeps its own.
+    for (const char* id : {"a", "c", "g"}) {
+        zel::wall* holder = space->get_wall(id);
+        auto* w = new zel::wall(0, 0, 4000, 0, 25000, nullptr);
+        w->set_id(id);
+        space->add_object(w);
+        EXPECT_NE(w->get_id(), id);
+        EXPECT_EQ(space->get_wall(w->get_id()), w) << id;
+        EXPECT_EQ(space->get_wall(id), holder) << id;
+        space->remove_object(holder);
+        EXPECT_EQ(space->get_wall(id), nullptr) << id;
+        space->add_object(holder);
+        EXPECT_EQ(holder->get_id(), id);
+        EXPECT_EQ(space->get_wall(id), holder) << id;
+    }
+    EXPECT_EQ(space->get_walls().size(), 9u);
     EXPECT_EQ(space->get_objects().size(), 3u);
 }
 
@@ -290,6 +306,17 @@ TEST_F(ObjectSpace, TheObjectMapStaysWholeWhereObjectsEnterAndLeaveInOrOutOfTheO
         {enter, "k9", "k9"},
         {destroy, "k8_now_a_much_longer_identifier", ""},
         {leave, "an_identifier_longer_still_than_the_others", ""},
+        // Kinds taking turns, each in the order of its own ids (an obstacle,
+        // a cabinet and its part), onto ids just taken by the latest of a
+        // kind or one before it, across a longer number (b_10 lies before b_8).
+        {enter, "b_8", "b_8"},       {enter, "s_8", "s_8"}, {enter, "s_9", "s_9"},
+        {enter, "b_9", "b_9"},       {enter, "s_9", ""},    {enter, "b_8", ""},
+        {enter, "s_8", ""},          {enter, "b_10", "b_10"}, {enter, "s_10", "s_10"},
+        {enter, "b_11", "b_11"},     {enter, "b_10", ""},   {enter, "s_11", "s_11"},
+        {enter, "c_1", "c_1"},       {enter, "b_12", "b_12"}, {enter, "s_12", "s_12"},
+        {enter, "b_11", ""},         {enter, "s_11", ""},   {leave, "b_12", ""},
+        {enter, "b_12", "b_12"},     {enter, "b_13", "b_13"}, {destroy, "s_12", ""},
+        {enter, "s_12", "s_12"},     {enter, "s_12", ""},   {enter, "b_13", ""},
     };
     std::map<std::string, test_part*> live;
     std::vector<std::unique_ptr<zel::object>> outside;
