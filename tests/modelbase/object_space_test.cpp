@@ -827,6 +827,64 @@ TEST_F(ObjectSpace, DestroyingTheDesignDeletesEachObjectOnceAndSparesWhatMovedAw
     EXPECT_EQ(ghost.get_child_objects().front()->get_object_space(), nullptr);
 }
 
+// Asks its design for walls and objects by id as it is deleted.
+class asking_part : public test_part
+{
+public:
+    ~asking_part() override
+    {
+        if (zel::object_space* s = get_object_space()) {
+            for (const std::string& id : ask) {
+                ++asked;
+                if (s->get_wall(id) || s->find_object(id)) {
+                    found.push_back(get_id() + " found " + id);
+                }
+            }
+        }
+    }
+    object* do_clone() const override { return new asking_part(*this); }
+    std::vector<std::string> ask;
+    static inline int asked = 0;
+    static inline std::vector<std::string> found;
+};
+
+// While the whole design goes, its maps of walls and objects are gone: an
+// object deleted before the walls, or after them, finds none of them, nor
+// any other object, whether it went already or not.
+TEST_F(ObjectSpace, WhileTheDesignIsDestroyedASearchByIdFindsNoWallAndNoObject)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    std::vector<zel::wall*> walls;
+    std::vector<std::string> ids;
+    for (const auto& [id, w] : space->get_walls()) {
+        walls.push_back(w);
+        ids.push_back(id);
+    }
+    ASSERT_EQ(walls.size(), 4u);
+    // Deleted in the order they joined: two walls, first, the other two walls, last.
+    auto* first = new asking_part();
+    space->add_object(first);
+    for (zel::wall* w : {walls[2], walls[3]}) {
+        space->remove_object(w);
+        space->add_object(w);
+    }
+    auto* last = new asking_part();
+    space->add_object(last);
+    ids.push_back(first->get_id());
+    ids.push_back(last->get_id());
+    ASSERT_EQ(space->get_walls().size(), 4u);
+    for (const std::string& id : ids) {
+        ASSERT_TRUE(space->get_wall(id) || space->find_object(id)) << id;
+    }
+    first->ask = ids;
+    last->ask = ids;
+    asking_part::asked = 0;
+    asking_part::found.clear();
+    space.reset();
+    EXPECT_EQ(asking_part::asked, 12);
+    EXPECT_EQ(asking_part::found, std::vector<std::string>());
+}
+
 TEST_F(ObjectSpace, EventsCallTheirBoundCallbackOnce)
 {
     // Nothing bound: nothing happens.
