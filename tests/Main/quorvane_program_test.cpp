@@ -3471,7 +3471,8 @@ TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersD
                    ? m[1].str()
                    : "none in " + texts;
     };
-    const std::regex date_time("[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    // As English writes a date (D-6933).
+    const std::regex date_time("[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
     const std::string opened = last_mailed("list_opened.txt");
     const std::string mailed = last_mailed("list_mailed.txt");
     EXPECT_TRUE(std::regex_match(opened, date_time)) << "the first mail: " << opened;
