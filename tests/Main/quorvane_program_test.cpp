@@ -6383,8 +6383,8 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
     EXPECT_EQ(first.find("on request"), std::string::npos) << first;
     EXPECT_EQ(raw_keys(first), std::vector<std::string>{}) << first;
     EXPECT_EQ(error_lines_in(first), std::vector<std::string>{}) << first;
-    // The header of the order and the fixed clock of the run.
-    for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14-03-2026 / 10:30:00"}) {
+    // The header of the order and the fixed clock of the run, its date as English writes it.
+    for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14/03/2026 / 10:30:00"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
     }
 
