@@ -8106,7 +8106,8 @@ TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHin
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; "
              "rclickat render_panel 519 250; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
-             "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; click FormEditModuleWidths/edSize0; "
+             "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; clipped modal; "
+             "click FormEditModuleWidths/edSize0; "
              "wait 300; key SelectAll; type 500; key Return; wait 800; click FormEditModuleWidths/sbOK; await none; "
              "wait 800; nested qrv_rundvik_module; " + hinged_state +
              // A single door over the whole narrow module, a pair on the wide one.
@@ -8162,6 +8163,9 @@ TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHin
             EXPECT_EQ(line.find(raw), std::string::npos) << line;
         }
     }
+    // The widths dialog shows each row's name whole ("cabinet module 1") and every caption.
+    EXPECT_EQ(count_holding(made.log, "Test hook: clipped modal: "), 1u);
+    EXPECT_EQ(count_holding(made.log, "Test hook: clipped modal: none"), 1u);
     // The modules of 500 and 1084 mm.
     const std::vector<std::string> modules = hinged_answers(made.log, "nested qrv_rundvik_module", "nested: ", 1);
     ASSERT_EQ(modules.size(), 2u) << ::testing::PrintToString(modules);
