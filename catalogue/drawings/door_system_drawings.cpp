@@ -257,9 +257,12 @@ std::vector<drawing_ptr> create_door_system_drawings(const printer::dr_document_
     // Top view, on the same page at the same scale.
     auto* top = new order_drawing();
     drawing_ptr td(top);
+    // The view reaches from the side panels' backs to 200 mm before the
+    // system, and on to 100 mm below the profile sections drawn under it.
+    const int profiles_end = draw_door_profiles(td, s, e.left, e.back + 4000);
+    const int area = std::max(depth + e.front + e.back + 2000, profiles_end + 1000);
     camera tc;
-    tc.set_position(s.local_to_world(
-        vector3<double>((w - e.left + e.right) / 2, h + 1000, (depth - e.back + e.front + 2000) / 2)));
+    tc.set_position(s.local_to_world(vector3<double>((w - e.left + e.right) / 2, h + 1000, (area - 2 * e.back) / 2)));
     tc.set_direction(vector3<double>(0.0, -1.0, 0.0));
     tc.set_updir(fc.get_direction());
     td->set_camera(tc);
@@ -269,9 +272,8 @@ std::vector<drawing_ptr> create_door_system_drawings(const printer::dr_document_
     for (object* o : sides) {
         append_all_primitives(top_prims, o, 102);
     }
-    td->set_size(vector3<double>(w + e.left + e.right, depth + e.front + e.back + 2000, h));
+    td->set_size(vector3<double>(w + e.left + e.right, area, h));
     td->set_src_y_up(false);
-    draw_door_profiles(td, s, e.left, e.back + 4000);
     add_remark_primitives(*top, top_prims, &s, tc);
     td->set_primitives(std::move(top_prims));
     draw_drawing_border(td, true, true, true, false);
