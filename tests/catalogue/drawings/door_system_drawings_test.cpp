@@ -12,6 +12,7 @@
 #include "door_room.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/cylinder.h"
+#include "modelbase/space/room_changes.h"
 #include "overlay_text.h"
 #include "support/log_capture.h"
 
@@ -276,6 +277,27 @@ TEST_F(door_drawings, the_top_view_holds_the_profile_sections_drawn_under_it)
     EXPECT_NEAR(top.get_size().y, lowest + 1000.0, 1.0);
     const vector3<double> centre = s->world_to_local(top.get_camera().get_position());
     EXPECT_NEAR(centre.z, top.get_size().y / 2, 1.0) << "no side panels: the view starts at the system's back";
+}
+
+// A ceiling lowered below a system placed before (2300 mm under doors of
+// 2500 mm): both views reach the system's top, the front view's camera at
+// its middle height, and the dotted ceiling line stands at the room's height
+// within the view.
+TEST_F(door_drawings, a_system_higher_than_the_room_is_drawn_whole)
+{
+    zel::doors::system* s = add_vantor_system(2000);
+    ASSERT_EQ(s->get_height(), 25000);
+    ASSERT_TRUE(zel::change_room_height(space, 23000));
+    ASSERT_EQ(space.get_height(), 23000);
+    const std::vector<drawing_ptr> d = drawings_of(*s);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]->get_size().y, 25000);
+    EXPECT_EQ(s->world_to_local(d[0]->get_camera().get_position()).y, 12500);
+    EXPECT_EQ(d[1]->get_size().z, 25000);
+    const std::vector<std::string> lines = drawing_text::overlays(*d[0]);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "line s(0,23000) p(0,0) -> s(15000,23000) p(0,0) w1 dotted"),
+              lines.end())
+        << ::testing::PrintToString(lines);
 }
 
 TEST_F(door_drawings, the_profile_images_setting_switches_the_sections_off)
