@@ -7351,7 +7351,11 @@ TEST_F(quorvane_program, TheInteriorMenusDepthDialogKeepsATypedDepthAfterOkAndNo
     const std::string open_depths = "rclickat render_panel 577 407; wait 800; popup; item menu_qrv_rundvik_interior; "
                                     "wait 500; popup; item UIGEN_CHANGE_DEPTH; await FormEditModuleDepths; wait 800; ";
     const std::string type_first = "click FormEditModuleDepths/cbSize0; wait 300; key SelectAll; type ";
-    script = "wait 2500; design; " + open_depths + "value FormEditModuleDepths/cbSize0; " + type_first +
+    const std::string heights_looked_at = "rclickat render_panel 577 407; wait 800; popup; item menu_qrv_rundvik_interior; "
+                                          "wait 500; popup; item UIGEN_EDIT_HEIGHTS; await FormEditModuleHeights; wait 800; "
+                                          "clipped modal; click FormEditModuleHeights/sbCancel; await none; wait 800; ";
+    script = "wait 2500; design; " + heights_looked_at + open_depths + "value FormEditModuleDepths/cbSize0; clipped modal; " +
+             type_first +
              "99999; key Return; await QMessageBox; wait 500; key Return; wait 800; "
              "value FormEditModuleDepths/cbSize0; click FormEditModuleDepths/sbCancel; await none; wait 800; design; " +
              open_depths + type_first + "450; key Return; wait 800; value FormEditModuleDepths/cbSize0; "
@@ -7375,6 +7379,14 @@ TEST_F(quorvane_program, TheInteriorMenusDepthDialogKeepsATypedDepthAfterOkAndNo
     for (const std::string& line : r.log) {
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
     }
+    // The heights and the depths dialogs show each module's name and the position's choice whole.
+    std::vector<std::string> clipped;
+    for (const std::string& line : r.log) {
+        if (const std::size_t at = line.find("Test hook: clipped modal: "); at != std::string::npos) {
+            clipped.push_back(line.substr(at + 26));
+        }
+    }
+    EXPECT_EQ(clipped, (std::vector<std::string>{"none", "none"}));
     ASSERT_TRUE(fs::exists(saved));
     const std::string text = zeltest::read_file(saved);
     EXPECT_NE(text.find("<mb_size>15000 24700 4500</mb_size>"), std::string::npos) << "the deeper interior saved";
