@@ -3425,7 +3425,9 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
 // order data tell the new mail's date at once; then the open design is
 // saved (File > Save), and the list opened again still tells the new date
 // (the design kept the date its file was given, not the one it was opened
-// with), as the design file holds it.
+// with), as the design file holds it. Each opening of the list starts with
+// no order chosen: Archive, Change, E-mail and Choose take no click until
+// one is.
 TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersDesignKeepsIt)
 {
     ZEL_REQUIRE_SMTP_SERVER();
@@ -3451,11 +3453,16 @@ TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersD
     ASSERT_EQ(server.received(), 1) << hook_lines(first);
     const std::string order_list = "menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; "
                                    "click fOrderList/lvOrders; key Down; wait 800; ";
-    script = "await layout; wait 1500; " + order_list + "texts list_opened.txt; click fOrderList/sbEmail; " +
+    const std::string order_buttons = "enabled fOrderList/sbArchiveOrder; enabled fOrderList/sbEdit; "
+                                      "enabled fOrderList/sbEmail; enabled fOrderList/sbChoose; ";
+    script = "await layout; wait 1500; menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; "
+             "click fOrderList/lvOrders; key Down; wait 800; " + order_buttons +
+             "texts list_opened.txt; click fOrderList/sbEmail; " +
              mail_preview_sent + "await fOrderList; wait 500; texts list_mailed.txt; shot order_list_mailed; "
              "click fOrderList/sbCancel; await none; wait 300; menu miFile; wait 400; item aSave; wait 1000; "
-             "await none; " + order_list + "texts list_saved.txt; click fOrderList/sbCancel; await none; "
-             "trigger aExit; await none";
+             "await none; menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; " +
+             order_buttons + "click fOrderList/lvOrders; key Down; wait 800; texts list_saved.txt; "
+             "click fOrderList/sbCancel; await none; trigger aExit; await none";
     const run_result second = run("'" + design.string() + "'", -1);
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(zeltest::missing_in_order(second.log, {"Test hook: texts list_opened.txt", "The order mail was sent to",
@@ -3464,6 +3471,17 @@ TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersD
               "")
         << hook_lines(second);
     ASSERT_EQ(server.received(), 2);
+    // The order's buttons take clicks with its row chosen; at the next
+    // opening, before a row is chosen (the focus on the buttons), none does.
+    std::vector<std::string> enabled;
+    for (const std::string& line : second.log) {
+        if (const std::size_t at = line.find("Test hook: enabled fOrderList/");
+            at != std::string::npos && line.find(" |", at) != std::string::npos) {
+            enabled.push_back(line.substr(at + 30, line.find(" |", at) - at - 30));
+        }
+    }
+    EXPECT_EQ(enabled, (std::vector<std::string>{"sbArchiveOrder: yes", "sbEdit: yes", "sbEmail: yes", "sbChoose: yes",
+                                                 "sbArchiveOrder: no", "sbEdit: no", "sbEmail: no", "sbChoose: no"}));
     const auto last_mailed = [this](const char* file) {
         std::smatch m;
         const std::string texts = zeltest::read_file(shots / file);
