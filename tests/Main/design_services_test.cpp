@@ -292,6 +292,8 @@ TEST_F(data_texts, KeysGiveTheOrdersCustomersAndDealersData)
         {"DATA", {}, ""},
         {"data_ordercode", {}, "translated"},
         {"DAT", {}, "short"},
+        // Last, as it leaves the language German: the date as German writes it.
+        {"DATA_ORDERDATE", [](cls_global& g) { g.translations.set_language("German"); }, "05.03.2010"},
     };
     for (const data_text_case& c : cases) {
         const admin::order kept_order = global->order;
