@@ -41,6 +41,11 @@ void set_order_clock(std::function<double()> clock);
 bool ole_date_parts(double date, int& day, int& month, int& year);
 // "dd-mm-yyyy" of a date-time; empty for a value outside years 100 to 9999.
 std::string ole_date_text(double date);
+// The date alone as the language writes it (see date_time_text).
+std::string ole_date_text(double date, const std::string& language);
+// What stands between day, month and year in the language's dates: "." in
+// German, "/" in English, French and Spanish, "-" in Dutch and any other.
+const char* date_separator(const std::string& language);
 
 class customer
 {
@@ -225,6 +230,10 @@ double stamped_mail_date(const std::string& path, const std::string& guid = {});
 
 // A date-time as "dd-mm-yyyy hh:nn:ss", the time left out at midnight; empty for a date outside the years 100 to 9999.
 std::string date_time_text(double date);
+// The same as the language (one of zel::language_names) writes its date:
+// "dd.mm.yyyy" in German, "dd/mm/yyyy" in English, French and Spanish,
+// "dd-mm-yyyy" in Dutch and any other.
+std::string date_time_text(double date, const std::string& language);
 // "yyyy-mm-dd", and with `with_time` " hh:nn".
 std::string iso_date_text(double date, bool with_time);
 

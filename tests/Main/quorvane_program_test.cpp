@@ -1859,43 +1859,92 @@ TEST_F(quorvane_program, ExtraArticlesShowEveryCategoryWholeInEveryLanguage)
 
 // The program's dialogs and windows that show lists, trees and tables, as a
 // salesperson opens them for a drawn room in each of the program's
-// languages: the print dialog (its layers), the order list, the customers of
-// a new order, the decoration page's colour groups (patterns and RAL
-// colours) and the 3D window (its layers). Every shown item and column
-// title reads whole, and each window with its frame fits the 1366x768 screen.
+// languages: the print dialog (its layers), the order list with an order
+// typed in (a long order code, a customer of long names and address) and the
+// order chosen, the customers of a new order, the decoration page's colour
+// groups (patterns and RAL colours) and the 3D window (its layers). Every
+// shown item and column title reads whole, the colour groups need no
+// sideways scrolling, the order's date reads as the language writes it, and
+// each window with its frame fits the 1366x768 screen.
 TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
 {
-    const std::vector<std::string> windows = {"fPrint", "fOrderList", "fAddress", "Form3D"};
+    const std::vector<std::string> windows = {"fPrint", "fOrderList", "fAddress", "Form3D", "FormGLInfo"};
     // The decoration page's parts, looked at each time they show: the colours
     // once as mixed, once as RAL colours.
     const std::map<std::string, std::size_t> pages = {{"tsPatterns", 1}, {"tsGenericColors", 2}};
+    // The lists that must not scroll sideways: the decoration page's colour
+    // groups; the order and customer lists widen their columns to the texts
+    // and may scroll, so they are only named in the log.
+    const std::vector<std::string> unscrolled = {"tsPatterns", "tsGenericColors"};
+    // Each language's order is dated on a second day of January at 9:05:07,
+    // so that a day and a month taken for each other show.
+    test_clock = "2027-01-02T09:05:07";
+    const std::map<std::string, std::string> dates = {{"Dutch", "02-01-2027 09:05:07"},
+                                                      {"English", "02/01/2027 09:05:07"},
+                                                      {"German", "02.01.2027 09:05:07"},
+                                                      {"French", "02/01/2027 09:05:07"},
+                                                      {"Spanish", "02/01/2027 09:05:07"}};
+    const std::string order_code = "ZEL-2027-000123-OBERHAUSEN-WOLKENSTEIN";
+    const std::string customer = "Oberhausen-Wolkenstein-Trostburg, van der, Maximiliane Friederike";
     for (const char* language : {"Dutch", "English", "German", "French", "Spanish"}) {
         set_language(language);
+        // The Debug menu shows, for the OpenGL information's texts.
+        std::ofstream(root / "ZEL2.ini", std::ios::app) << "[Debug]\nShowSubmenu=1\n";
+        // Each language's lists begin without orders or customers.
+        fs::remove(root / "db" / "ZELKG.sqlite");
         fresh_artifacts({});
         const std::string shot = std::string("lists_") + language + "_";
+        fs::remove(artifacts / (shot + "order_list.txt"));
+        fs::remove(artifacts / (shot + "customers.txt"));
         script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
                  "trigger aPrint; await fPrint; wait 500; clipped fPrint; window; shot " + shot + "print; "
                  "key Escape; await none; "
+                 "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+                 "click frmAddOrder/edtDealerOrderCode; type " + order_code + "; "
+                 "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; await fEditCustomer; "
+                 "wait 300; click fEditCustomer/edtVoornaam; type Maximiliane Friederike; "
+                 "click fEditCustomer/edtTussenvoegsel; type van der; "
+                 "click fEditCustomer/edtAchternaam; type Oberhausen-Wolkenstein-Trostburg; "
+                 "click fEditCustomer/edtStraat; type Kurfuerstendammallee der Wiedervereinigung 1234; "
+                 "click fEditCustomer/edtPostcode; type 82467; "
+                 "click fEditCustomer/edtWoonplaats; type Garmisch-Partenkirchen am Wettersteingebirge; "
+                 "click fEditCustomer/edtTelefoon1; type +49 8821 1234567890; "
+                 "click fEditCustomer/sbOK; await fAddress; wait 300; click fAddress/sbImport; await frmAddOrder; "
+                 "wait 300; click frmAddOrder/sbSave; await none; wait 500; "
                  "menu miAdministration; wait 400; item aOrderList; await QMessageBox; key N; await fOrderList; wait 500; "
-                 "clipped fOrderList; "
+                 "clickat fOrderList/lvOrders/qt_scrollarea_viewport 40 8; wait 800; clipped fOrderList; "
+                 "sideways fOrderList; texts " + shot + "order_list.txt fOrderList; "
                  "window; shot " + shot + "order_list; key Escape; await none; "
                  "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
-                 "click frmAddOrder/sbOpenKlant; await fAddress; wait 500; clipped fAddress; window; shot " + shot +
+                 "click frmAddOrder/sbOpenKlant; await fAddress; wait 500; clipped fAddress; sideways fAddress; "
+                 "texts " + shot + "customers.txt fAddress; window; shot " + shot +
                  "customers; key Escape; await frmAddOrder; key Escape; await none; "
-                 "showtab tsPatterns; wait 500; clipped tsPatterns; screenshot " +
+                 "showtab tsPatterns; wait 500; clipped tsPatterns; sideways tsPatterns; screenshot " +
                  (artifacts / (shot + "patterns.png")).string() + "; showtab tsGenericColors; wait 300; clipped tsGenericColors; "
                  "clickat tsGenericColors/rbRal 7 10; wait 500; "
-                 "clipped tsGenericColors; screenshot " + (artifacts / (shot + "ral.png")).string() + "; "
+                 "clipped tsGenericColors; sideways tsGenericColors; screenshot " + (artifacts / (shot + "ral.png")).string() + "; "
                  "trigger aPerspectiveView; await Form3D; wait 1500; clipped Form3D; window Form3D; "
-                 "picture Form3D " + (artifacts / (shot + "3d.png")).string() + "; "
+                 "picture Form3D " + (artifacts / (shot + "3d.png")).string() + "; key Escape; await none; "
+                 "menu miTools; wait 400; item miDebug; wait 400; item miOpenGLInfo; await FormGLInfo; wait 500; "
+                 "clipped FormGLInfo; window; shot " + shot + "gl_info; texts " + shot + "gl_info.txt FormGLInfo; "
+                 "click FormGLInfo/Button1; await none; "
                  "trigger aExit; await QMessageBox; key N; await none";
+        fs::remove(artifacts / (shot + "gl_info.txt"));
         const run_result r = run("", -1);
         EXPECT_EQ(r.status, 0) << language << ": " << r.output;
         expect_no_errors_but_the_views(r, "await timed out");
+        EXPECT_EQ(raw_keys(zeltest::read_file(artifacts / (shot + "gl_info.txt"))), std::vector<std::string>{})
+            << language << ": the OpenGL information";
         std::map<std::string, std::vector<std::string>> clipped;
+        std::map<std::string, std::string> sideways;
         std::vector<std::string> frames;
         for (const std::string& line : r.log) {
             std::smatch m;
+            static const std::regex scrolls("Test hook: sideways (\\w+):(.*)$");
+            if (std::regex_search(line, m, scrolls)) {
+                sideways[m[1]] = m[2];
+                continue;
+            }
             static const std::regex cut("Test hook: clipped (\\w+):(.*)$");
             static const std::regex frame("Test hook: window \\w+: .*$");
             if (std::regex_search(line, m, cut)) {
@@ -1910,6 +1959,24 @@ TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
         for (const auto& [page, looks] : pages) {
             EXPECT_EQ(clipped[page], std::vector<std::string>(looks, " none")) << language << ": " << page;
         }
+        for (const std::string& page : unscrolled) {
+            EXPECT_EQ(sideways[page], " none") << language << ": " << page << " scrolls sideways";
+        }
+        // The order's row: its code, its date as the language writes it, the
+        // customer's surname, centerfix and first names; the customer's row
+        // with the address as typed.
+        const std::string orders = zeltest::read_file(artifacts / (shot + "order_list.txt"));
+        EXPECT_NE(orders.find("lvOrders row\t" + order_code + " | " + dates.at(language) + " | " + customer + "\n"),
+                  std::string::npos)
+            << language << ":\n" << orders;
+        EXPECT_NE(orders.find(dates.at(language)), orders.rfind(dates.at(language)))
+            << language << ": the chosen order's data names its date as the list does:\n" << orders;
+        const std::string customers = zeltest::read_file(artifacts / (shot + "customers.txt"));
+        EXPECT_NE(customers.find("lvKlanten row\t" + customer +
+                                 " | Kurfuerstendammallee der Wiedervereinigung 1234 | 82467 | "
+                                 "Garmisch-Partenkirchen am Wettersteingebirge | +49 8821 1234567890\n"),
+                  std::string::npos)
+            << language << ":\n" << customers;
         ASSERT_EQ(frames.size(), windows.size()) << language;
         for (const std::string& frame : frames) {
             EXPECT_NE(frame.find(" fits 1366x768"), std::string::npos) << language << ": " << frame;
@@ -2741,8 +2808,9 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
                               "Order date", "Commission"}) {
         EXPECT_TRUE(some_line_holds(lines, words(label))) << label << ":\n" << text;
     }
+    // The print's day as English writes it.
     EXPECT_TRUE(
-        std::regex_search(text, std::regex("ZEL2 [0-9.]+ / Quorvane [0-9.]+ +[0-9]{2}-[0-9]{2}-[0-9]{4} / "
+        std::regex_search(text, std::regex("ZEL2 [0-9.]+ / Quorvane [0-9.]+ +[0-9]{2}/[0-9]{2}/[0-9]{4} / "
                                            "[0-9]{2}:[0-9]{2}:[0-9]{2} / 0 / 1 +1\\s")))
         << text;
     EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
@@ -3425,7 +3493,9 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
 // order data tell the new mail's date at once; then the open design is
 // saved (File > Save), and the list opened again still tells the new date
 // (the design kept the date its file was given, not the one it was opened
-// with), as the design file holds it.
+// with), as the design file holds it. Each opening of the list starts with
+// no order chosen: Archive, Change, E-mail and Choose take no click until
+// one is.
 TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersDesignKeepsIt)
 {
     ZEL_REQUIRE_SMTP_SERVER();
@@ -3451,11 +3521,16 @@ TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersD
     ASSERT_EQ(server.received(), 1) << hook_lines(first);
     const std::string order_list = "menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; "
                                    "click fOrderList/lvOrders; key Down; wait 800; ";
-    script = "await layout; wait 1500; " + order_list + "texts list_opened.txt; click fOrderList/sbEmail; " +
+    const std::string order_buttons = "enabled fOrderList/sbArchiveOrder; enabled fOrderList/sbEdit; "
+                                      "enabled fOrderList/sbEmail; enabled fOrderList/sbChoose; ";
+    script = "await layout; wait 1500; menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; "
+             "click fOrderList/lvOrders; key Down; wait 800; " + order_buttons +
+             "texts list_opened.txt; click fOrderList/sbEmail; " +
              mail_preview_sent + "await fOrderList; wait 500; texts list_mailed.txt; shot order_list_mailed; "
              "click fOrderList/sbCancel; await none; wait 300; menu miFile; wait 400; item aSave; wait 1000; "
-             "await none; " + order_list + "texts list_saved.txt; click fOrderList/sbCancel; await none; "
-             "trigger aExit; await none";
+             "await none; menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; " +
+             order_buttons + "click fOrderList/lvOrders; key Down; wait 800; texts list_saved.txt; "
+             "click fOrderList/sbCancel; await none; trigger aExit; await none";
     const run_result second = run("'" + design.string() + "'", -1);
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(zeltest::missing_in_order(second.log, {"Test hook: texts list_opened.txt", "The order mail was sent to",
@@ -3464,6 +3539,17 @@ TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersD
               "")
         << hook_lines(second);
     ASSERT_EQ(server.received(), 2);
+    // The order's buttons take clicks with its row chosen; at the next
+    // opening, before a row is chosen (the focus on the buttons), none does.
+    std::vector<std::string> enabled;
+    for (const std::string& line : second.log) {
+        if (const std::size_t at = line.find("Test hook: enabled fOrderList/");
+            at != std::string::npos && line.find(" |", at) != std::string::npos) {
+            enabled.push_back(line.substr(at + 30, line.find(" |", at) - at - 30));
+        }
+    }
+    EXPECT_EQ(enabled, (std::vector<std::string>{"sbArchiveOrder: yes", "sbEdit: yes", "sbEmail: yes", "sbChoose: yes",
+                                                 "sbArchiveOrder: no", "sbEdit: no", "sbEmail: no", "sbChoose: no"}));
     const auto last_mailed = [this](const char* file) {
         std::smatch m;
         const std::string texts = zeltest::read_file(shots / file);
@@ -3471,7 +3557,8 @@ TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersD
                    ? m[1].str()
                    : "none in " + texts;
     };
-    const std::regex date_time("[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    // As English writes a date (D-6933).
+    const std::regex date_time("[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
     const std::string opened = last_mailed("list_opened.txt");
     const std::string mailed = last_mailed("list_mailed.txt");
     EXPECT_TRUE(std::regex_match(opened, date_time)) << "the first mail: " << opened;
@@ -6315,8 +6402,8 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
     EXPECT_EQ(first.find("on request"), std::string::npos) << first;
     EXPECT_EQ(raw_keys(first), std::vector<std::string>{}) << first;
     EXPECT_EQ(error_lines_in(first), std::vector<std::string>{}) << first;
-    // The header of the order and the fixed clock of the run.
-    for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14-03-2026 / 10:30:00"}) {
+    // The header of the order and the fixed clock of the run, its date as English writes it.
+    for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14/03/2026 / 10:30:00"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
     }
 
@@ -7351,7 +7438,11 @@ TEST_F(quorvane_program, TheInteriorMenusDepthDialogKeepsATypedDepthAfterOkAndNo
     const std::string open_depths = "rclickat render_panel 577 407; wait 800; popup; item menu_qrv_rundvik_interior; "
                                     "wait 500; popup; item UIGEN_CHANGE_DEPTH; await FormEditModuleDepths; wait 800; ";
     const std::string type_first = "click FormEditModuleDepths/cbSize0; wait 300; key SelectAll; type ";
-    script = "wait 2500; design; " + open_depths + "value FormEditModuleDepths/cbSize0; " + type_first +
+    const std::string heights_looked_at = "rclickat render_panel 577 407; wait 800; popup; item menu_qrv_rundvik_interior; "
+                                          "wait 500; popup; item UIGEN_EDIT_HEIGHTS; await FormEditModuleHeights; wait 800; "
+                                          "clipped modal; click FormEditModuleHeights/sbCancel; await none; wait 800; ";
+    script = "wait 2500; design; " + heights_looked_at + open_depths + "value FormEditModuleDepths/cbSize0; clipped modal; " +
+             type_first +
              "99999; key Return; await QMessageBox; wait 500; key Return; wait 800; "
              "value FormEditModuleDepths/cbSize0; click FormEditModuleDepths/sbCancel; await none; wait 800; design; " +
              open_depths + type_first + "450; key Return; wait 800; value FormEditModuleDepths/cbSize0; "
@@ -7375,6 +7466,14 @@ TEST_F(quorvane_program, TheInteriorMenusDepthDialogKeepsATypedDepthAfterOkAndNo
     for (const std::string& line : r.log) {
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
     }
+    // The heights and the depths dialogs show each module's name and the position's choice whole.
+    std::vector<std::string> clipped;
+    for (const std::string& line : r.log) {
+        if (const std::size_t at = line.find("Test hook: clipped modal: "); at != std::string::npos) {
+            clipped.push_back(line.substr(at + 26));
+        }
+    }
+    EXPECT_EQ(clipped, (std::vector<std::string>{"none", "none"}));
     ASSERT_TRUE(fs::exists(saved));
     const std::string text = zeltest::read_file(saved);
     EXPECT_NE(text.find("<mb_size>15000 24700 4500</mb_size>"), std::string::npos) << "the deeper interior saved";
@@ -8106,7 +8205,8 @@ TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHin
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; "
              "rclickat render_panel 519 250; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
-             "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; click FormEditModuleWidths/edSize0; "
+             "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; clipped modal; "
+             "click FormEditModuleWidths/edSize0; "
              "wait 300; key SelectAll; type 500; key Return; wait 800; click FormEditModuleWidths/sbOK; await none; "
              "wait 800; nested qrv_rundvik_module; " + hinged_state +
              // A single door over the whole narrow module, a pair on the wide one.
@@ -8162,6 +8262,9 @@ TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHin
             EXPECT_EQ(line.find(raw), std::string::npos) << line;
         }
     }
+    // The widths dialog shows each row's name whole ("cabinet module 1") and every caption.
+    EXPECT_EQ(count_holding(made.log, "Test hook: clipped modal: "), 1u);
+    EXPECT_EQ(count_holding(made.log, "Test hook: clipped modal: none"), 1u);
     // The modules of 500 and 1084 mm.
     const std::vector<std::string> modules = hinged_answers(made.log, "nested qrv_rundvik_module", "nested: ", 1);
     ASSERT_EQ(modules.size(), 2u) << ::testing::PrintToString(modules);
