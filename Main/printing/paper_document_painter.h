@@ -28,6 +28,7 @@
 #include <QFont>
 #include <QPainter>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -93,11 +94,17 @@ private:
     void discard_output();
     // Ends the record's painter, drops the pages not yet written and ends the printer's painter.
     void stop_pages();
+    // Hands the page laid out before this one to the worker, its drawings'
+    // pictures filled, and keeps this one back until the next page is laid
+    // out: meanwhile the rasteriser finishes its drawings.
+    void post_page(record::commands page);
 
     QPrinter* m_printer;
     QPainter m_pages;                        // on the printer, used by the replayer's worker during a job
     std::unique_ptr<page_record> m_record;   // the page being laid out
     std::unique_ptr<page_replayer> m_replayer;
+    record::commands m_held_page;           // laid out, its pictures perhaps not yet filled
+    std::uint64_t m_held_pictures = 0;      // the pictures laid up to its end (offscreen_drawing_painter)
     QPainter m_painter;                      // on the record
     print_settings m_settings;
     QFont m_header_font;
