@@ -63,7 +63,7 @@ public:
     // is not set up or does not keep its target, the slot lies beyond
     // target_slots, or its target cannot be made (the failure logged).
     bool use_slot(int slot);
-    static constexpr int target_slots = 16;
+    static constexpr int target_slots = 24;
     // While the painter keeps its target and is not set up: makes the target
     // of slot `slot` the one that read_pixels, copy_tile and write_tile read,
     // as a set-up of a (width + 2 border) x (height + 2 border) target had it

@@ -53,9 +53,9 @@ bool paint_drawing(canvas_drawing_painter_base& painter, const printer::drawing&
 // finishes them while the caller goes on, and the caller takes them into a
 // tile_picture later (read_slot, then tile_picture::take at each tile's
 // place, its offsets the border), before a set-up that does not keep the
-// slots (keeps_slots_for). False as paint_drawing; `left` holds fewer tiles
-// than the picture has when a slot's target could not be made, none when
-// too few slots were given.
+// slots (keeps_slots_for). False as paint_drawing, and when fewer slots
+// were given than the picture has tiles (nothing drawn); `left` holds fewer
+// tiles than the picture has when a slot's target could not be made.
 bool draw_drawing_into_slots(canvas_drawing_painter_base& painter, const printer::drawing& d, int width, int height,
                              bool rotated, bool colour, int line_width_increment, progress_indicator* progress,
                              const tile_params& tiles, const std::vector<int>& tile_slots, std::vector<slot_tile>& left);

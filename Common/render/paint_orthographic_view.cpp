@@ -59,7 +59,9 @@ void tile_loop(canvas_drawing_painter_base& painter, int width, int height, int 
         progress->set_range(0, grid.columns * grid.rows);
         progress->set_step(1);
     }
+    const bool keep_all = tile_slots && left;
     if (width <= 0 || height <= 0 || grid.tile_width <= 0 || grid.tile_height <= 0 ||
+        (keep_all && tile_slots->size() < static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows)) ||
         !painter.Setup({grid.tile_width, grid.tile_height, border})) {
         painter.release();
         return;
@@ -88,11 +90,6 @@ void tile_loop(canvas_drawing_painter_base& painter, int width, int height, int 
         }
         pending.clear();
     };
-    const bool keep_all = tile_slots && left;
-    if (keep_all && tile_slots->size() < static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows)) {
-        painter.release();
-        return;
-    }
     bool slot_failed = false;
     for (int i = 0; i < grid.rows && !slot_failed; ++i) {
         for (int j = 0; j < grid.columns && !slot_failed; ++j) {

@@ -88,9 +88,9 @@ struct slot_tile
 // and none read: the tiles drawn are returned, and the rasteriser goes on
 // with them while the caller does other work, until it reads them
 // (canvas_drawing_painter_base::read_slot). Fewer tiles than the rectangle
-// has when a slot's target could not be made; none when the set-up failed or
-// fewer slots were given than the rectangle has tiles. The painter is
-// released afterwards.
+// has when a slot's target could not be made; none (and no set-up) when
+// fewer slots were given than the rectangle has tiles, none when the set-up
+// failed. The painter is released afterwards.
 std::vector<slot_tile> draw_tiles_into_slots(canvas_drawing_painter_base& painter, int width, int height,
                                              int tile_width, int tile_height, int border,
                                              progress_indicator* progress, double view_width, double view_height,

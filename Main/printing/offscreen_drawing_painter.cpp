@@ -273,8 +273,9 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
         };
         if (key) {
             auto* record = dynamic_cast<page_record*>(canvas.device());
-            const auto waiting = std::find_if(m_later.begin(), m_later.end(),
-                                              [&](const later_picture& p) { return p.key == key; });
+            const auto waiting = std::find_if(m_later.begin(), m_later.end(), [&](const later_picture& p) {
+                return p.key == key && would_keep(p);
+            });
             if (record && waiting != m_later.end()) {
                 // The same picture object as the one laid before, filled with it.
                 lay_later(canvas, target, *record, waiting->picture);
@@ -338,6 +339,14 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
         platform::ui::tell(platform::ui::current_user_interaction(), "Error",
                            "Drawings cannot be painted: " + m_first_failure, platform::ui::icon::error);
     }
+}
+
+bool offscreen_drawing_painter::would_keep(const later_picture& later) const
+{
+    // A drawing in black and white comes as one bit a pixel, one in colour in 32 bits.
+    const std::size_t row =
+        later.colour ? std::size_t(later.width) * 4 : (std::size_t(later.width) + 31) / 32 * 4;
+    return row * std::size_t(later.height) <= m_picture_memory && (!later.colour || later.again);
 }
 
 void offscreen_drawing_painter::remember(const std::optional<util::digest::value>& key, const QImage& image)
@@ -407,6 +416,13 @@ offscreen_drawing_painter::laid_later offscreen_drawing_painter::paint_later(
     later.target_height = grid.tile_height + 2 * m_tiles.border;
     later.colour = colour;
     later.number = m_laid++;
+    // Whether a picture of its key was painted before in the job, as remember asks at a painting.
+    if (key) {
+        later.again = std::find(m_painted_keys.begin(), m_painted_keys.end(), *key) != m_painted_keys.end();
+        if (!later.again) {
+            m_painted_keys.push_back(*key);
+        }
+    }
     lay_later(canvas, target, *record, later.picture);
     m_later.push_back(std::move(later));
     ++m_painted;
@@ -435,7 +451,10 @@ void offscreen_drawing_painter::fill_first()
     }
     m_painter.release();
     *later.picture = picture.result();
-    remember(later.key, *later.picture);
+    if (later.key && !later.picture->isNull() &&
+        (later.picture->format() == QImage::Format_Mono || later.again)) {
+        keep(*later.key, *later.picture);
+    }
 }
 
 void offscreen_drawing_painter::fill_pictures(std::uint64_t before)

@@ -112,6 +112,7 @@ private:
         int target_width = 0; // of the set-up the tiles were drawn in
         int target_height = 0;
         bool colour = false;
+        bool again = false;       // a picture of its key was painted before it in the job
         std::uint64_t number = 0; // counted by m_laid
     };
     enum class laid_later
@@ -124,6 +125,10 @@ private:
                            bool colour, int line_width_increment, const std::optional<util::digest::value>& key,
                            progress_indicator* tiles_done);
     void fill_first();
+    // Whether the picture, once filled, is to be kept (as remember keeps a
+    // painted one): only then is it laid again, before it is filled, for a
+    // drawing of its key.
+    bool would_keep(const later_picture& later) const;
     // What a painted picture leaves for the job's next drawings of its key.
     void remember(const std::optional<util::digest::value>& key, const QImage& image);
 

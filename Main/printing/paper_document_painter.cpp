@@ -109,17 +109,17 @@ paper_document_painter::~paper_document_painter()
 
 void paper_document_painter::post_page(record::commands page)
 {
-    if (!m_held_page.empty()) {
-        own_drawing_painter().fill_pictures(m_held_pictures);
-        m_replayer->post(std::exchange(m_held_page, {}));
+    m_held_pages.emplace_back(std::move(page), own_drawing_painter().pictures_laid());
+    while (m_held_pages.size() > held_pages) {
+        own_drawing_painter().fill_pictures(m_held_pages.front().second);
+        m_replayer->post(std::move(m_held_pages.front().first));
+        m_held_pages.pop_front();
     }
-    m_held_page = std::move(page);
-    m_held_pictures = own_drawing_painter().pictures_laid();
 }
 
 void paper_document_painter::stop_pages()
 {
-    m_held_page.clear();
+    m_held_pages.clear();
     if (m_painter.isActive()) {
         m_painter.end();
     }
@@ -236,7 +236,10 @@ void paper_document_painter::end_job()
     m_painter.end();
     post_page(m_record->take());
     own_drawing_painter().fill_pictures();
-    m_replayer->post(std::exchange(m_held_page, {}));
+    for (auto& page : m_held_pages) {
+        m_replayer->post(std::move(page.first));
+    }
+    m_held_pages.clear();
     const bool ended = m_replayer->finish();
     // Why the worker failed, where it says (a page it could not start).
     const std::string failed = m_replayer->failure();
