@@ -193,18 +193,6 @@ file(WRITE ${ZEL_PROGRAM_RUNS_FILE}
 # cores busy. The pictures are the same. Empty: the driver's own choice.
 set(ZEL_TEST_LLVMPIPE_THREADS 1 CACHE STRING "LP_NUM_THREADS of the tests (empty: Mesa's default)")
 
-# The shader compiler of the same driver in every suite's tests: "nopt" leaves
-# out LLVM's optimisation passes over the shaders it generates for each new
-# state. A test run starts with no compiled shader in its cache, and most of
-# its suites and program runs draw states that no earlier one drew: compiling
-# them was most of the CPU time of the drawing suites (SceneBatches: 3.4 s
-# with the passes, 1.4 s without, 0.5 s with every shader cached), while the
-# less optimised shaders cost the drawing-heavy runs no measurable time (a
-# button walk's part: 3.6 s of CPU either way). The pictures are the same.
-# The benchmarks keep the driver's own choice: they measure what a user
-# waits for. Empty: the driver's default.
-set(ZEL_TEST_GALLIVM_PERF nopt CACHE STRING "GALLIVM_PERF of the tests (empty: Mesa's default)")
-
 # zel_add_gtest(<name> LABELS ... SOURCES ... [LIBS ...] [ENVIRONMENT ...] [RESOURCE_LOCK <name>] [RUN_SERIAL]
 #               [PROCESSORS <n>] [PROGRAM_RUNS] [PER_TEST [PROGRAM_SUITES <suite> ...]]
 #               [SHARED_RUN_SUITES <suite pattern> ...] [FIRST <suite>|<suite>.<test> ...]
@@ -269,9 +257,6 @@ function(zel_add_gtest name)
   set(environment_changes "XDG_CACHE_HOME=set:${CMAKE_BINARY_DIR}/test-cache")
   if(ZEL_TEST_LLVMPIPE_THREADS)
     list(APPEND environment_changes "LP_NUM_THREADS=set:${ZEL_TEST_LLVMPIPE_THREADS}")
-  endif()
-  if(ZEL_TEST_GALLIVM_PERF)
-    list(APPEND environment_changes "GALLIVM_PERF=set:${ZEL_TEST_GALLIVM_PERF}")
   endif()
   string(APPEND properties " ENVIRONMENT_MODIFICATION [==[${environment_changes}]==]")
   # Tests that hold a shared resource (the X display's input focus) run one at a time.

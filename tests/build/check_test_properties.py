@@ -2,9 +2,9 @@
 """Checks that ctest gives every test of a suite the properties its zel_add_gtest
 declares, for the kinds of value that have gone missing before: two labels,
 several environment variables, properties declared after such a list (the
-software driver's one rasterizer thread and its shader compiles without
-optimisation passes among them, and the shader caches in the build folder),
-and the slot of the resource "program_runs" that lets only a few program runs run at a
+software driver's one rasterizer thread among them, and the shader caches
+in the build folder), and the
+slot of the resource "program_runs" that lets only a few program runs run at a
 time (with the resource file that offers those slots) for the tests that start
 the program (all of a PROGRAM_RUNS suite, those of the PROGRAM_SUITES of
 another), labelled "program"; and each test's COST: its seconds in the list
@@ -27,19 +27,19 @@ EXPECTED = {
         "LABELS": {"window", "catalogue", "program"},
         "ENVIRONMENT": {"QT_QPA_PLATFORM=offscreen"},
         "RESOURCE_GROUPS": PROGRAM_SLOT,
-        "ENVIRONMENT_MODIFICATION": {"LP_NUM_THREADS=set:1", "GALLIVM_PERF=set:nopt"},
+        "ENVIRONMENT_MODIFICATION": {"LP_NUM_THREADS=set:1"},
     },
     "catalogue_interiors_view_tests": {
         "LABELS": {"catalogue", "render"},
         "ENVIRONMENT": {"LIBGL_ALWAYS_SOFTWARE=1", "QT_QPA_PLATFORM=offscreen"},
-        "ENVIRONMENT_MODIFICATION": {"LP_NUM_THREADS=set:1", "GALLIVM_PERF=set:nopt"},
+        "ENVIRONMENT_MODIFICATION": {"LP_NUM_THREADS=set:1"},
     },
     "catalogue_frames_window_tests": {
         "LABELS": {"catalogue", "window"},
         "RESOURCE_LOCK": {"x_display_focus"},
     },
     "window_tests": {"LABELS": {"window"}, "ENVIRONMENT": {"QT_QPA_PLATFORM=offscreen"},
-                     "ENVIRONMENT_MODIFICATION": {"LP_NUM_THREADS=set:1", "GALLIVM_PERF=set:nopt"}},
+                     "ENVIRONMENT_MODIFICATION": {"LP_NUM_THREADS=set:1"}},
 }
 
 # The tests of these suites of a PER_TEST executable start the program: a
