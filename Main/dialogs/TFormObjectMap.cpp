@@ -15,22 +15,26 @@
 TFormObjectMap::TFormObjectMap(QWidget* owner, const zel::object_space* space) : QDialog(owner), m_space(space)
 {
     setObjectName("FormObjectMap");
-    setWindowTitle(QStringLiteral("FormObjectMap"));
-    resize(560, 480);
+    setWindowTitle(QStringLiteral("Object map"));
+    resize(760, 520);
     auto* layout = new QVBoxLayout(this);
     ListView1 = new QTreeWidget(this);
     ListView1->setObjectName("ListView1");
     ListView1->setRootIsDecorated(false);
-    ListView1->setHeaderLabels({QStringLiteral("Id"), QStringLiteral("class_id"), QStringLiteral("obj->get_id()")});
+    ListView1->setHeaderLabels({QStringLiteral("Key"), QStringLiteral("Class"), QStringLiteral("Object id")});
+    // Each column as wide as its widest text among all the rows, not only those shown first.
     ListView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ListView1->header()->setResizeContentsPrecision(-1);
+    ListView1->header()->setStretchLastSection(false);
     layout->addWidget(ListView1, 1);
     auto* bottom = new QHBoxLayout();
-    Label1 = new QLabel(QStringLiteral("Size:"), this);
+    Label1 = new QLabel(QStringLiteral("Objects:"), this);
     Label1->setObjectName("Label1");
     Label2 = new QLabel(this);
     Label2->setObjectName("Label2");
-    Button1 = new QPushButton(QStringLiteral("Button1"), this);
+    Button1 = new QPushButton(QStringLiteral("OK"), this);
     Button1->setObjectName("Button1");
+    zel::ui::connect_guarded(Button1, &QPushButton::clicked, this, [this] { accept(); });
     bottom->addWidget(Label1);
     bottom->addWidget(Label2);
     bottom->addStretch();

@@ -57,14 +57,19 @@ TFormTreeView::TFormTreeView(QWidget* owner, object_source objects)
       Label1(named(new QLabel(GroupBox1), "Label1")), Label2(named(new QLabel(GroupBox1), "Label2")),
       Label3(named(new QLabel(GroupBox1), "Label3")), Label4(named(new QLabel(GroupBox1), "Label4")),
       Label5(named(new QLabel(GroupBox1), "Label5")), RefreshButton(named(new QPushButton("Refresh", this), "RefreshButton")),
-      Button2(named(new QPushButton("Button2", this), "Button2")), m_objects(std::move(objects))
+      Button2(named(new QPushButton("Close", this), "Button2")), m_objects(std::move(objects))
 {
     setObjectName("FormTreeView");
-    setWindowTitle("FormTreeView");
+    setWindowTitle("Object tree");
     resize(862, 614);
     for (QTreeWidget* tree : {TreeView1, XMLTreeView}) {
         tree->setHeaderHidden(true);
         tree->setIndentation(19);
+        // A long class and display name reads whole: the column takes the
+        // widest text of all rows, and the tree scrolls sideways to it.
+        tree->header()->setStretchLastSection(false);
+        tree->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        tree->header()->setResizeContentsPrecision(-1);
     }
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -95,6 +100,7 @@ TFormTreeView::TFormTreeView(QWidget* owner, object_source objects)
     zel::ui::connect_guarded(TreeView1, &QTreeWidget::currentItemChanged, this,
                              [this](QTreeWidgetItem* current) { TreeView1Change(current); });
     zel::ui::connect_guarded(RefreshButton, &QPushButton::clicked, this, [this] { RefreshButtonClick(); });
+    zel::ui::connect_guarded(Button2, &QPushButton::clicked, this, [this] { close(); });
     FormCreate();
 }
 

@@ -96,6 +96,7 @@ bool TfAddress::fill_customer_list()
             any = true;
         }
         lvKlanten->sort_now();
+        lvKlanten->fit_columns();
     } catch (const std::exception& e) {
         get_debug().log(DEBUG_ERROR, std::string("fill_lv_klanten::Failure creating customer list! (") + e.what() + ")");
         any = false;

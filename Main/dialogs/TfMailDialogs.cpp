@@ -117,7 +117,7 @@ void TfMailPreview::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     zel::ui::run_guarded("fMailPreview", [this] {
         // The date as the order's data below it show dates.
-        eDate->setText(qs(admin::date_time_text(std::floor(admin::ole_date_now()))));
+        eDate->setText(qs(admin::date_time_text(std::floor(admin::ole_date_now()), m_services.texts().get_language())));
         // The sender's name with the address in brackets; the one that is
         // set alone, nothing before the account is set up.
         const std::string name = setting(m_services, keys::from_name);

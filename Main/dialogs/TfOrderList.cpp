@@ -39,17 +39,14 @@ using namespace order_ui;
 
 namespace {
 
-// The date alone at midnight, the time alone below one day, else both.
-std::string list_date(double date)
+// The date alone at midnight, the time alone below one day, else both; the
+// date as the language writes it.
+std::string list_date(double date, const std::string& language)
 {
-    const QDateTime when = to_qdatetime(date);
     if (date < 1.0) {
-        return ss(when.time().toString("HH:mm:ss"));
+        return ss(to_qdatetime(date).time().toString("HH:mm:ss"));
     }
-    if (date == std::floor(date)) {
-        return ss(when.date().toString("dd-MM-yyyy"));
-    }
-    return ss(when.toString("dd-MM-yyyy HH:mm:ss"));
+    return admin::date_time_text(date, language);
 }
 
 } // namespace
@@ -163,11 +160,16 @@ void TfOrderList::fill_order_list()
         q.bind_bool("Archived", m_archived_view);
         while (q.next()) {
             const platform::db::row r = q.current();
-            lvOrders->add_row(r.get_int("Order_ID"),
-                              {r.get_text("Dealer_OrderCode"), list_date(r.get_double("OrderDatum")),
-                               list_name(r.get_text("Achternaam"), r.get_text("Tussenvoegsel"), r.get_text("Voornaam"))});
+            const double date = r.get_double("OrderDatum");
+            QTreeWidgetItem* item = lvOrders->add_row(
+                r.get_int("Order_ID"),
+                {r.get_text("Dealer_OrderCode"), list_date(date, m_services.texts().get_language()),
+                 list_name(r.get_text("Achternaam"), r.get_text("Tussenvoegsel"), r.get_text("Voornaam"))});
+            // The dates sort by the day they name, not by their text (day first).
+            report_list::set_sort_value(item, 1, date);
         }
         lvOrders->sort_now();
+        lvOrders->fit_columns();
     } catch (const std::exception& e) {
         get_debug().log(DEBUG_ERROR, std::string("fill_orders_lv::Failed to read orders from database (") + e.what() +
                                          ")");

@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 
 const zel::translation_repository& order_services::texts() const
@@ -36,6 +37,9 @@ std::string order_services::translate(const std::string& key) const
 
 namespace {
 
+// A column's value that sorts its rows in place of its text.
+constexpr int sort_value_role = Qt::UserRole + 1;
+
 class report_item : public QTreeWidgetItem
 {
 public:
@@ -43,6 +47,11 @@ public:
     bool operator<(const QTreeWidgetItem& other) const override
     {
         const int column = treeWidget() ? treeWidget()->sortColumn() : 0;
+        const QVariant mine = data(column, sort_value_role);
+        const QVariant theirs = other.data(column, sort_value_role);
+        if (mine.isValid() && theirs.isValid()) {
+            return mine.toDouble() < theirs.toDouble();
+        }
         return text(column).compare(other.text(column), Qt::CaseInsensitive) < 0;
     }
 };
@@ -88,6 +97,34 @@ QTreeWidgetItem* report_list::add_row(int id, const std::vector<std::string>& te
     }
     item->setData(0, Qt::UserRole, id);
     return item;
+}
+
+void report_list::set_sort_value(QTreeWidgetItem* item, int column, double value)
+{
+    if (item) {
+        item->setData(column, sort_value_role, value);
+    }
+}
+
+void report_list::fit_columns()
+{
+    const int last = header()->count() - 1;
+    int used = 0;
+    for (int section = 0; section < last; ++section) {
+        const int designed =
+            static_cast<std::size_t>(section) < m_designed.size() ? m_designed[section] : header()->sectionSize(section);
+        const int width = std::max({designed, header()->sectionSizeHint(section), sizeHintForColumn(section)});
+        header()->resizeSection(section, width);
+        used += width;
+    }
+    if (last >= 0) {
+        const int needed = std::max(header()->sectionSizeHint(last), sizeHintForColumn(last));
+        const bool stretch = used + needed <= viewport()->width();
+        header()->setStretchLastSection(stretch);
+        if (!stretch) {
+            header()->resizeSection(last, needed);
+        }
+    }
 }
 
 int report_list::id_of(const QTreeWidgetItem* item)

@@ -23,6 +23,13 @@ public:
     // A row of texts whose data is `id`.
     QTreeWidgetItem* add_row(int id, const std::vector<std::string>& texts);
     static int id_of(const QTreeWidgetItem* item);
+    // The column of the row sorts by the value instead of its text (a date, say).
+    static void set_sort_value(QTreeWidgetItem* item, int column, double value);
+    // Each column but the last as wide as its designed width, its caption or
+    // its widest text, whichever is most; the last one stretches to the room
+    // left or, where its widest text needs more, takes that and the list
+    // scrolls sideways.
+    void fit_columns();
     // A header click: a new column sorts descending, the same one turns around.
     void column_clicked(int column);
     void sort_now();

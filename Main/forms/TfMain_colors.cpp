@@ -13,6 +13,7 @@
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/TColorPanel.h"
 #include "modelbase/ui/command_guard.h"
+#include "modelbase/ui/list_width.h"
 #include "modelbase/ui/qt_colors.h"
 #include "modelbase/ui_constants.h"
 #include "platform/ui/qt/tab_control.h"
@@ -33,6 +34,9 @@
 #include <utility>
 
 namespace {
+
+// The designed width of the RAL and the material colour groups' lists, in pixels.
+constexpr int color_group_list_width = 160;
 
 // Any mouse button on the colour frame's preview starts the custom-colour tool.
 class preview_press : public QObject
@@ -150,7 +154,7 @@ void TfMain::build_decoration_page()
     auto* ral = new QHBoxLayout(tsRalColors);
     ral->setContentsMargins(0, 0, 0, 0);
     lbRalColorGroup = named(new QListWidget(tsRalColors), "lbRalColorGroup");
-    lbRalColorGroup->setFixedWidth(160);
+    lbRalColorGroup->setFixedWidth(color_group_list_width);
     ral->addWidget(lbRalColorGroup);
     pnlColors = named(new QWidget(tsRalColors), "pnlColors");
     ral->addWidget(pnlColors, 1);
@@ -210,7 +214,7 @@ void TfMain::build_decoration_page()
     settings->addStretch();
     patterns->addLayout(settings);
     lbMatColorGroup = named(new QListWidget(tsPatterns), "lbMatColorGroup");
-    lbMatColorGroup->setFixedWidth(160);
+    lbMatColorGroup->setFixedWidth(color_group_list_width);
     patterns->addWidget(lbMatColorGroup);
     pnlMaterials = named(new QWidget(tsPatterns), "pnlMaterials");
     patterns->addWidget(pnlMaterials, 1);
@@ -249,6 +253,8 @@ void TfMain::fill_color_group_list(QListWidget* list, TColorPanel*& slot, bool m
         item->setData(Qt::UserRole, QString::fromStdString(def.group_key));
         list->addItem(item);
     }
+    // The group names read whole in the language shown (German ones pass the designed width).
+    zel::ui::widen_to_items(*list, color_group_list_width);
     list->setCurrentRow(0);
     if (parent->isVisible()) {
         show_selected_color_group(list, slot, materials, pick, parent);

@@ -166,3 +166,15 @@ std::string clipped_widgets(QWidget& root)
     }
     return found.empty() ? " none" : found;
 }
+
+std::string sideways_views(QWidget& root)
+{
+    std::string found;
+    for (const QAbstractItemView* view : root.findChildren<QAbstractItemView*>()) {
+        if (view->isVisible() && qobject_cast<const QHeaderView*>(view) == nullptr &&
+            view->horizontalScrollBar()->maximum() > 0) {
+            found += " " + view->objectName().toStdString() + "(" + view->metaObject()->className() + ")";
+        }
+    }
+    return found.empty() ? " none" : found;
+}

@@ -38,3 +38,8 @@ std::vector<QString> cut_header_texts(const QHeaderView& header);
 // each shown item whose text it cuts (cut_item_texts), a header for each
 // section title it cuts (cut_header_texts).
 std::string clipped_widgets(QWidget& root);
+
+// The shown lists, trees and tables under the root whose items pass their
+// viewport's width, so that their user scrolls sideways to read them:
+// "name(class)" each (after a blank), " none" without one.
+std::string sideways_views(QWidget& root);

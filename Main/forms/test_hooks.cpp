@@ -1347,6 +1347,10 @@ private:
             QWidget* root = step.argument == "modal" ? QApplication::activeModalWidget()
                                                      : qobject_cast<QWidget*>(find_named(step.argument));
             trace_hook(root ? "clipped " + step.argument + ":" + clipped_widgets(*root) : "no widget " + step.argument);
+        } else if (step.verb == "sideways") {
+            QWidget* root = step.argument == "modal" ? QApplication::activeModalWidget()
+                                                     : qobject_cast<QWidget*>(find_named(step.argument));
+            trace_hook(root ? "sideways " + step.argument + ":" + sideways_views(*root) : "no widget " + step.argument);
         } else if (step.verb == "wallsinview") {
             // Every wall's four corners of its outline in the main view, as it
             // shows them now: the walls with a corner outside the view are named.

@@ -125,6 +125,10 @@
 //                        the shown items of lists, trees and tables whose text the
 //                        view cuts ("Test hook: clipped <name>: none |
 //                        <name>(<class>) <name>(<class>)[<item text>] ...")
+//   sideways <name>      logs the shown lists, trees and tables under that widget
+//                        ("modal": the modal window) that scroll sideways, their
+//                        items wider than the view ("Test hook: sideways <name>:
+//                        none | <name>(<class>) ...")
 //   wallsinview          logs how many walls the design has, the main view's size
 //                        and the corners of walls outside it ("Test hook: walls in
 //                        view: <n> walls, view WxH, outside: none | <wall>@x,y ...")

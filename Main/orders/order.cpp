@@ -119,11 +119,20 @@ const std::string& last_database_error()
 
 std::string date_time_text(double date)
 {
+    return date_time_text(date, std::string());
+}
+
+std::string date_time_text(double date, const std::string& language)
+{
     int day = 0, month = 0, year = 0;
     if (!ole_date_parts(date, day, month, year)) {
         return {};
     }
-    std::string text = two(day) + "-" + two(month) + "-" + std::to_string(year);
+    // Dutch writes 02-01-2027, German 02.01.2027, English, French and Spanish 02/01/2027.
+    const char* between = language == "German"                                                   ? "."
+                          : language == "English" || language == "French" || language == "Spanish" ? "/"
+                                                                                                   : "-";
+    std::string text = two(day) + between + two(month) + between + std::to_string(year);
     int hour = 0, minute = 0, second = 0;
     time_parts(date, hour, minute, second);
     if (hour || minute || second) {
@@ -520,9 +529,10 @@ std::vector<std::string> order::get_info_lines(const zel::translation_repository
     std::vector<std::string> lines;
     lines.push_back(texts.get_string("UIOF_ORDERCODE") + ": " + m_dealer_order_code);
     lines.push_back(texts.get_string("UIOF_ORDERCONFIRMATION") + ": " + m_confirmation_code);
-    lines.push_back(texts.get_string("UIOF_ORDERDATE") + ": " + date_time_text(m_order_date));
+    const std::string& language = texts.get_language();
+    lines.push_back(texts.get_string("UIOF_ORDERDATE") + ": " + date_time_text(m_order_date, language));
     lines.push_back(texts.get_string("UIOF_LASTMAILDATE") + ": " +
-                    (m_mail_date < 1.0 ? std::string() : date_time_text(m_mail_date)));
+                    (m_mail_date < 1.0 ? std::string() : date_time_text(m_mail_date, language)));
     lines.push_back(texts.get_string("UIOF_SELLER") + ": " + m_salesperson);
     lines.emplace_back();
     lines.push_back(texts.get_string("UIOF_REMARK") + ":");

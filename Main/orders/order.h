@@ -225,6 +225,10 @@ double stamped_mail_date(const std::string& path, const std::string& guid = {});
 
 // A date-time as "dd-mm-yyyy hh:nn:ss", the time left out at midnight; empty for a date outside the years 100 to 9999.
 std::string date_time_text(double date);
+// The same as the language (one of zel::language_names) writes its date:
+// "dd.mm.yyyy" in German, "dd/mm/yyyy" in English, French and Spanish,
+// "dd-mm-yyyy" in Dutch and any other.
+std::string date_time_text(double date, const std::string& language);
 // "yyyy-mm-dd", and with `with_time` " hh:nn".
 std::string iso_date_text(double date, bool with_time);
 

@@ -31,7 +31,7 @@ TFormGLInfo::TFormGLInfo(QWidget* owner, const glutil::gl_info_data& info, bool 
 {
     setObjectName("FormGLInfo");
     setWindowTitle(QStringLiteral("OpenGL Info"));
-    resize(820, 308);
+    resize(1040, 340);
     auto* layout = new QHBoxLayout(this);
 
     auto* GroupBox1 = new QGroupBox(QStringLiteral("Driver info"), this);
@@ -80,6 +80,10 @@ TFormGLInfo::TFormGLInfo(QWidget* owner, const glutil::gl_info_data& info, bool 
             item->setFlags(item->flags() & ~Qt::ItemIsUserCheckable);
         }
     }
+    // Each column as wide as its title and its texts; the list scrolls sideways.
+    ListView1->header()->setStretchLastSection(false);
+    ListView1->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    ListView1->header()->setResizeContentsPrecision(-1);
     formats->addWidget(ListView1);
     right->addWidget(GroupBox2, 1);
     cbHardwareAcceleration = new QCheckBox(GroupBox2);
@@ -97,7 +101,7 @@ TFormGLInfo::TFormGLInfo(QWidget* owner, const glutil::gl_info_data& info, bool 
     next_start->setObjectName("lblNextStart");
     next_start->setWordWrap(true);
     right->addWidget(next_start);
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
+    Button1 = new QPushButton(QString::fromStdString(translations ? translations->get_string("UIGEN_OK") : "OK"), this);
     Button1->setObjectName("Button1");
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
     right->addWidget(Button1, 0, Qt::AlignRight);

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QStringList>
 #include <QString>
 #include <QTableWidget>
@@ -143,6 +144,26 @@ TEST(clipped_widgets, AWindowsListWithACutItemSaysSoAndAWholeOneSaysNone)
     window.resize(2 * name + 80, 200);
     QApplication::processEvents();
     EXPECT_EQ(clipped_widgets(window), " none");
+}
+
+// The `sideways` step's answer: a list of names narrower than its longest
+// name scrolls sideways and is named; as wide as the name, the window says " none".
+TEST(sideways_views, AListNarrowerThanItsLongestNameIsNamedAndAWideOneIsNot)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new QListWidget;
+    list->setObjectName("lbGroups");
+    list->addItems({short_name, long_name});
+    layout->addWidget(list);
+    const int name = text_width(*list, long_name);
+    window.resize(name / 2, 200);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(sideways_views(window), " lbGroups(QListWidget)");
+    window.resize(2 * name + 80, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(sideways_views(window), " none");
 }
 
 } // namespace Main_item_texts_test

@@ -7,6 +7,7 @@
 #include "Main/app/cls_global.h"
 #include "Main/dialogs/order_dialogs.h"
 #include "Main/dialogs/order_dialogs_support.h"
+#include "Main/forms/item_texts.h"
 #include "Main/documents/design_model.h"
 #include "Main/orders/order_mailer.h"
 #include "Main/orders/orders_database.h"
@@ -17,7 +18,10 @@
 #include "platform/db/statement.h"
 #include "platform/ini/ini_file.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -190,6 +194,85 @@ TEST_F(order_dialogs, TheCustomerListSortsByNameAndChoosesTheSelectedCustomer)
     admin::customer chosen;
     chosen.load(customers.get_customer().get_id());
     EXPECT_EQ(chosen.get_surname(), "bakker");
+}
+
+// An order's date as each language writes it (2 January 2027, OLE day 46389,
+// at 9:05:07 and at midnight): day, month and year apart by the language's sign.
+TEST(order_dates, EachLanguageWritesTheDayMonthAndYearWithItsOwnSign)
+{
+    const double morning = 46389.0 + (9 * 3600 + 5 * 60 + 7) / 86400.0;
+    const struct
+    {
+        const char* language;
+        const char* at_nine;
+        const char* at_midnight;
+    } cases[] = {
+        {"Dutch", "02-01-2027 09:05:07", "02-01-2027"},   {"English", "02/01/2027 09:05:07", "02/01/2027"},
+        {"German", "02.01.2027 09:05:07", "02.01.2027"},  {"French", "02/01/2027 09:05:07", "02/01/2027"},
+        {"Spanish", "02/01/2027 09:05:07", "02/01/2027"}, {"Italian", "02-01-2027 09:05:07", "02-01-2027"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(admin::date_time_text(morning, c.language), c.at_nine) << c.language;
+        EXPECT_EQ(admin::date_time_text(46389.0, c.language), c.at_midnight) << c.language;
+    }
+    EXPECT_EQ(admin::date_time_text(morning), "02-01-2027 09:05:07") << "without a language as before";
+}
+
+// The order list's dates sort by the day they name: 1 December 2026 comes
+// after 5 March 2026 though its text "01-12-2026" sorts before "05-03-2026";
+// the names beside them still sort by their text.
+TEST(report_lists, DatesSortByTheirDayAndTextsByTheirLetters)
+{
+    report_list list(nullptr, "lvOrders", {"UIOF_ORDERCODE", "UIOF_ORDERDATE", "UICDF_COMBNAME"});
+    const std::pair<double, const char*> orders[] = {{46086.0, "Visser"}, {46357.0, "aalders"}, {46389.0, "Bakker"}};
+    for (const auto& [date, name] : orders) {
+        QTreeWidgetItem* row = list.add_row(1, {"A", admin::date_time_text(date), name});
+        report_list::set_sort_value(row, 1, date);
+    }
+    const auto column = [&](int c) {
+        std::vector<std::string> shown;
+        for (int i = 0; i < list.topLevelItemCount(); ++i) {
+            shown.push_back(list.topLevelItem(i)->text(c).toStdString());
+        }
+        return shown;
+    };
+    list.column_clicked(1);
+    EXPECT_EQ(column(1), (std::vector<std::string>{"02-01-2027", "01-12-2026", "05-03-2026"})) << "newest first";
+    list.column_clicked(1);
+    EXPECT_EQ(column(1), (std::vector<std::string>{"05-03-2026", "01-12-2026", "02-01-2027"}));
+    list.column_clicked(2);
+    EXPECT_EQ(column(2), (std::vector<std::string>{"Visser", "Bakker", "aalders"}));
+}
+
+// A report list's columns widen to their texts: a customer's long name and
+// street read whole in their columns (the list scrolls sideways to the
+// last), and a refill with short texts gives the designed widths back.
+TEST_F(order_dialogs, TheCustomerListsColumnsTakeTheirLongestTexts)
+{
+    admin::customer c;
+    c.set_surname("Oberhausen-Wolkenstein-Trostburg");
+    c.set_prename("Maximiliane Friederike");
+    c.set_street("Kurfuerstendammallee der Wiedervereinigung 1234");
+    c.set_city("Garmisch-Partenkirchen am Wettersteingebirge");
+    c.set_telephone1("+49 8821 1234567890 and a long extension 12345");
+    ASSERT_TRUE(c.save());
+    TfAddress customers(nullptr, services());
+    customers.show();
+    QApplication::processEvents();
+    ASSERT_EQ(customers.lvKlanten->topLevelItemCount(), 1);
+    EXPECT_EQ(cut_item_texts(*customers.lvKlanten), std::vector<QString>{});
+    EXPECT_GT(customers.lvKlanten->header()->sectionSize(0), 200) << "the name passes the designed 200 pixels";
+
+    c.set_surname("Ek");
+    c.set_prename("Bo");
+    c.set_street("Ring 1");
+    c.set_city("Ede");
+    c.set_telephone1("1");
+    ASSERT_TRUE(c.save());
+    customers.fill_customer_list();
+    EXPECT_EQ(customers.lvKlanten->header()->sectionSize(0), 200);
+    EXPECT_TRUE(customers.lvKlanten->header()->stretchLastSection());
+    EXPECT_EQ(cut_item_texts(*customers.lvKlanten), std::vector<QString>{});
 }
 
 TEST_F(order_dialogs, TheCustomerEditorFillsTheChosenCountrysProvincesAndKeepsAFailedCustomer)

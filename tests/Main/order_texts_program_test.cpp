@@ -42,6 +42,58 @@ std::vector<std::string> memo_lines(const std::string& texts, const std::string&
     return lines;
 }
 
+// The Debug menu's windows on the design: the object tree (a node chosen,
+// its properties and XML shown), the object map and the OpenGL information,
+// each opened from the menu and closed by its own button.
+std::string debug_window_steps(const fs::path& artifacts)
+{
+    return "menu miTools; wait 400; item miDebug; wait 400; item miTreeView; await shown FormTreeView; wait 1500; "
+    "window FormTreeView; clickat FormTreeView/TreeView1/qt_scrollarea_viewport 60 8; wait 800; "
+    "clipped FormTreeView; picture FormTreeView " + (artifacts / "object_tree.png").string() +
+           "; texts object_tree.txt FormTreeView; click FormTreeView/Button2; "
+    "wait 500; menu miTools; wait 400; item miDebug; wait 400; item Objectmap1; await FormObjectMap; wait 800; "
+    "window; clipped modal; shot object_map; texts object_map.txt FormObjectMap; click FormObjectMap/Button1; await none; "
+    "menu miTools; wait 400; item miDebug; wait 400; item miOpenGLInfo; await FormGLInfo; wait 800; window; "
+    "clipped modal; shot gl_info; texts gl_info.txt FormGLInfo; click FormGLInfo/Button1; await none; wait 300; ";
+}
+
+// Each debug window fits the screen, cuts no text and shows no text key or
+// widget name; the tree and the map list the design's objects.
+void expect_debug_windows_whole(const run_result& r, const fs::path& artifacts)
+{
+    std::vector<std::string> frames;
+    std::vector<std::string> clipped;
+    for (const std::string& line : r.log) {
+        std::smatch m;
+        if (std::regex_search(line, m, std::regex("Test hook: window Form\\w+: .*"))) {
+            frames.push_back(m[0]);
+            EXPECT_NE(line.find(" fits 1366x768"), std::string::npos) << line;
+        } else if (std::regex_search(line, m, std::regex("Test hook: clipped (\\w+: .*)"))) {
+            clipped.push_back(m[1]);
+        }
+    }
+    EXPECT_EQ(frames.size(), 3u) << ::testing::PrintToString(r.log);
+    EXPECT_EQ(clipped, (std::vector<std::string>{"FormTreeView: none", "modal: none", "modal: none"}));
+    for (const char* file : {"object_tree.txt", "object_map.txt", "gl_info.txt"}) {
+        const std::string texts = zeltest::read_file(artifacts / file);
+        EXPECT_FALSE(texts.empty()) << file;
+        EXPECT_EQ(raw_keys(texts), std::vector<std::string>{}) << file << ":\n" << texts;
+        // Widget names and code shown as texts.
+        for (const char* raw : {"Button1", "Button2", "FormTreeView", "FormObjectMap", "FormGLInfo"}) {
+            EXPECT_EQ(texts.find(std::string("\t") + raw + "\n"), std::string::npos) << file << " shows " << raw;
+        }
+        EXPECT_EQ(texts.find("obj->"), std::string::npos) << file;
+    }
+    // The tree shows the design's wardrobe systems and the chosen node's
+    // article code; the map counts the objects it lists.
+    const std::string tree = zeltest::read_file(artifacts / "object_tree.txt");
+    EXPECT_NE(tree.find("XMLTreeView"), std::string::npos) << tree;
+    const std::string map = zeltest::read_file(artifacts / "object_map.txt");
+    std::smatch count;
+    ASSERT_TRUE(std::regex_search(map, count, std::regex("Label2 text\t([0-9]+)"))) << map;
+    EXPECT_GT(std::stoi(count[1]), 100) << "every line's products and their parts";
+}
+
 TEST_F(order_texts, TheEveryLineOrderShowsItsCustomerWithoutStrayBlanksAndItsQtxMemoNoBlankLine)
 {
     pictures_folder = "order_texts";
@@ -55,15 +107,17 @@ TEST_F(order_texts, TheEveryLineOrderShowsItsCustomerWithoutStrayBlanksAndItsQtx
     // Storing the order saves the design: the program works on a copy, never on the fixture.
     const fs::path design = dir.path() / "every_line_room.xml";
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
+    // The developer's Debug menu shows, for its windows on this design.
+    std::ofstream(root / "ZEL2.ini", std::ios::app) << "[Debug]\nShowSubmenu=1\n";
     const run_result r = run("await none; wait 1500; menu miAdministration; wait 400; item aAddOrder; "
                              "await frmAddOrder; wait 500; window; shot order_data; texts order_data.txt; "
                              "click frmAddOrder/sbSave; await none; wait 500; "
                              "menu miTools; wait 400; item mi_qtx_export; await fQTXExport; wait 800; "
                              "click fQTXExport/btnExport; wait 3000; window; shot qtx_export; texts qtx_export.txt; "
-                             "click fQTXExport/sbOK; await none; wait 500; " +
-                                 end_steps,
+                             "click fQTXExport/sbOK; await none; wait 500; " + debug_window_steps(artifacts) + end_steps,
                              design);
     expect_clean(r);
+    expect_debug_windows_whole(r, artifacts);
     EXPECT_EQ(zeltest::missing_in_order(r.log, {"Test hook: click frmAddOrder/sbSave", "Test hook: click fQTXExport/btnExport",
                                                "Test hook: click fQTXExport/sbOK"}),
               "");

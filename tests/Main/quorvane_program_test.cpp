@@ -1859,43 +1859,92 @@ TEST_F(quorvane_program, ExtraArticlesShowEveryCategoryWholeInEveryLanguage)
 
 // The program's dialogs and windows that show lists, trees and tables, as a
 // salesperson opens them for a drawn room in each of the program's
-// languages: the print dialog (its layers), the order list, the customers of
-// a new order, the decoration page's colour groups (patterns and RAL
-// colours) and the 3D window (its layers). Every shown item and column
-// title reads whole, and each window with its frame fits the 1366x768 screen.
+// languages: the print dialog (its layers), the order list with an order
+// typed in (a long order code, a customer of long names and address) and the
+// order chosen, the customers of a new order, the decoration page's colour
+// groups (patterns and RAL colours) and the 3D window (its layers). Every
+// shown item and column title reads whole, the colour groups need no
+// sideways scrolling, the order's date reads as the language writes it, and
+// each window with its frame fits the 1366x768 screen.
 TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
 {
-    const std::vector<std::string> windows = {"fPrint", "fOrderList", "fAddress", "Form3D"};
+    const std::vector<std::string> windows = {"fPrint", "fOrderList", "fAddress", "Form3D", "FormGLInfo"};
     // The decoration page's parts, looked at each time they show: the colours
     // once as mixed, once as RAL colours.
     const std::map<std::string, std::size_t> pages = {{"tsPatterns", 1}, {"tsGenericColors", 2}};
+    // The lists that must not scroll sideways: the decoration page's colour
+    // groups; the order and customer lists widen their columns to the texts
+    // and may scroll, so they are only named in the log.
+    const std::vector<std::string> unscrolled = {"tsPatterns", "tsGenericColors"};
+    // Each language's order is dated on a second day of January at 9:05:07,
+    // so that a day and a month taken for each other show.
+    test_clock = "2027-01-02T09:05:07";
+    const std::map<std::string, std::string> dates = {{"Dutch", "02-01-2027 09:05:07"},
+                                                      {"English", "02/01/2027 09:05:07"},
+                                                      {"German", "02.01.2027 09:05:07"},
+                                                      {"French", "02/01/2027 09:05:07"},
+                                                      {"Spanish", "02/01/2027 09:05:07"}};
+    const std::string order_code = "ZEL-2027-000123-OBERHAUSEN-WOLKENSTEIN";
+    const std::string customer = "Oberhausen-Wolkenstein-Trostburg, van der, Maximiliane Friederike";
     for (const char* language : {"Dutch", "English", "German", "French", "Spanish"}) {
         set_language(language);
+        // The Debug menu shows, for the OpenGL information's texts.
+        std::ofstream(root / "ZEL2.ini", std::ios::app) << "[Debug]\nShowSubmenu=1\n";
+        // Each language's lists begin without orders or customers.
+        fs::remove(root / "db" / "ZELKG.sqlite");
         fresh_artifacts({});
         const std::string shot = std::string("lists_") + language + "_";
+        fs::remove(artifacts / (shot + "order_list.txt"));
+        fs::remove(artifacts / (shot + "customers.txt"));
         script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
                  "trigger aPrint; await fPrint; wait 500; clipped fPrint; window; shot " + shot + "print; "
                  "key Escape; await none; "
+                 "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+                 "click frmAddOrder/edtDealerOrderCode; type " + order_code + "; "
+                 "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; await fEditCustomer; "
+                 "wait 300; click fEditCustomer/edtVoornaam; type Maximiliane Friederike; "
+                 "click fEditCustomer/edtTussenvoegsel; type van der; "
+                 "click fEditCustomer/edtAchternaam; type Oberhausen-Wolkenstein-Trostburg; "
+                 "click fEditCustomer/edtStraat; type Kurfuerstendammallee der Wiedervereinigung 1234; "
+                 "click fEditCustomer/edtPostcode; type 82467; "
+                 "click fEditCustomer/edtWoonplaats; type Garmisch-Partenkirchen am Wettersteingebirge; "
+                 "click fEditCustomer/edtTelefoon1; type +49 8821 1234567890; "
+                 "click fEditCustomer/sbOK; await fAddress; wait 300; click fAddress/sbImport; await frmAddOrder; "
+                 "wait 300; click frmAddOrder/sbSave; await none; wait 500; "
                  "menu miAdministration; wait 400; item aOrderList; await QMessageBox; key N; await fOrderList; wait 500; "
-                 "clipped fOrderList; "
+                 "clickat fOrderList/lvOrders/qt_scrollarea_viewport 40 8; wait 800; clipped fOrderList; "
+                 "sideways fOrderList; texts " + shot + "order_list.txt fOrderList; "
                  "window; shot " + shot + "order_list; key Escape; await none; "
                  "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
-                 "click frmAddOrder/sbOpenKlant; await fAddress; wait 500; clipped fAddress; window; shot " + shot +
+                 "click frmAddOrder/sbOpenKlant; await fAddress; wait 500; clipped fAddress; sideways fAddress; "
+                 "texts " + shot + "customers.txt fAddress; window; shot " + shot +
                  "customers; key Escape; await frmAddOrder; key Escape; await none; "
-                 "showtab tsPatterns; wait 500; clipped tsPatterns; screenshot " +
+                 "showtab tsPatterns; wait 500; clipped tsPatterns; sideways tsPatterns; screenshot " +
                  (artifacts / (shot + "patterns.png")).string() + "; showtab tsGenericColors; wait 300; clipped tsGenericColors; "
                  "clickat tsGenericColors/rbRal 7 10; wait 500; "
-                 "clipped tsGenericColors; screenshot " + (artifacts / (shot + "ral.png")).string() + "; "
+                 "clipped tsGenericColors; sideways tsGenericColors; screenshot " + (artifacts / (shot + "ral.png")).string() + "; "
                  "trigger aPerspectiveView; await Form3D; wait 1500; clipped Form3D; window Form3D; "
-                 "picture Form3D " + (artifacts / (shot + "3d.png")).string() + "; "
+                 "picture Form3D " + (artifacts / (shot + "3d.png")).string() + "; key Escape; await none; "
+                 "menu miTools; wait 400; item miDebug; wait 400; item miOpenGLInfo; await FormGLInfo; wait 500; "
+                 "clipped FormGLInfo; window; shot " + shot + "gl_info; texts " + shot + "gl_info.txt FormGLInfo; "
+                 "click FormGLInfo/Button1; await none; "
                  "trigger aExit; await QMessageBox; key N; await none";
+        fs::remove(artifacts / (shot + "gl_info.txt"));
         const run_result r = run("", -1);
         EXPECT_EQ(r.status, 0) << language << ": " << r.output;
         expect_no_errors_but_the_views(r, "await timed out");
+        EXPECT_EQ(raw_keys(zeltest::read_file(artifacts / (shot + "gl_info.txt"))), std::vector<std::string>{})
+            << language << ": the OpenGL information";
         std::map<std::string, std::vector<std::string>> clipped;
+        std::map<std::string, std::string> sideways;
         std::vector<std::string> frames;
         for (const std::string& line : r.log) {
             std::smatch m;
+            static const std::regex scrolls("Test hook: sideways (\\w+):(.*)$");
+            if (std::regex_search(line, m, scrolls)) {
+                sideways[m[1]] = m[2];
+                continue;
+            }
             static const std::regex cut("Test hook: clipped (\\w+):(.*)$");
             static const std::regex frame("Test hook: window \\w+: .*$");
             if (std::regex_search(line, m, cut)) {
@@ -1910,6 +1959,24 @@ TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
         for (const auto& [page, looks] : pages) {
             EXPECT_EQ(clipped[page], std::vector<std::string>(looks, " none")) << language << ": " << page;
         }
+        for (const std::string& page : unscrolled) {
+            EXPECT_EQ(sideways[page], " none") << language << ": " << page << " scrolls sideways";
+        }
+        // The order's row: its code, its date as the language writes it, the
+        // customer's surname, centerfix and first names; the customer's row
+        // with the address as typed.
+        const std::string orders = zeltest::read_file(artifacts / (shot + "order_list.txt"));
+        EXPECT_NE(orders.find("lvOrders row\t" + order_code + " | " + dates.at(language) + " | " + customer + "\n"),
+                  std::string::npos)
+            << language << ":\n" << orders;
+        EXPECT_NE(orders.find(dates.at(language)), orders.rfind(dates.at(language)))
+            << language << ": the chosen order's data names its date as the list does:\n" << orders;
+        const std::string customers = zeltest::read_file(artifacts / (shot + "customers.txt"));
+        EXPECT_NE(customers.find("lvKlanten row\t" + customer +
+                                 " | Kurfuerstendammallee der Wiedervereinigung 1234 | 82467 | "
+                                 "Garmisch-Partenkirchen am Wettersteingebirge | +49 8821 1234567890\n"),
+                  std::string::npos)
+            << language << ":\n" << customers;
         ASSERT_EQ(frames.size(), windows.size()) << language;
         for (const std::string& frame : frames) {
             EXPECT_NE(frame.find(" fits 1366x768"), std::string::npos) << language << ": " << frame;
@@ -3471,7 +3538,8 @@ TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersD
                    ? m[1].str()
                    : "none in " + texts;
     };
-    const std::regex date_time("[0-9]{2}-[0-9]{2}-[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
+    // As English writes a date (D-6933).
+    const std::regex date_time("[0-9]{2}/[0-9]{2}/[0-9]{4} [0-9]{2}:[0-9]{2}:[0-9]{2}");
     const std::string opened = last_mailed("list_opened.txt");
     const std::string mailed = last_mailed("list_mailed.txt");
     EXPECT_TRUE(std::regex_match(opened, date_time)) << "the first mail: " << opened;

@@ -107,9 +107,10 @@ TEST_F(told_texts, TheQtxOrderNumberSaysWhereItComesFromAndTheMailPreviewHasOneD
     EXPECT_EQ(lines_with("qtx_export.txt", "lblOrderNrSource text"),
               std::vector<std::string>{"lblOrderNrSource text\tFrom Administration > Order data > Order confirmation"});
     const std::vector<std::string> date = lines_with("mail_preview.txt", "eDate value");
-    EXPECT_EQ(date, std::vector<std::string>{"eDate value\t14-03-2026"});
+    // English writes its dates dd/mm/yyyy, the field and the order's data alike.
+    EXPECT_EQ(date, std::vector<std::string>{"eDate value\t14/03/2026"});
     const std::string preview = zeltest::read_file(artifacts / "mail_preview.txt");
-    EXPECT_TRUE(std::regex_search(preview, std::regex("Order date: [0-9]{2}-[0-9]{2}-[0-9]{4}"))) << preview;
+    EXPECT_TRUE(std::regex_search(preview, std::regex("Order date: [0-9]{2}/[0-9]{2}/[0-9]{4}"))) << preview;
     EXPECT_FALSE(std::regex_search(preview, std::regex("[0-9]{4}-[0-9]{2}-[0-9]{2}"))) << preview;
 }
 
