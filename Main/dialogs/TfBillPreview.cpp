@@ -2,16 +2,15 @@
 #include "Main/dialogs/TfBillPreview.h"
 
 #include "Main/app/cls_global.h"
+#include "Main/orders/order.h"
 #include "Main/printing/pagecontrol_document_painter.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
 
-#include <QDateTime>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
@@ -27,20 +26,6 @@ namespace {
 QString q(const std::string& text)
 {
     return QString::fromStdString(text);
-}
-
-// An OLE date-time as the system writes it; the date alone at midnight.
-QString date_time_text(double ole)
-{
-    if (!std::isfinite(ole)) {
-        return {};
-    }
-    const QDateTime epoch(QDate(1899, 12, 30), QTime(0, 0));
-    const qint64 seconds = std::llround(ole * 86400.0);
-    const QDateTime moment = epoch.addSecs(seconds);
-    const QLocale locale = QLocale::system();
-    return moment.time() == QTime(0, 0) ? locale.toString(moment.date(), QLocale::ShortFormat)
-                                        : locale.toString(moment, QLocale::ShortFormat);
 }
 
 } // namespace
@@ -200,7 +185,7 @@ void TfBillPreview::fill_klant_label()
     const admin::order o = m_global.order;
     if (o.get_id() >= 0) {
         lblOrderHeader->setText(q(text("UIOF_ORDERCODE") + ": \n" + text("UIOF_ORDERDATE") + ": "));
-        lblOrder->setText(q(o.get_dealer_order_code() + "\n") + date_time_text(o.get_order_date()));
+        lblOrder->setText(q(o.get_dealer_order_code() + "\n") + q(admin::date_time_text(o.get_order_date(), m_global.translations.get_language())));
     }
     const admin::customer& c = o.get_customer();
     if (c.get_id() >= 0) {

@@ -148,7 +148,27 @@ void TfOrderList::showEvent(QShowEvent* event)
         m_placed = true;
         zel::ui::fit_on_screen(*this);
     }
-    zel::ui::run_guarded("fOrderList", [this] { fill_order_list(); });
+    const bool opening = !event->spontaneous();
+    zel::ui::run_guarded("fOrderList", [this, opening] {
+        // Each opening starts with no order chosen: Choose never takes the
+        // order of an earlier opening that the list no longer marks.
+        if (opening) {
+            m_listed = admin::order();
+            memOrderData->clear();
+            lblKlantGegevens->clear();
+            clear_preview();
+        }
+        fill_order_list();
+    });
+}
+
+void TfOrderList::enable_order_buttons()
+{
+    const bool chosen = m_listed.get_id() >= 0;
+    sbArchiveOrder->setEnabled(chosen);
+    sbEdit->setEnabled(chosen);
+    sbEmail->setEnabled(m_listed.get_id() >= 1);
+    sbChoose->setEnabled(chosen);
 }
 
 void TfOrderList::fill_order_list()
@@ -175,6 +195,7 @@ void TfOrderList::fill_order_list()
                                          ")");
     }
     lvOrders->setUpdatesEnabled(true);
+    enable_order_buttons();
 }
 
 void TfOrderList::select_order(int id)
@@ -187,6 +208,7 @@ void TfOrderList::select_order(int id)
             return;
         }
         m_listed = o;
+        enable_order_buttons();
         show_order_data();
         show_preview(m_listed.get_file_path());
     } catch (const std::exception& e) {

@@ -162,6 +162,8 @@ void TfrmAddOrder::fill_salespeople()
 
 void TfrmAddOrder::refresh_controls()
 {
+    const QString between = QString::fromLatin1(admin::date_separator(m_services.texts().get_language()));
+    dtpOrderDatum->setDisplayFormat("dd" + between + "MM" + between + "yyyy HH:mm");
     lblKlantGegevens->setText(qs(admin::customer_panel_text(m_order.get_customer(), m_services.texts())));
     const int index = cmbVerkoper->findText(qs(m_order.get_salesperson()), Qt::MatchExactly);
     cmbVerkoper->setCurrentIndex(index >= 0 ? index : (cmbVerkoper->count() > 0 ? 0 : -1));

@@ -217,6 +217,9 @@ private:
     // The listed order's data and customer in the memo and the customer box.
     void show_order_data();
     void render_preview();
+    // Archive, Change, E-mail and Choose act on the chosen order: they take
+    // clicks only while there is one (E-mail: a stored one).
+    void enable_order_buttons();
     order_services m_services;
     TfrmAddOrder& m_order_dialog;
     TfMailPreview& m_preview;

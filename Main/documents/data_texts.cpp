@@ -85,7 +85,7 @@ const std::vector<data_rule>& data_rules()
          }},
         {"DATA_CUSTOMER_COUNTRY", [](const data_sources& s) { return s.customer.get_country(); }},
         {"DATA_SALESPERSON", [](const data_sources& s) { return s.order.get_salesperson(); }},
-        {"DATA_ORDERDATE", [](const data_sources& s) { return admin::ole_date_text(s.order.get_order_date()); }},
+        {"DATA_ORDERDATE", [](const data_sources& s) { return admin::ole_date_text(s.order.get_order_date(), s.global.translations.get_language()); }},
         {"DATA_COMMISSION", [](const data_sources& s) { return s.order.get_commission(); }},
         {"DATA_ORDER_REMARKS", [](const data_sources& s) { return s.order.get_remarks(); }},
     };

@@ -42,6 +42,7 @@ void design_model::fill_print_settings(printer::print_settings& settings) const
     settings.show_dealer_code = extension && extension->show_dealer_code();
     const zel::translation_repository& translations = m_global.translations;
     settings.translate = [&translations](const std::string& key) { return translations.get_string(key); };
+    settings.language = translations.get_language();
 }
 
 refcount_ptr<printer::document> design_model::build_priced_order_document()

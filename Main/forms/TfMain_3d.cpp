@@ -51,7 +51,7 @@ void TfMain::aPerspectiveViewExecute()
     design.print_header = {{"PRHD_ORDERCODE", order.get_dealer_order_code()},
                            {"PRHD_CLIENT", order.get_customer().get_full_name()},
                            {"PRHD_DEALER", m_global.dealer_name},
-                           {"UIOF_ORDERDATE", admin::ole_date_text(order.get_order_date())}};
+                           {"UIOF_ORDERDATE", admin::ole_date_text(order.get_order_date(), m_global.translations.get_language())}};
 
     window3d_settings settings;
     settings.shader_options = m_global.shader_options;

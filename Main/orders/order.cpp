@@ -124,15 +124,10 @@ std::string date_time_text(double date)
 
 std::string date_time_text(double date, const std::string& language)
 {
-    int day = 0, month = 0, year = 0;
-    if (!ole_date_parts(date, day, month, year)) {
-        return {};
+    std::string text = ole_date_text(date, language);
+    if (text.empty()) {
+        return text;
     }
-    // Dutch writes 02-01-2027, German 02.01.2027, English, French and Spanish 02/01/2027.
-    const char* between = language == "German"                                                   ? "."
-                          : language == "English" || language == "French" || language == "Spanish" ? "/"
-                                                                                                   : "-";
-    std::string text = two(day) + between + two(month) + between + std::to_string(year);
     int hour = 0, minute = 0, second = 0;
     time_parts(date, hour, minute, second);
     if (hour || minute || second) {
@@ -194,14 +189,28 @@ bool ole_date_parts(double date, int& day, int& month, int& year)
     return true;
 }
 
+// Dutch writes 02-01-2027, German 02.01.2027, English, French and Spanish 02/01/2027.
+const char* date_separator(const std::string& language)
+{
+    return language == "German"                                                     ? "."
+           : language == "English" || language == "French" || language == "Spanish" ? "/"
+                                                                                    : "-";
+}
+
 std::string ole_date_text(double date)
+{
+    return ole_date_text(date, std::string());
+}
+
+std::string ole_date_text(double date, const std::string& language)
 {
     int day = 0, month = 0, year = 0;
     if (!ole_date_parts(date, day, month, year)) {
         return {};
     }
+    const char* between = date_separator(language);
     char text[16];
-    std::snprintf(text, sizeof text, "%02d-%02d-%04d", day, month, year);
+    std::snprintf(text, sizeof text, "%02d%s%02d%s%04d", day, between, month, between, year);
     return text;
 }
 

@@ -41,6 +41,11 @@ void set_order_clock(std::function<double()> clock);
 bool ole_date_parts(double date, int& day, int& month, int& year);
 // "dd-mm-yyyy" of a date-time; empty for a value outside years 100 to 9999.
 std::string ole_date_text(double date);
+// The date alone as the language writes it (see date_time_text).
+std::string ole_date_text(double date, const std::string& language);
+// What stands between day, month and year in the language's dates: "." in
+// German, "/" in English, French and Spanish, "-" in Dutch and any other.
+const char* date_separator(const std::string& language);
 
 class customer
 {

@@ -69,6 +69,8 @@ struct print_settings
     bool show_dealer_code = false;
     // The text of a translation key; null leaves keys as they are.
     std::function<std::string(const std::string&)> translate;
+    // The language the dates are written in (admin::ole_date_text).
+    std::string language;
     // Told of every part printed (not owned; null: none).
     job_progress* progress = nullptr;
 };

@@ -460,7 +460,7 @@ void paper_document_painter::paint_full_header()
     }
 
     text_at(L + dx, row + dy + lh, o.get_salesperson());
-    text_at(L + W / 4 + dx, row + dy + lh, admin::ole_date_text(o.get_order_date()));
+    text_at(L + W / 4 + dx, row + dy + lh, admin::ole_date_text(o.get_order_date(), m_settings.language));
     text_at(L + W / 2 + dx, row + dy + lh, o.get_commission());
     m_content_top = static_cast<int>(T + h1 + h2 + h3 + 0.1 * m_dpi_y);
 }
@@ -514,7 +514,7 @@ void paper_document_painter::paint_logo()
 
 std::string paper_document_painter::footer_text() const
 {
-    std::string text = admin::ole_date_text(m_settings.printed_at) + " / " + time_of(m_settings.printed_at) + " / " +
+    std::string text = admin::ole_date_text(m_settings.printed_at, m_settings.language) + " / " + time_of(m_settings.printed_at) + " / " +
                        std::to_string(m_settings.charge_percentage) + " / " + std::to_string(m_settings.price_region);
     const document* d = current_document();
     if (d && !d->get_extra_footer_text().empty()) {

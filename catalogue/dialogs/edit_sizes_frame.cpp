@@ -255,6 +255,24 @@ void TfrEditSizes::translate()
         HeaderControl1->model()->setHeaderData(i, Qt::Horizontal,
                                                QString::fromStdString(catalogue_translations.get_string(keys[i])));
     }
+    fit_columns();
+}
+
+void TfrEditSizes::fit_columns()
+{
+    const entry_layout start;
+    for (int i = 0; i < 5; ++i) {
+        int width = std::max(start.widths[i], HeaderControl1->sectionSizeHint(i));
+        if (i == 0) {
+            // A row's name stands 5 pixels into the column.
+            for (const auto& r : m_rows) {
+                width = std::max(width, r->item_label()->sizeHint().width() + 10);
+            }
+        }
+        if (HeaderControl1->sectionSize(i) < width) {
+            HeaderControl1->resizeSection(i, width); // the rows follow the header
+        }
+    }
 }
 
 void TfrEditSizes::set_round_down(bool value)
@@ -318,6 +336,7 @@ void TfrEditSizes::set_sizes(zel::edit_sizes* model)
     }
     m_rows_area->resize(layout.widths[0] + layout.widths[1] + layout.widths[2] + layout.widths[3] + layout.widths[4],
                         static_cast<int>(m_rows.size()) * row_height);
+    fit_columns();
 }
 
 void TfrEditSizes::HeaderControl1SectionTrack()

@@ -147,6 +147,9 @@ protected:
 
 private:
     entry_layout current_layout() const;
+    // Each column as wide as its caption and, for the items, the widest name
+    // of the rows (never narrower than it starts).
+    void fit_columns();
     // The row whose size control (or Fixed box) is the sender, -1 for none.
     int row_of(const QObject* sender) const;
     void size_enter(QObject* sender);

@@ -186,6 +186,15 @@ void scbe_module_size::set_position(int row, const sb_entry_size& es)
     }
 }
 
+int scbe_module_size::needed_width(int column) const
+{
+    if (column == 0) {
+        return m_item->sizeHint().width() + 10;
+    }
+    // A depth row's position box shows its longest choice ("Arrière").
+    return column == 1 && m_position ? m_position->sizeHint().width() + 5 : 0;
+}
+
 void scbe_module_size::update()
 {
     if (!m_sizes) {
@@ -339,10 +348,8 @@ TFormEditModuleSizes::TFormEditModuleSizes(QWidget* owner, const refcount_ptr<ze
     layout->addWidget(frStructuredScrollbox1, 1);
     layout->addWidget(lblConflict);
     layout->addLayout(buttons);
-    int width = 0;
-    for (int w : widths) {
-        width += w;
-    }
+    // The columns as wide as their captions and the modules' names need.
+    const int width = frStructuredScrollbox1->fit_columns();
     resize(width + 40, 260);
     zel::ui::connect_guarded(sbOK, &QPushButton::clicked, this, [this] { sbOKClick(); });
     zel::ui::connect_guarded(sbCancel, &QPushButton::clicked, this, [this] { sbCancelClick(); });

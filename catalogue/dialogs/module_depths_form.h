@@ -38,6 +38,9 @@ public:
 
     void fill_sizes(const std::vector<int>& sizes);
     void set_position(int row, const sb_entry_size& layout) override;
+    // The item column: the row's name with the 5 pixels it stands in; a
+    // depth row's position column: its box's longest choice.
+    int needed_width(int column) const override;
     // The box shows the entry's size in millimetres with the decimals it has.
     void update() override;
     // Hands the box's text to the model; false, told, when it was refused.

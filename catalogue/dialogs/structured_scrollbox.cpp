@@ -25,6 +25,11 @@ void base_scrollbox_entry::set_position(int, const sb_entry_size&) {}
 
 void base_scrollbox_entry::update() {}
 
+int base_scrollbox_entry::needed_width(int) const
+{
+    return 0;
+}
+
 TfrStructuredScrollbox::TfrStructuredScrollbox(QWidget* parent) : QWidget(parent)
 {
     setObjectName("TfrStructuredScrollbox");
@@ -100,6 +105,22 @@ void TfrStructuredScrollbox::relayout()
     }
     m_rows->resize(width, static_cast<int>(m_entries.size()) * m_row_height);
     m_laying_out = false;
+}
+
+int TfrStructuredScrollbox::fit_columns()
+{
+    int whole = 0;
+    for (int i = 0; i < hcScrollHeader->count(); ++i) {
+        int width = hcScrollHeader->sectionSizeHint(i);
+        for (const auto& e : m_entries) {
+            width = std::max(width, e->needed_width(i));
+        }
+        if (hcScrollHeader->sectionSize(i) < width) {
+            hcScrollHeader->resizeSection(i, width); // the rows follow the header
+        }
+        whole += hcScrollHeader->sectionSize(i);
+    }
+    return whole;
 }
 
 void TfrStructuredScrollbox::update_entries()

@@ -38,6 +38,8 @@ public:
     virtual void set_position(int row, const sb_entry_size& layout);
     // Shows the row's model entry again.
     virtual void update();
+    // The width the column needs for this row's text to show whole (0: none of its own).
+    virtual int needed_width(int column) const;
 
     void set_sizes(const refcount_ptr<zel::edit_sizes>& sizes);
     int get_index() const { return m_index; }
@@ -61,6 +63,9 @@ public:
     void add_entry(const refcount_ptr<base_scrollbox_entry>& entry);
     // No section below 20 pixels; every row placed in the columns.
     void relayout();
+    // Each section at least as wide as its caption and as each row needs it
+    // (never narrowed); answers the sections' whole width.
+    int fit_columns();
     void update_entries();
     void hcScrollHeaderSectionTrack() { relayout(); }
     void hcScrollHeaderSectionResize() { relayout(); }

@@ -13,6 +13,7 @@
 #include "graphics/primitives/polygon.h"
 #include "graphics/primitives/transformation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -47,11 +48,12 @@ std::vector<vector3<double>> get_outline_points(const primitives::basic_object& 
     return points;
 }
 
-void draw_profile_outline(const drawing_ptr& d, const doors::system& s, const primitives::basic_object& p,
-                          int x, int y0)
+double draw_profile_outline(const drawing_ptr& d, const doors::system& s, const primitives::basic_object& p,
+                            int x, int y0)
 {
     const std::vector<vector3<double>> points = get_outline_points(p);
     const std::size_t n = points.size();
+    double lowest = y0;
     for (std::size_t k = 0; k < n; ++k) {
         const vector3<double> q1 =
             s.world_to_local(primitives::objectspace_to_worldspace(points[k == 0 ? n - 1 : k - 1], p)) *
@@ -60,13 +62,15 @@ void draw_profile_outline(const drawing_ptr& d, const doors::system& s, const pr
             s.world_to_local(primitives::objectspace_to_worldspace(points[k], p)) * magnification;
         add_line_overlay(d, source(x + q1.x, y0 + q1.z), page(0, 0), source(x + q2.x, y0 + q2.z), page(0, 0),
                          1);
+        lowest = std::max(lowest, y0 + q2.z);
     }
+    return lowest;
 }
 
-void draw_door_profiles(const drawing_ptr& d, const doors::system& s, int left_extension, int y_start)
+int draw_door_profiles(const drawing_ptr& d, const doors::system& s, int left_extension, int y_start)
 {
     if (!qrv_settings.profile_images) {
-        return;
+        return y_start;
     }
     int y0 = y_start;
     const doors::frame* f = s.get_inner_system() ? s.get_inner_system()->get_frame() : nullptr;
@@ -75,8 +79,9 @@ void draw_door_profiles(const drawing_ptr& d, const doors::system& s, int left_e
         y0 += front->get_depth();
     }
     const std::vector<doors::door*> doors_of = get_system_doors(s);
+    double lowest = y0;
     if (doors_of.empty()) {
-        return;
+        return y0;
     }
     unsigned prev_track = doors_of.front()->get_track_index();
     for (std::size_t i = 0; i < doors_of.size(); ++i) {
@@ -104,10 +109,11 @@ void draw_door_profiles(const drawing_ptr& d, const doors::system& s, int left_e
                                                           : static_cast<int>(x + (-pw) / 2 + 1.5 * pw);
             }
             for (const primitives::basic_object* p : prims) {
-                draw_profile_outline(d, s, *p, x, y0);
+                lowest = std::max(lowest, draw_profile_outline(d, s, *p, x, y0));
             }
         }
     }
+    return static_cast<int>(std::ceil(lowest));
 }
 
 } // namespace zel::drawings

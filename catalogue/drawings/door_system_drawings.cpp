@@ -206,6 +206,10 @@ std::vector<drawing_ptr> create_door_system_drawings(const printer::dr_document_
     const int w = s.get_width();
     const int depth = s.get_depth();
     const int h = room_height_of(s);
+    // The views reach the room's height, or the system's where it stands
+    // higher (the ceiling lowered after it was placed): its measures and the
+    // room's labels above it stay in the space the page keeps for the view.
+    const int view_h = std::max(h, s.get_height());
     object* sides[] = {s.get_wall_attachment(false), s.get_wall_attachment(true), s.get_sidepanel(false),
                        s.get_sidepanel(true)};
     const std::string title = get_door_system_title(builder, s);
@@ -221,7 +225,7 @@ std::vector<drawing_ptr> create_door_system_drawings(const printer::dr_document_
         append_all_primitives(prims, r, 102);
     }
     camera fc;
-    fc.set_position(s.local_to_world(vector3<double>((w - e.left + e.right) / 2, h / 2, depth + 10000)));
+    fc.set_position(s.local_to_world(vector3<double>((w - e.left + e.right) / 2, view_h / 2, depth + 10000)));
     fc.set_updir(vector3<double>(0.0, 1.0, 0.0));
     fc.set_direction(local_direction(s, vector3<double>(0.0, 0.0, -1.0)));
     add_remark_primitives(*front, prims, &s, fc);
@@ -229,7 +233,7 @@ std::vector<drawing_ptr> create_door_system_drawings(const printer::dr_document_
     fd->set_title(title + ": " + tr("GT_FRONTVIEW"));
     fd->set_margins(printer::boundaries(150, 175, 80, 50));
     fd->set_primitives(std::move(prims));
-    fd->set_size(vector3<double>(w + e.left + e.right, h, depth + 12000));
+    fd->set_size(vector3<double>(w + e.left + e.right, view_h, depth + 12000));
     draw_drawing_border(fd, true, true, true, false);
     const std::string height_text = get_room_height_text(s);
     if (!height_text.empty()) {
@@ -257,9 +261,13 @@ std::vector<drawing_ptr> create_door_system_drawings(const printer::dr_document_
     // Top view, on the same page at the same scale.
     auto* top = new order_drawing();
     drawing_ptr td(top);
+    // The view reaches from the side panels' backs to 200 mm before the
+    // system, and on to 100 mm below the profile sections drawn under it.
+    const int profiles_end = draw_door_profiles(td, s, e.left, e.back + 4000);
+    const int area = std::max(depth + e.front + e.back + 2000, profiles_end + 1000);
     camera tc;
-    tc.set_position(s.local_to_world(
-        vector3<double>((w - e.left + e.right) / 2, h + 1000, (depth - e.back + e.front + 2000) / 2)));
+    tc.set_position(
+        s.local_to_world(vector3<double>((w - e.left + e.right) / 2, view_h + 1000, (area - 2 * e.back) / 2)));
     tc.set_direction(vector3<double>(0.0, -1.0, 0.0));
     tc.set_updir(fc.get_direction());
     td->set_camera(tc);
@@ -269,9 +277,8 @@ std::vector<drawing_ptr> create_door_system_drawings(const printer::dr_document_
     for (object* o : sides) {
         append_all_primitives(top_prims, o, 102);
     }
-    td->set_size(vector3<double>(w + e.left + e.right, depth + e.front + e.back + 2000, h));
+    td->set_size(vector3<double>(w + e.left + e.right, area, view_h));
     td->set_src_y_up(false);
-    draw_door_profiles(td, s, e.left, e.back + 4000);
     add_remark_primitives(*top, top_prims, &s, tc);
     td->set_primitives(std::move(top_prims));
     draw_drawing_border(td, true, true, true, false);

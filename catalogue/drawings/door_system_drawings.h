@@ -62,12 +62,14 @@ std::string get_room_width_text(const doors::system& s);
 void draw_door_system_measures(const drawing_ptr& d, const doors::system& s, int extra_left, int extra_right);
 
 // The horizontal sections of both side profiles of every door, three times
-// magnified, into the top view (nothing when the "profile_images" setting is off).
-void draw_door_profiles(const drawing_ptr& d, const doors::system& s, int left_extension, int y_start);
+// magnified, into the top view (nothing when the "profile_images" setting is
+// off); answers the greatest source y they reach (`y_start` without any).
+int draw_door_profiles(const drawing_ptr& d, const doors::system& s, int left_extension, int y_start);
 // The primitive's outline taken into the system's frame, magnified three
-// times in x and z, as closed lines from source (x, y0).
-void draw_profile_outline(const drawing_ptr& d, const doors::system& s, const primitives::basic_object& p, int x,
-                          int y0);
+// times in x and z, as closed lines from source (x, y0); answers the greatest
+// source y of its points (`y0` without any).
+double draw_profile_outline(const drawing_ptr& d, const doors::system& s, const primitives::basic_object& p, int x,
+                            int y0);
 // The outline points of a primitive in its own coordinates: a polygon's
 // points, a path extrusion's section, a box's footprint, a cylinder's hexagon.
 std::vector<vector3<double>> get_outline_points(const primitives::basic_object& p);

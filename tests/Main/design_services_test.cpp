@@ -285,13 +285,15 @@ TEST_F(data_texts, KeysGiveTheOrdersCustomersAndDealersData)
         {"DATA_CUSTOMER_PHONE_NUMBER", [&](cls_global& g) { customer(g).set_telephone2(""); }, "030-1"},
         {"DATA_CUSTOMER_COUNTRY", {}, "NL"},
         {"DATA_SALESPERSON", {}, "Piet"},
-        {"DATA_ORDERDATE", {}, "05-03-2010"},
+        {"DATA_ORDERDATE", {}, "05/03/2010"}, // as English writes it
         {"DATA_COMMISSION", {}, "Kitchen Anna"},
         {"DATA_ORDER_REMARKS", {}, "Ring twice"},
         {"DATA_NOT_A_KEY", {}, ""},
         {"DATA", {}, ""},
         {"data_ordercode", {}, "translated"},
         {"DAT", {}, "short"},
+        // Last, as it leaves the language German: the date as German writes it.
+        {"DATA_ORDERDATE", [](cls_global& g) { g.translations.set_language("German"); }, "05.03.2010"},
     };
     for (const data_text_case& c : cases) {
         const admin::order kept_order = global->order;

@@ -334,7 +334,7 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
     }
     // The interiors' two tie racks and the doors' two pivot pins, each on a line of its own.
     EXPECT_TRUE(std::regex_search(first, std::regex("\\s2 QV-70100 "))) << first;
-    for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14-03-2026 / 10:30:00"}) {
+    for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14/03/2026 / 10:30:00"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
     }
 

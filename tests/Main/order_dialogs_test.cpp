@@ -214,6 +214,8 @@ TEST(order_dates, EachLanguageWritesTheDayMonthAndYearWithItsOwnSign)
     for (const auto& c : cases) {
         EXPECT_EQ(admin::date_time_text(morning, c.language), c.at_nine) << c.language;
         EXPECT_EQ(admin::date_time_text(46389.0, c.language), c.at_midnight) << c.language;
+        // The date alone, as the printed order's header and footer and the new order's date field write it.
+        EXPECT_EQ(admin::ole_date_text(morning, c.language), c.at_midnight) << c.language;
     }
     EXPECT_EQ(admin::date_time_text(morning), "02-01-2027 09:05:07") << "without a language as before";
 }

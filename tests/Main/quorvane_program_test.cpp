@@ -2808,8 +2808,9 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
                               "Order date", "Commission"}) {
         EXPECT_TRUE(some_line_holds(lines, words(label))) << label << ":\n" << text;
     }
+    // The print's day as English writes it.
     EXPECT_TRUE(
-        std::regex_search(text, std::regex("ZEL2 [0-9.]+ / Quorvane [0-9.]+ +[0-9]{2}-[0-9]{2}-[0-9]{4} / "
+        std::regex_search(text, std::regex("ZEL2 [0-9.]+ / Quorvane [0-9.]+ +[0-9]{2}/[0-9]{2}/[0-9]{4} / "
                                            "[0-9]{2}:[0-9]{2}:[0-9]{2} / 0 / 1 +1\\s")))
         << text;
     EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
@@ -3492,7 +3493,9 @@ TEST_F(order_mail_program, AnOrderIsStoredAndMailedOverStarttlsAndFailedMailsAre
 // order data tell the new mail's date at once; then the open design is
 // saved (File > Save), and the list opened again still tells the new date
 // (the design kept the date its file was given, not the one it was opened
-// with), as the design file holds it.
+// with), as the design file holds it. Each opening of the list starts with
+// no order chosen: Archive, Change, E-mail and Choose take no click until
+// one is.
 TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersDesignKeepsIt)
 {
     ZEL_REQUIRE_SMTP_SERVER();
@@ -3518,11 +3521,16 @@ TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersD
     ASSERT_EQ(server.received(), 1) << hook_lines(first);
     const std::string order_list = "menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; "
                                    "click fOrderList/lvOrders; key Down; wait 800; ";
-    script = "await layout; wait 1500; " + order_list + "texts list_opened.txt; click fOrderList/sbEmail; " +
+    const std::string order_buttons = "enabled fOrderList/sbArchiveOrder; enabled fOrderList/sbEdit; "
+                                      "enabled fOrderList/sbEmail; enabled fOrderList/sbChoose; ";
+    script = "await layout; wait 1500; menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; "
+             "click fOrderList/lvOrders; key Down; wait 800; " + order_buttons +
+             "texts list_opened.txt; click fOrderList/sbEmail; " +
              mail_preview_sent + "await fOrderList; wait 500; texts list_mailed.txt; shot order_list_mailed; "
              "click fOrderList/sbCancel; await none; wait 300; menu miFile; wait 400; item aSave; wait 1000; "
-             "await none; " + order_list + "texts list_saved.txt; click fOrderList/sbCancel; await none; "
-             "trigger aExit; await none";
+             "await none; menu miAdministration; wait 400; item aOrderList; await fOrderList; wait 500; " +
+             order_buttons + "click fOrderList/lvOrders; key Down; wait 800; texts list_saved.txt; "
+             "click fOrderList/sbCancel; await none; trigger aExit; await none";
     const run_result second = run("'" + design.string() + "'", -1);
     EXPECT_EQ(second.status, 0) << second.output;
     EXPECT_EQ(zeltest::missing_in_order(second.log, {"Test hook: texts list_opened.txt", "The order mail was sent to",
@@ -3531,6 +3539,17 @@ TEST_F(order_mail_program, TheOrderListTellsTheLastMailAtOnceAndSavingTheOrdersD
               "")
         << hook_lines(second);
     ASSERT_EQ(server.received(), 2);
+    // The order's buttons take clicks with its row chosen; at the next
+    // opening, before a row is chosen (the focus on the buttons), none does.
+    std::vector<std::string> enabled;
+    for (const std::string& line : second.log) {
+        if (const std::size_t at = line.find("Test hook: enabled fOrderList/");
+            at != std::string::npos && line.find(" |", at) != std::string::npos) {
+            enabled.push_back(line.substr(at + 30, line.find(" |", at) - at - 30));
+        }
+    }
+    EXPECT_EQ(enabled, (std::vector<std::string>{"sbArchiveOrder: yes", "sbEdit: yes", "sbEmail: yes", "sbChoose: yes",
+                                                 "sbArchiveOrder: no", "sbEdit: no", "sbEmail: no", "sbChoose: no"}));
     const auto last_mailed = [this](const char* file) {
         std::smatch m;
         const std::string texts = zeltest::read_file(shots / file);
@@ -6383,8 +6402,8 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
     EXPECT_EQ(first.find("on request"), std::string::npos) << first;
     EXPECT_EQ(raw_keys(first), std::vector<std::string>{}) << first;
     EXPECT_EQ(error_lines_in(first), std::vector<std::string>{}) << first;
-    // The header of the order and the fixed clock of the run.
-    for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14-03-2026 / 10:30:00"}) {
+    // The header of the order and the fixed clock of the run, its date as English writes it.
+    for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14/03/2026 / 10:30:00"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
     }
 
@@ -7419,7 +7438,11 @@ TEST_F(quorvane_program, TheInteriorMenusDepthDialogKeepsATypedDepthAfterOkAndNo
     const std::string open_depths = "rclickat render_panel 577 407; wait 800; popup; item menu_qrv_rundvik_interior; "
                                     "wait 500; popup; item UIGEN_CHANGE_DEPTH; await FormEditModuleDepths; wait 800; ";
     const std::string type_first = "click FormEditModuleDepths/cbSize0; wait 300; key SelectAll; type ";
-    script = "wait 2500; design; " + open_depths + "value FormEditModuleDepths/cbSize0; " + type_first +
+    const std::string heights_looked_at = "rclickat render_panel 577 407; wait 800; popup; item menu_qrv_rundvik_interior; "
+                                          "wait 500; popup; item UIGEN_EDIT_HEIGHTS; await FormEditModuleHeights; wait 800; "
+                                          "clipped modal; click FormEditModuleHeights/sbCancel; await none; wait 800; ";
+    script = "wait 2500; design; " + heights_looked_at + open_depths + "value FormEditModuleDepths/cbSize0; clipped modal; " +
+             type_first +
              "99999; key Return; await QMessageBox; wait 500; key Return; wait 800; "
              "value FormEditModuleDepths/cbSize0; click FormEditModuleDepths/sbCancel; await none; wait 800; design; " +
              open_depths + type_first + "450; key Return; wait 800; value FormEditModuleDepths/cbSize0; "
@@ -7443,6 +7466,14 @@ TEST_F(quorvane_program, TheInteriorMenusDepthDialogKeepsATypedDepthAfterOkAndNo
     for (const std::string& line : r.log) {
         EXPECT_EQ(line.find("Test hook: no "), std::string::npos) << line;
     }
+    // The heights and the depths dialogs show each module's name and the position's choice whole.
+    std::vector<std::string> clipped;
+    for (const std::string& line : r.log) {
+        if (const std::size_t at = line.find("Test hook: clipped modal: "); at != std::string::npos) {
+            clipped.push_back(line.substr(at + 26));
+        }
+    }
+    EXPECT_EQ(clipped, (std::vector<std::string>{"none", "none"}));
     ASSERT_TRUE(fs::exists(saved));
     const std::string text = zeltest::read_file(saved);
     EXPECT_NE(text.find("<mb_size>15000 24700 4500</mb_size>"), std::string::npos) << "the deeper interior saved";
@@ -8174,7 +8205,8 @@ TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHin
              "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; wait 300; "
              "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; "
              "rclickat render_panel 519 250; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
-             "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; click FormEditModuleWidths/edSize0; "
+             "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; clipped modal; "
+             "click FormEditModuleWidths/edSize0; "
              "wait 300; key SelectAll; type 500; key Return; wait 800; click FormEditModuleWidths/sbOK; await none; "
              "wait 800; nested qrv_rundvik_module; " + hinged_state +
              // A single door over the whole narrow module, a pair on the wide one.
@@ -8230,6 +8262,9 @@ TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHin
             EXPECT_EQ(line.find(raw), std::string::npos) << line;
         }
     }
+    // The widths dialog shows each row's name whole ("cabinet module 1") and every caption.
+    EXPECT_EQ(count_holding(made.log, "Test hook: clipped modal: "), 1u);
+    EXPECT_EQ(count_holding(made.log, "Test hook: clipped modal: none"), 1u);
     // The modules of 500 and 1084 mm.
     const std::vector<std::string> modules = hinged_answers(made.log, "nested qrv_rundvik_module", "nested: ", 1);
     ASSERT_EQ(modules.size(), 2u) << ::testing::PrintToString(modules);

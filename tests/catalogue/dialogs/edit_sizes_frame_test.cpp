@@ -241,4 +241,24 @@ TEST(edit_sizes_frame_rows, header_tracking_keeps_twenty_pixels_and_the_rows_fol
     EXPECT_EQ(f.row(2).item_label()->width(), 95);
 }
 
+// A row's name wider than the item column's first 67 pixels ("ODN_WALLED_MODULE 3"
+// without the catalogue's texts, "cabinet module 3" in English) widens the
+// column, so that each name shows whole and the size fields move right with it.
+TEST(edit_sizes_frame_rows, the_item_column_is_as_wide_as_the_longest_name)
+{
+    row_model m({5000, 5000, 5000}, 3000, 9000, 15000, false);
+    TfrEditSizes f;
+    f.set_sizes(&m);
+    f.translate();
+    f.resize(520, 300);
+    f.show();
+    const int column = f.header()->sectionSize(0);
+    for (unsigned i = 0; i < f.row_count(); ++i) {
+        const QLabel* name = f.row(i).item_label();
+        EXPECT_GE(name->width(), name->sizeHint().width()) << name->text().toStdString();
+        EXPECT_EQ(name->width(), column - 5);
+        EXPECT_EQ(f.row(i).get_control()->x(), column + 5);
+    }
+}
+
 } // namespace catalogue_frames_edit_sizes_frame_test

@@ -12,12 +12,14 @@
 #include "door_room.h"
 #include "graphics/primitives/box.h"
 #include "graphics/primitives/cylinder.h"
+#include "modelbase/space/room_changes.h"
 #include "overlay_text.h"
 #include "support/log_capture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <regex>
 
 namespace catalogue_drawings_door_system_drawings_test {
 
@@ -241,6 +243,63 @@ TEST_F(door_drawings, profile_sections_shift_by_their_neighbours_tracks)
     EXPECT_EQ(drawing_text::overlays(*drawn), drawing_text::overlays(*expected));
 }
 
+// The profile sections stand 400 mm below the system's back, three times
+// their size: the top view reaches 100 mm below the lowest of them, so that
+// the page's next drawing (another system's views) starts below them and not
+// over them; its camera looks at the middle of that reach.
+TEST_F(door_drawings, the_top_view_holds_the_profile_sections_drawn_under_it)
+{
+    zel::doors::system* s = add_vantor_system(2000);
+    // As thin as a two-track system of the shipped lines (85 mm): the
+    // sections reach below the 200 mm the view leaves before it.
+    s->set_size(vector3<int>(s->get_width(), s->get_height(), 850));
+    ASSERT_EQ(s->get_depth(), 850);
+    const std::vector<drawing_ptr> d = drawings_of(*s);
+    ASSERT_EQ(d.size(), 2u);
+    const printer::drawing& top = *d[1];
+    const std::regex point("s\\((-?[0-9.]+),(-?[0-9.]+)\\)");
+    double lowest = 0.0;
+    std::size_t points = 0;
+    for (const std::string& line : drawing_text::overlays(top)) {
+        if (line.rfind("line s(", 0) != 0 || line.find(" p(0,0) -> s(") == std::string::npos) {
+            continue;
+        }
+        for (auto it = std::sregex_iterator(line.begin(), line.end(), point); it != std::sregex_iterator(); ++it) {
+            const double y = std::stod((*it)[2]);
+            EXPECT_GE(y, 0.0) << line;
+            EXPECT_LE(y, top.get_size().y) << line;
+            lowest = std::max(lowest, y);
+            ++points;
+        }
+    }
+    ASSERT_GT(points, 0u);
+    EXPECT_GT(lowest, s->get_depth() + 2000.0) << "the sections reach below the system's own view";
+    EXPECT_NEAR(top.get_size().y, lowest + 1000.0, 1.0);
+    const vector3<double> centre = s->world_to_local(top.get_camera().get_position());
+    EXPECT_NEAR(centre.z, top.get_size().y / 2, 1.0) << "no side panels: the view starts at the system's back";
+}
+
+// A ceiling lowered below a system placed before (2300 mm under doors of
+// 2500 mm): both views reach the system's top, the front view's camera at
+// its middle height, and the dotted ceiling line stands at the room's height
+// within the view.
+TEST_F(door_drawings, a_system_higher_than_the_room_is_drawn_whole)
+{
+    zel::doors::system* s = add_vantor_system(2000);
+    ASSERT_EQ(s->get_height(), 25000);
+    ASSERT_TRUE(zel::change_room_height(space, 23000));
+    ASSERT_EQ(space.get_height(), 23000);
+    const std::vector<drawing_ptr> d = drawings_of(*s);
+    ASSERT_EQ(d.size(), 2u);
+    EXPECT_EQ(d[0]->get_size().y, 25000);
+    EXPECT_EQ(s->world_to_local(d[0]->get_camera().get_position()).y, 12500);
+    EXPECT_EQ(d[1]->get_size().z, 25000);
+    const std::vector<std::string> lines = drawing_text::overlays(*d[0]);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "line s(0,23000) p(0,0) -> s(15000,23000) p(0,0) w1 dotted"),
+              lines.end())
+        << ::testing::PrintToString(lines);
+}
+
 TEST_F(door_drawings, the_profile_images_setting_switches_the_sections_off)
 {
     zel::doors::system* s = add_vantor_system(2000);
@@ -251,6 +310,8 @@ TEST_F(door_drawings, the_profile_images_setting_switches_the_sections_off)
     ASSERT_EQ(d.size(), 2u);
     EXPECT_EQ(profile_lines(*d[1]), 0u);
     EXPECT_EQ(width_labels(*d[1]).size(), 2u);
+    // Without the sections the view reaches from the system's back to 200 mm before it.
+    EXPECT_EQ(d[1]->get_size().y, s->get_depth() + 2000);
 }
 
 TEST_F(door_drawings, a_top_hung_gandor_system_gets_its_front_view_only)

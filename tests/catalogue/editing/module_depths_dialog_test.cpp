@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -169,6 +171,40 @@ TEST_F(module_depths_dialog, ok_commits_the_box_being_typed)
     });
     EXPECT_TRUE(zel::show_edit_module_depths_dialog(nullptr, *run));
     EXPECT_EQ(depths_of(*run), (std::vector<int>{6100, 6100, 6100}));
+}
+
+// Each module's name ("ODN_WALLED_MODULE 1" without the catalogue's texts,
+// wider than the item column's designed 67 or 84 pixels) and a depth row's
+// position choice show whole: the columns widen to them, the rows' boxes
+// follow, and the dialog is as wide as its columns.
+TEST_F(module_depths_dialog, every_name_and_choice_shows_whole_in_both_dialogs)
+{
+    const auto check = [](TFormEditModuleSizes& d, const char* which) {
+        d.show();
+        QHeaderView* header = d.frame()->header();
+        int columns = 0;
+        for (int i = 0; i < header->count(); ++i) {
+            columns += header->sectionSize(i);
+        }
+        EXPECT_GE(d.width(), columns) << which;
+        ASSERT_EQ(d.row_count(), 3u) << which;
+        for (unsigned i = 0; i < d.row_count(); ++i) {
+            const QLabel* name = d.row(i).item_label();
+            EXPECT_GE(name->width(), name->sizeHint().width()) << which << ": " << name->text().toStdString();
+            if (const QComboBox* position = d.row(i).position_box()) {
+                EXPECT_GE(position->width(), position->sizeHint().width()) << which;
+                EXPECT_EQ(position->x(), header->sectionSize(0) + 5) << which;
+            } else {
+                EXPECT_EQ(d.row(i).size_box()->x(), header->sectionSize(0) + 5) << which;
+            }
+        }
+    };
+    refcount_ptr<zel::edit_sizes> depths(new zel::edit_module_depths(run));
+    TFormEditModuleDepths depth_dialog(nullptr, depths);
+    check(depth_dialog, "depths");
+    refcount_ptr<zel::edit_sizes> heights(new zel::edit_module_heights(run));
+    TFormEditModuleHeights height_dialog(nullptr, heights);
+    check(height_dialog, "heights");
 }
 
 class height_rows : public module_depths_dialog, public ::testing::WithParamInterface<bool>
