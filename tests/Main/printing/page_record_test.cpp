@@ -226,7 +226,9 @@ TEST(page_record, APictureLaidBeforeItsPixelsPaintsWhatItHoldsWhenReplayed)
          }},
     };
     const QImage filled = small_picture();
-    for (const auto& [name, state] : states) {
+    for (const auto& [name, painter_state] : states) {
+        // A name of its own: a lambda does not capture a structured binding in every compiler.
+        const auto& state = painter_state;
         // Around it: a rectangle before and a line after, in the state before it.
         const auto paint = [&state](QPainter& p, const std::function<void(QPainter&, const QRectF&)>& lay) {
             p.fillRect(QRect(5, 5, 40, 40), Qt::darkGreen);
