@@ -24,6 +24,7 @@ object_space::object_space(translation_repository* repository)
     : room_object(repository), plan_camera(repository), front_camera(repository),
       m_messenger(std::make_unique<messaging_object>())
 {
+    forget_object_entries();
     plan_camera.set_position({0.0, get_height() + 20000.0, 0.0});
     plan_camera.set_direction({0.0, -1.0, 0.0});
     plan_camera.set_updir({0.0, 0.0, -1.0});
@@ -40,12 +41,15 @@ object_space::~object_space()
         delete o;
     }
     m_eo_objects.clear();
-    // Every object goes: the object map goes at once when the last one has
-    // gone, without taking each entry out on its own (the objects leaving
-    // touch it no more, and a search by id finds none of them).
+    // Every object goes: the object map and the walls' map go at once when
+    // the last one has gone, without taking each entry out on its own (the
+    // objects and walls leaving touch them no more, and a search by id finds
+    // none of them).
     object_map gone;
     gone.swap(m_objects);
-    m_last_entered = m_objects.end();
+    forget_object_entries();
+    wall_map walls_gone;
+    walls_gone.swap(m_walls);
     m_entries_gone = true;
     delete_owned(m_owned);
     const std::vector<object*> helpers = std::exchange(m_helpers, {});
@@ -145,10 +149,24 @@ std::optional<std::string> object_space::object_entering(object& o)
     detail::space_place place = detail::place_in_space(o);
     std::optional<std::string> renamed_from;
     if (auto* w = dynamic_cast<wall*>(&o)) {
-        if (std::string id = unique_id(o, o.get_id()); id != place.id) {
-            renamed_from = std::exchange(place.id, std::move(id));
+        // One search of the walls' map finds whether the id is free and
+        // where it goes (the object map is searched only within its range).
+        const std::string& wanted = o.get_id();
+        auto at = m_walls.end();
+        if (!wanted.empty() && find_in_range(m_objects, wanted) == m_objects.end()) {
+            at = m_walls.lower_bound(wanted);
+            if (at == m_walls.end() || at->first != wanted) {
+                at = m_walls.emplace_hint(at, wanted, w);
+            } else if (at->second != w) {
+                at = m_walls.end();
+            }
         }
-        m_walls[place.id] = w;
+        if (at == m_walls.end()) {
+            if (std::string fresh = unique_id(o, wanted); fresh != place.id) {
+                renamed_from = std::exchange(place.id, std::move(fresh));
+            }
+            m_walls[place.id] = w;
+        }
         place.set(detail::space_place::in_walls, true);
         if (!m_reading) {
             recalc_floor();
@@ -156,14 +174,14 @@ std::optional<std::string> object_space::object_entering(object& o)
         announce(o, MSG_ID_OBJECT_ADD);
         return renamed_from;
     }
-    // One search of the object map (none beside the entry put in last) finds
+    // One search of the object map (none beside an entry put in last) finds
     // whether the id is free and where it goes.
     const std::string& wanted = o.get_id();
     bool taken = false;
     if (wanted.empty() || find_in_range(m_walls, wanted) != m_walls.end()) {
         taken = true;
     } else if (const auto at = place_object_entry(wanted, o, taken); !taken) {
-        m_last_entered = at; // the object keeps its id: none is answered
+        note_recent_entry(at); // the object keeps its id: none is answered
         place.entry = at;
         place.set(detail::space_place::in_map, true);
     }
@@ -208,12 +226,14 @@ void object_space::remove_wall_obstacle(object& o)
 
 object_space::object_map::iterator object_space::place_object_entry(const std::string& id, object& o, bool& taken)
 {
-    // Right after the entry put in last, where the id lies between it and the next one.
-    if (m_last_entered != m_objects.end() && m_last_entered->first < id) {
-        const auto next = std::next(m_last_entered);
-        if (next == m_objects.end() || id < next->first) {
-            taken = false;
-            return m_objects.emplace_hint(next, object_id_key(id), &o);
+    // Right after an entry put in last, where the id lies between it and the next one.
+    for (const object_map::iterator recent : m_recent_entries) {
+        if (recent != m_objects.end() && recent->first < id) {
+            const auto next = std::next(recent);
+            if (next == m_objects.end() || id < next->first) {
+                taken = false;
+                return m_objects.emplace_hint(next, object_id_key(id), &o);
+            }
         }
     }
     const auto at = m_objects.lower_bound(id);
@@ -230,15 +250,34 @@ void object_space::erase_object_entry(object_map::iterator it)
     if (m_entries_gone) {
         return;
     }
-    if (it == m_last_entered) {
-        m_last_entered = m_objects.end();
+    for (object_map::iterator& recent : m_recent_entries) {
+        if (recent == it) {
+            recent = m_objects.end();
+        }
     }
     m_objects.erase(it);
 }
 
+void object_space::note_recent_entry(object_map::iterator at)
+{
+    // The latest first; one right after an entry kept takes its place (ids
+    // of one kind follow one another), any other pushes the oldest out.
+    std::size_t keep = recent_entries - 1;
+    for (std::size_t i = 0; i < recent_entries; ++i) {
+        if (m_recent_entries[i] == m_objects.end() || std::next(m_recent_entries[i]) == at) {
+            keep = i;
+            break;
+        }
+    }
+    for (std::size_t i = keep; i > 0; --i) {
+        m_recent_entries[i] = m_recent_entries[i - 1];
+    }
+    m_recent_entries[0] = at;
+}
+
 void object_space::forget_object_entries()
 {
-    m_last_entered = m_objects.end();
+    m_recent_entries.fill(m_objects.end());
 }
 
 void object_space::object_destroying(object&)
@@ -284,7 +323,9 @@ void object_space::object_leaving(object& o)
         erase_object_entry(place.entry);
     } else if (place.has(detail::space_place::in_walls)) {
         place.set(detail::space_place::in_walls, false);
-        if (auto w = find_in_range(m_walls, o.get_id()); w != m_walls.end() && w->second == &o) {
+        if (m_entries_gone) {
+            // The walls' map went with the object map.
+        } else if (auto w = find_in_range(m_walls, o.get_id()); w != m_walls.end() && w->second == &o) {
             m_walls.erase(w);
             was_wall = true;
         } else {

@@ -20,6 +20,8 @@
 #include "modelbase/space/view.h"
 #include "util/refcount_ptr.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
@@ -357,11 +359,15 @@ private:
     void check_references() const;
 
     object_map m_objects;
-    // The entry last put in the object map: a design's objects enter mostly
-    // in the order of their ids, so that the next one's place is found beside
-    // it without a search; every other change of the map forgets it. (An
-    // object leaving is found by the entry it keeps, detail::space_place.)
-    object_map::iterator m_last_entered = m_objects.end();
+    // The entries last put in the object map, the latest first: a design's
+    // objects of each kind enter mostly in the order of their ids, the kinds
+    // taking turns (an obstacle, a cabinet, its part), so that the next one's
+    // place is found beside the last one of its kind without a search; every
+    // other change of the map forgets them. (An object leaving is found by
+    // the entry it keeps, detail::space_place.)
+    static constexpr std::size_t recent_entries = 4;
+    std::array<object_map::iterator, recent_entries> m_recent_entries;
+    void note_recent_entry(object_map::iterator at);
     object_map::iterator place_object_entry(const std::string& id, object& o, bool& taken);
     void enter_object_entry(object& o);
     void erase_object_entry(object_map::iterator it);
@@ -371,8 +377,9 @@ private:
     std::vector<object*> m_wall_obstacles;
     void add_wall_obstacle(object& o);
     void remove_wall_obstacle(object& o);
-    // While the space is destroyed: the object map's entries went at once
-    // (their keys name objects about to go); the objects leaving touch none.
+    // While the space is destroyed: the entries of the object map and of the
+    // walls' map went at once (their keys name objects about to go); the
+    // objects leaving touch none.
     bool m_entries_gone = false;
     // Top-level objects the space owns (walls included) and helper objects it only lists.
     std::vector<object*> m_owned;

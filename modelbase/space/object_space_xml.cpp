@@ -331,6 +331,10 @@ void object_space::read_from_xml(const xml::tag& element, const version& applica
     read_objects(element, application, collection);
 
     if (const xml::tag* guides = element.get_subtag("mb_guides")) {
+        // The lists grow once, to the number of elements read (a list grown
+        // by doubling takes up to twice its size again, and moves or copies
+        // every element at each step).
+        m_guides.reserve(m_guides.size() + guides->get_subtags().size());
         for (const xml::tag* t : guides->get_subtags()) {
             if (t->get_name() != "mb_guide") {
                 continue;
@@ -351,6 +355,9 @@ void object_space::read_from_xml(const xml::tag& element, const version& applica
     }
 
     if (const xml::tag* remarks = element.get_subtag("mb_remarks")) {
+        // A remark is copied, not moved, when the list grows (its shape keeps
+        // its owner id): the list is made once of its number.
+        m_remarks.reserve(m_remarks.size() + remarks->get_subtags().size());
         for (const xml::tag* t : remarks->get_subtags()) {
             if (t->get_name() != "mb_remark") {
                 continue;

@@ -285,7 +285,7 @@ TEST_F(data_texts, KeysGiveTheOrdersCustomersAndDealersData)
         {"DATA_CUSTOMER_PHONE_NUMBER", [&](cls_global& g) { customer(g).set_telephone2(""); }, "030-1"},
         {"DATA_CUSTOMER_COUNTRY", {}, "NL"},
         {"DATA_SALESPERSON", {}, "Piet"},
-        {"DATA_ORDERDATE", {}, "05-03-2010"},
+        {"DATA_ORDERDATE", {}, "05/03/2010"}, // as English writes it
         {"DATA_COMMISSION", {}, "Kitchen Anna"},
         {"DATA_ORDER_REMARKS", {}, "Ring twice"},
         {"DATA_NOT_A_KEY", {}, ""},

@@ -2808,8 +2808,9 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
                               "Order date", "Commission"}) {
         EXPECT_TRUE(some_line_holds(lines, words(label))) << label << ":\n" << text;
     }
+    // The print's day as English writes it.
     EXPECT_TRUE(
-        std::regex_search(text, std::regex("ZEL2 [0-9.]+ / Quorvane [0-9.]+ +[0-9]{2}-[0-9]{2}-[0-9]{4} / "
+        std::regex_search(text, std::regex("ZEL2 [0-9.]+ / Quorvane [0-9.]+ +[0-9]{2}/[0-9]{2}/[0-9]{4} / "
                                            "[0-9]{2}:[0-9]{2}:[0-9]{2} / 0 / 1 +1\\s")))
         << text;
     EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;

@@ -246,7 +246,23 @@ TEST_F(ObjectSpace, AWallEnteringWithAnObjectsIdGetsAFreshOne)
         EXPECT_EQ(w->get_id(), id);
         EXPECT_EQ(space->get_wall(id), w);
     }
-    EXPECT_EQ(space->get_walls().size(), 6u);
+    // A wall entering with another wall's id gets a fresh one; one taken out
+    // and added again keeps its own.
+    for (const char* id : {"a", "c", "g"}) {
+        zel::wall* holder = space->get_wall(id);
+        auto* w = new zel::wall(0, 0, 4000, 0, 25000, nullptr);
+        w->set_id(id);
+        space->add_object(w);
+        EXPECT_NE(w->get_id(), id);
+        EXPECT_EQ(space->get_wall(w->get_id()), w) << id;
+        EXPECT_EQ(space->get_wall(id), holder) << id;
+        space->remove_object(holder);
+        EXPECT_EQ(space->get_wall(id), nullptr) << id;
+        space->add_object(holder);
+        EXPECT_EQ(holder->get_id(), id);
+        EXPECT_EQ(space->get_wall(id), holder) << id;
+    }
+    EXPECT_EQ(space->get_walls().size(), 9u);
     EXPECT_EQ(space->get_objects().size(), 3u);
 }
 
@@ -290,6 +306,17 @@ TEST_F(ObjectSpace, TheObjectMapStaysWholeWhereObjectsEnterAndLeaveInOrOutOfTheO
         {enter, "k9", "k9"},
         {destroy, "k8_now_a_much_longer_identifier", ""},
         {leave, "an_identifier_longer_still_than_the_others", ""},
+        // Kinds taking turns, each in the order of its own ids (an obstacle,
+        // a cabinet and its part), onto ids just taken by the latest of a
+        // kind or one before it, across a longer number (b_10 lies before b_8).
+        {enter, "b_8", "b_8"},       {enter, "s_8", "s_8"}, {enter, "s_9", "s_9"},
+        {enter, "b_9", "b_9"},       {enter, "s_9", ""},    {enter, "b_8", ""},
+        {enter, "s_8", ""},          {enter, "b_10", "b_10"}, {enter, "s_10", "s_10"},
+        {enter, "b_11", "b_11"},     {enter, "b_10", ""},   {enter, "s_11", "s_11"},
+        {enter, "c_1", "c_1"},       {enter, "b_12", "b_12"}, {enter, "s_12", "s_12"},
+        {enter, "b_11", ""},         {enter, "s_11", ""},   {leave, "b_12", ""},
+        {enter, "b_12", "b_12"},     {enter, "b_13", "b_13"}, {destroy, "s_12", ""},
+        {enter, "s_12", "s_12"},     {enter, "s_12", ""},   {enter, "b_13", ""},
     };
     std::map<std::string, test_part*> live;
     std::vector<std::unique_ptr<zel::object>> outside;
@@ -798,6 +825,64 @@ TEST_F(ObjectSpace, DestroyingTheDesignDeletesEachObjectOnceAndSparesWhatMovedAw
     EXPECT_EQ(other.get_objects().size(), 3u);
     EXPECT_EQ(ghost.get_object_space(), nullptr);
     EXPECT_EQ(ghost.get_child_objects().front()->get_object_space(), nullptr);
+}
+
+// Asks its design for walls and objects by id as it is deleted.
+class asking_part : public test_part
+{
+public:
+    ~asking_part() override
+    {
+        if (zel::object_space* s = get_object_space()) {
+            for (const std::string& id : ask) {
+                ++asked;
+                if (s->get_wall(id) || s->find_object(id)) {
+                    found.push_back(get_id() + " found " + id);
+                }
+            }
+        }
+    }
+    object* do_clone() const override { return new asking_part(*this); }
+    std::vector<std::string> ask;
+    static inline int asked = 0;
+    static inline std::vector<std::string> found;
+};
+
+// While the whole design goes, its maps of walls and objects are gone: an
+// object deleted before the walls, or after them, finds none of them, nor
+// any other object, whether it went already or not.
+TEST_F(ObjectSpace, WhileTheDesignIsDestroyedASearchByIdFindsNoWallAndNoObject)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    std::vector<zel::wall*> walls;
+    std::vector<std::string> ids;
+    for (const auto& [id, w] : space->get_walls()) {
+        walls.push_back(w);
+        ids.push_back(id);
+    }
+    ASSERT_EQ(walls.size(), 4u);
+    // Deleted in the order they joined: two walls, first, the other two walls, last.
+    auto* first = new asking_part();
+    space->add_object(first);
+    for (zel::wall* w : {walls[2], walls[3]}) {
+        space->remove_object(w);
+        space->add_object(w);
+    }
+    auto* last = new asking_part();
+    space->add_object(last);
+    ids.push_back(first->get_id());
+    ids.push_back(last->get_id());
+    ASSERT_EQ(space->get_walls().size(), 4u);
+    for (const std::string& id : ids) {
+        ASSERT_TRUE(space->get_wall(id) || space->find_object(id)) << id;
+    }
+    first->ask = ids;
+    last->ask = ids;
+    asking_part::asked = 0;
+    asking_part::found.clear();
+    space.reset();
+    EXPECT_EQ(asking_part::asked, 12);
+    EXPECT_EQ(asking_part::found, std::vector<std::string>());
 }
 
 TEST_F(ObjectSpace, EventsCallTheirBoundCallbackOnce)
