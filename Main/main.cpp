@@ -24,6 +24,7 @@
 #include "Main/forms/test_hooks.h"
 #include "Main/shell/font_database_read_ahead.h"
 #include "Main/shell/image_plugins_ahead.h"
+#include "Main/shell/qt_threads_ahead.h"
 #include "Main/shell/view_resources.h"
 #include "Main/shell/zel2_user_interaction.h"
 #include "modelbase/debug.h"
@@ -230,6 +231,11 @@ int main(int argc, char** argv)
     std::optional<image_plugins_ahead> image_plugins_mapped;
     if (!batch) {
         image_plugins_mapped.emplace(image_plugin_folders());
+    }
+    // And Qt's GUI thread pool and its session bus connection are made.
+    std::optional<qt_threads_ahead> qt_threads_made;
+    if (!batch) {
+        qt_threads_made.emplace();
     }
     QApplication::setApplicationName("ZEL2");
     QApplication::setOrganizationName("ZEL2");

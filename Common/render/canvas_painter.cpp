@@ -157,6 +157,31 @@ bool canvas_drawing_painter_base::use_slot(int slot)
     return true;
 }
 
+bool canvas_drawing_painter_base::read_slot(int slot, int target_width, int target_height)
+{
+    if (m_bound || !m_keep_target || slot < 0 || slot >= target_slots || target_width <= 0 || target_height <= 0) {
+        return false;
+    }
+    const std::size_t index = static_cast<std::size_t>(slot);
+    const glutil::framebuffer* target =
+        slot == m_slot ? m_target.get() : (index < m_slots.size() ? m_slots[index].get() : nullptr);
+    if (!target || target->width() < target_width || target->height() < target_height) {
+        return false;
+    }
+    switch_slot(slot);
+    m_width = target_width;
+    m_height = target_height;
+    return true;
+}
+
+bool canvas_drawing_painter_base::keeps_slots_for(const tile_params& tile) const
+{
+    const glutil::framebuffer* own =
+        m_slot == 0 ? m_target.get() : (m_slots.empty() ? nullptr : m_slots.front().get());
+    return m_keep_target && own && m_target_attachments == (m_use_framebuffer ? 2 : 1) &&
+           own->width() >= tile.width + 2 * tile.border && own->height() >= tile.height + 2 * tile.border;
+}
+
 bool canvas_drawing_painter_base::make_current()
 {
     if (!m_bound || !m_target || !glutil::make_background_context_current()) {

@@ -63,7 +63,20 @@ public:
     // is not set up or does not keep its target, the slot lies beyond
     // target_slots, or its target cannot be made (the failure logged).
     bool use_slot(int slot);
-    static constexpr int target_slots = 8;
+    static constexpr int target_slots = 24;
+    // While the painter keeps its target and is not set up: makes the target
+    // of slot `slot` the one that read_pixels, copy_tile and write_tile read,
+    // as a set-up of a (width + 2 border) x (height + 2 border) target had it
+    // when the slot's tile was drawn (`target_width` x `target_height`, what
+    // target_width and target_height said then), so that tiles drawn for an
+    // earlier drawing are read after others were drawn. False (nothing
+    // changed) when the slot has no target or it is smaller than that.
+    bool read_slot(int slot, int target_width, int target_height);
+    // Whether a set-up for the tile keeps every slot's target as it is: the
+    // painter keeps its target, the set-up's target is at least as large and
+    // of the attachments asked. A set-up that does not may make the targets
+    // anew, and the tiles still in them are lost.
+    bool keeps_slots_for(const tile_params& tile) const;
     // The width and height of the set-up's target, in pixels (0 before one).
     int target_width() const { return m_width; }
     int target_height() const { return m_height; }

@@ -54,7 +54,8 @@ std::optional<drawing_view> view_of(const printer::drawing& d, bool rotated)
 // each tile that drew something.
 bool paint_drawing_tiles(canvas_drawing_painter_base& painter, const printer::drawing& d, int width, int height,
                          bool rotated, bool colour, int line_width_increment, progress_indicator* progress,
-                         const tile_params& tiles, const tile_take_function& take, bool on_white)
+                         const tile_params& tiles, const tile_take_function& take, bool on_white,
+                         const std::vector<int>* tile_slots = nullptr, std::vector<slot_tile>* left = nullptr)
 {
     const std::optional<drawing_view> view = view_of(d, rotated);
     if (!view) {
@@ -88,7 +89,10 @@ bool paint_drawing_tiles(canvas_drawing_painter_base& painter, const printer::dr
         renderer.set_render_mode(former);
         return renderer.meshes_drawn() != drawn;
     };
-    if (on_white) {
+    if (tile_slots && left) {
+        *left = draw_tiles_into_slots(painter, width, height, tiles.width, tiles.height, tiles.border, progress,
+                                      size.x, size.y, render, *tile_slots);
+    } else if (on_white) {
         paint_tiles_of_picture(painter, width, height, tiles.width, tiles.height, tiles.border, progress, size.x,
                                size.y, render, take);
     } else {
@@ -161,6 +165,15 @@ bool paint_drawing(canvas_drawing_painter_base& painter, const printer::drawing&
                                [&](int x, int y, int w, int h, int x_offset, int y_offset) {
                                    picture.take(painter, x, y, w, h, x_offset, y_offset);
                                }, true);
+}
+
+bool draw_drawing_into_slots(canvas_drawing_painter_base& painter, const printer::drawing& d, int width, int height,
+                             bool rotated, bool colour, int line_width_increment, progress_indicator* progress,
+                             const tile_params& tiles, const std::vector<int>& tile_slots, std::vector<slot_tile>& left)
+{
+    left.clear();
+    return paint_drawing_tiles(painter, d, width, height, rotated, colour, line_width_increment, progress, tiles,
+                               [](int, int, int, int, int, int) {}, true, &tile_slots, &left);
 }
 
 std::optional<util::digest::value> drawing_picture_key(const printer::drawing& d, int width, int height,

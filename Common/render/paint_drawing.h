@@ -5,11 +5,13 @@
 #pragma once
 
 #include "Common/render/canvas_painter.h"
+#include "Common/render/paint_orthographic_view.h"
 #include "util/digest.h"
 
 #include <cstdint>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 class QPainter;
 class QRect;
@@ -44,6 +46,19 @@ bool paint_drawing(canvas_drawing_painter_base& painter, const printer::drawing&
                    int width, int height, bool rotated, bool colour, int line_width_increment,
                    progress_indicator* progress = nullptr,
                    const tile_params& tiles = {drawing_tile_size, drawing_tile_size, drawing_tile_border});
+
+// The tiles of the picture that paint_drawing gives a tile_picture, each
+// drawn into the painter's target slot given for it (`slots`, one a tile,
+// tile_count of them) and left there unread, into `left`: the rasteriser
+// finishes them while the caller goes on, and the caller takes them into a
+// tile_picture later (read_slot, then tile_picture::take at each tile's
+// place, its offsets the border), before a set-up that does not keep the
+// slots (keeps_slots_for). False as paint_drawing, and when fewer slots
+// were given than the picture has tiles (nothing drawn); `left` holds fewer
+// tiles than the picture has when a slot's target could not be made.
+bool draw_drawing_into_slots(canvas_drawing_painter_base& painter, const printer::drawing& d, int width, int height,
+                             bool rotated, bool colour, int line_width_increment, progress_indicator* progress,
+                             const tile_params& tiles, const std::vector<int>& tile_slots, std::vector<slot_tile>& left);
 
 // A digest of all that paint_drawing's picture of the drawing at width x
 // height pixels depends on: the size, the turn, the mode and the tiles, and

@@ -45,17 +45,23 @@ tile_extent tile_extents(const tile_grid& grid, int row, int column, int border,
 
 namespace {
 
-// The tile loop; a tile that drew nothing is not taken where blank_left is set.
+// The tile loop; a tile that drew nothing is not taken where blank_left is
+// set. Given `slots` (one a tile) and `left`, each tile is drawn into its
+// slot and none is taken: they go to `left`, the first tile's set-up size in
+// `left_size`.
 void tile_loop(canvas_drawing_painter_base& painter, int width, int height, int tile_width, int tile_height,
                int border, progress_indicator* progress, double view_width, double view_height,
-               const tile_drawing_function& render_tile, const tile_take_function& take_tile, bool blank_left)
+               const tile_drawing_function& render_tile, const tile_take_function& take_tile, bool blank_left,
+               const std::vector<int>* tile_slots = nullptr, std::vector<slot_tile>* left = nullptr)
 {
     const tile_grid grid = plan_tiles(width, height, tile_width, tile_height);
     if (progress) {
         progress->set_range(0, grid.columns * grid.rows);
         progress->set_step(1);
     }
+    const bool keep_all = tile_slots && left;
     if (width <= 0 || height <= 0 || grid.tile_width <= 0 || grid.tile_height <= 0 ||
+        (keep_all && tile_slots->size() < static_cast<std::size_t>(grid.columns) * static_cast<std::size_t>(grid.rows)) ||
         !painter.Setup({grid.tile_width, grid.tile_height, border})) {
         painter.release();
         return;
@@ -84,10 +90,31 @@ void tile_loop(canvas_drawing_painter_base& painter, int width, int height, int 
         }
         pending.clear();
     };
-    for (int i = 0; i < grid.rows; ++i) {
-        for (int j = 0; j < grid.columns; ++j) {
+    bool slot_failed = false;
+    for (int i = 0; i < grid.rows && !slot_failed; ++i) {
+        for (int j = 0; j < grid.columns && !slot_failed; ++j) {
             const int copied_width = tile_copy_extent(width, grid.tile_width, j);
             const int copied_height = tile_copy_extent(height, grid.tile_height, i);
+            if (keep_all) {
+                const int slot = (*tile_slots)[static_cast<std::size_t>(i * grid.columns + j)];
+                if (!painter.use_slot(slot)) {
+                    // The tiles drawn so far stay in their slots; the caller sees fewer than it asked.
+                    slot_failed = true;
+                    continue;
+                }
+                painter.clear_target();
+                glEnable(GL_SCISSOR_TEST);
+                glScissor(border, target_h - border - copied_height, copied_width, copied_height);
+                const bool drawn = render_tile(
+                    tile_extents(grid, i, j, border, view_width, view_height, width, height), target_w, target_h);
+                glDisable(GL_SCISSOR_TEST);
+                left->push_back({slot, j * grid.tile_width, i * grid.tile_height, copied_width, copied_height,
+                                 drawn || !blank_left});
+                if (progress) {
+                    progress->step();
+                }
+                continue;
+            }
             const int slot = static_cast<int>(pending.size());
             if (slot > 0 && !painter.use_slot(slot)) {
                 take_pending();
@@ -137,6 +164,23 @@ void paint_tiles_of_picture(canvas_drawing_painter_base& painter, int width, int
 {
     tile_loop(painter, width, height, tile_width, tile_height, border, progress, view_width, view_height, render_tile,
               take_tile, true);
+}
+
+int tile_count(int width, int height, int tile_width, int tile_height)
+{
+    const tile_grid grid = plan_tiles(width, height, tile_width, tile_height);
+    return grid.columns * grid.rows;
+}
+
+std::vector<slot_tile> draw_tiles_into_slots(canvas_drawing_painter_base& painter, int width, int height,
+                                             int tile_width, int tile_height, int border,
+                                             progress_indicator* progress, double view_width, double view_height,
+                                             const tile_drawing_function& render_tile, const std::vector<int>& tile_slots)
+{
+    std::vector<slot_tile> left;
+    tile_loop(painter, width, height, tile_width, tile_height, border, progress, view_width, view_height, render_tile,
+              [](int, int, int, int, int, int) {}, true, &tile_slots, &left);
+    return left;
 }
 
 void paint_tiles(canvas_drawing_painter_base& painter, QPainter& canvas, const QRect& rect, int tile_width,

@@ -72,6 +72,30 @@ void paint_tiles_of_picture(canvas_drawing_painter_base& painter, int width, int
                             double view_height, const tile_drawing_function& render_tile,
                             const tile_take_function& take_tile);
 
+// The count of tiles plan_tiles gives a rectangle (0 without area).
+int tile_count(int width, int height, int tile_width, int tile_height);
+// A tile drawn into a target slot of the painter and not yet read: the slot,
+// its place (x, y) in the rectangle and the size it copies (from the
+// border's inner corner of the slot's target), and whether it is to be taken
+// (a tile that drew nothing leaves the clear colour).
+struct slot_tile
+{
+    int slot, x, y, width, height;
+    bool drawn;
+};
+// The loop of paint_tiles_of_picture with each tile drawn into the target
+// slot given for it (`slots`, one a tile in the loop's order, row by row)
+// and none read: the tiles drawn are returned, and the rasteriser goes on
+// with them while the caller does other work, until it reads them
+// (canvas_drawing_painter_base::read_slot). Fewer tiles than the rectangle
+// has when a slot's target could not be made; none (and no set-up) when
+// fewer slots were given than the rectangle has tiles, none when the set-up
+// failed. The painter is released afterwards.
+std::vector<slot_tile> draw_tiles_into_slots(canvas_drawing_painter_base& painter, int width, int height,
+                                             int tile_width, int tile_height, int border,
+                                             progress_indicator* progress, double view_width, double view_height,
+                                             const tile_drawing_function& render_tile, const std::vector<int>& tile_slots);
+
 // Paints the primitives with the camera and projector into the canvas
 // rectangle in tiles of at most the size (colour mode, or black-and-white
 // mode), stepping the progress once per tile. The renderer's render mode is

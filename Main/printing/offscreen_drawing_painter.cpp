@@ -8,6 +8,7 @@
 #include "Common/render/progress_indicator.h"
 #include "Common/render/tile_picture.h"
 #include "Main/printing/document_printer.h"
+#include "Main/printing/page_record.h"
 #include "modelbase/debug.h"
 #include "modelbase/printer/drawing.h"
 #include "platform/ui/user_interaction.h"
@@ -25,6 +26,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace printer {
 
@@ -85,6 +87,16 @@ void drop_spare(bool may_delete)
     }
     s.targets = {};
     s.context = nullptr;
+}
+
+// A picture laid as a printed drawing is laid (lossless, unsmoothed), its pixels to come.
+void lay_later(QPainter& canvas, const QRect& target, page_record& record, std::shared_ptr<const QImage> picture)
+{
+    canvas.save();
+    canvas.setRenderHint(QPainter::LosslessImageRendering, true);
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    record.draw_later(canvas, target, std::move(picture));
+    canvas.restore();
 }
 
 } // namespace
@@ -150,6 +162,9 @@ void offscreen_drawing_painter::take_spare_targets(bool colour)
 void offscreen_drawing_painter::end_job()
 {
     m_take_spare = false;
+    // Pictures never filled belong to pages that were dropped with the job.
+    m_later.clear();
+    m_laid = 0;
     m_pictures.clear();
     m_picture_bytes = 0;
     m_painted_keys.clear();
@@ -246,7 +261,33 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
         };
         const std::optional<util::digest::value> key = drawing_picture_key(
             d, area.width(), area.height(), rotated, colour, line_width_increment, m_tiles, &m_mesh_digests);
+        const auto lay_painted = [&](const QImage& image) {
+            if (image.isNull()) {
+                return;
+            }
+            lay(image);
+            ++m_painted;
+            if (!(steps && steps->stopped())) {
+                remember(key, image);
+            }
+        };
         if (key) {
+            auto* record = dynamic_cast<page_record*>(canvas.device());
+            const auto waiting = std::find_if(m_later.begin(), m_later.end(), [&](const later_picture& p) {
+                return p.key == key && would_keep(p);
+            });
+            if (record && waiting != m_later.end()) {
+                // The same picture object as the one laid before, filled with it.
+                lay_later(canvas, target, *record, waiting->picture);
+                ++m_reused;
+                if (steps) {
+                    steps->step();
+                    if (steps->stopped()) {
+                        throw print_cancelled();
+                    }
+                }
+                return;
+            }
             if (const QImage* seen = kept(*key)) {
                 // The same picture object: the printer's document holds its pixels once.
                 lay(*seen);
@@ -264,32 +305,29 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
         // white) goes as one bit a pixel: the same pixels, far fewer bytes;
         // a colour drawing is gathered in 32 bits, and goes as one bit a
         // pixel all the same where it holds black and white alone.
-        tile_picture picture(area.width(), area.height(), colour);
-        painted = ::paint_drawing(m_painter, d, picture, area.width(), area.height(), rotated, colour,
-                                  line_width_increment, tiles_done, m_tiles);
-        if (painted) {
-            const QImage image = picture.result();
-            if (!image.isNull()) {
-                lay(image);
-                ++m_painted;
-                if (key && !(steps && steps->stopped())) {
-                    const bool again = std::find(m_painted_keys.begin(), m_painted_keys.end(), *key) !=
-                                       m_painted_keys.end();
-                    if (image.format() == QImage::Format_Mono || again) {
-                        keep(*key, image);
-                    } else {
-                        m_painted_keys.push_back(*key);
-                    }
-                }
+        const laid_later later =
+            paint_later(d, canvas, target, area, rotated, colour, line_width_increment, key, tiles_done);
+        if (later == laid_later::not_here) {
+            // Its tiles go through the slots the pictures laid before still hold.
+            fill_pictures();
+            tile_picture picture(area.width(), area.height(), colour);
+            painted = ::paint_drawing(m_painter, d, picture, area.width(), area.height(), rotated, colour,
+                                      line_width_increment, tiles_done, m_tiles);
+            if (painted) {
+                lay_painted(picture.result());
             }
+        } else {
+            painted = later == laid_later::laid;
         }
     } else {
+        fill_pictures();
         painted = ::paint_drawing(m_painter, d, canvas, target, rotated, colour, line_width_increment, tiles_done,
                                   m_tiles);
     }
     if (steps && steps->stopped()) {
         throw print_cancelled();
     }
+
     if (painted) {
         return;
     }
@@ -300,6 +338,129 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
     if (m_failures == 1 && m_tell) {
         platform::ui::tell(platform::ui::current_user_interaction(), "Error",
                            "Drawings cannot be painted: " + m_first_failure, platform::ui::icon::error);
+    }
+}
+
+bool offscreen_drawing_painter::would_keep(const later_picture& later) const
+{
+    // A drawing in black and white comes as one bit a pixel, one in colour in 32 bits.
+    const std::size_t row =
+        later.colour ? std::size_t(later.width) * 4 : (std::size_t(later.width) + 31) / 32 * 4;
+    return row * std::size_t(later.height) <= m_picture_memory && (!later.colour || later.again);
+}
+
+void offscreen_drawing_painter::remember(const std::optional<util::digest::value>& key, const QImage& image)
+{
+    if (!key || image.isNull()) {
+        return;
+    }
+    const bool again = std::find(m_painted_keys.begin(), m_painted_keys.end(), *key) != m_painted_keys.end();
+    if (image.format() == QImage::Format_Mono || again) {
+        keep(*key, image);
+    } else {
+        m_painted_keys.push_back(*key);
+    }
+}
+
+offscreen_drawing_painter::laid_later offscreen_drawing_painter::paint_later(
+    const drawing& d, QPainter& canvas, const QRect& target, const QRect& area, bool rotated, bool colour,
+    int line_width_increment, const std::optional<util::digest::value>& key, progress_indicator* tiles_done)
+{
+    auto* record = dynamic_cast<page_record*>(canvas.device());
+    const int count = tile_count(area.width(), area.height(), m_tiles.width, m_tiles.height);
+    if (!record || count <= 0 || count > canvas_drawing_painter_base::target_slots) {
+        return laid_later::not_here;
+    }
+    const tile_grid grid = plan_tiles(area.width(), area.height(), m_tiles.width, m_tiles.height);
+    const tile_params set_up{grid.tile_width, grid.tile_height, m_tiles.border, m_tiles.culled};
+    // A set-up that makes the targets anew would lose the tiles still in them.
+    if (!m_painter.keeps_slots_for(set_up)) {
+        fill_pictures();
+    }
+    // The slots the pictures laid before still hold, the first laid going first when too few are free.
+    std::vector<int> tile_slots;
+    for (;;) {
+        std::vector<bool> used(canvas_drawing_painter_base::target_slots, false);
+        for (const later_picture& p : m_later) {
+            for (const slot_tile& t : p.tiles) {
+                used[static_cast<std::size_t>(t.slot)] = true;
+            }
+        }
+        tile_slots.clear();
+        for (int k = 0; k < canvas_drawing_painter_base::target_slots && static_cast<int>(tile_slots.size()) < count;
+             ++k) {
+            if (!used[static_cast<std::size_t>(k)]) {
+                tile_slots.push_back(k);
+            }
+        }
+        if (static_cast<int>(tile_slots.size()) == count || m_later.empty()) {
+            break;
+        }
+        fill_first();
+    }
+    later_picture later;
+    const bool set = ::draw_drawing_into_slots(m_painter, d, area.width(), area.height(), rotated, colour,
+                                               line_width_increment, tiles_done, m_tiles, tile_slots, later.tiles);
+    if (!set) {
+        return laid_later::failed;
+    }
+    if (static_cast<int>(later.tiles.size()) != count) {
+        // A slot's target could not be made: painted the other way.
+        return laid_later::not_here;
+    }
+    later.picture = std::make_shared<QImage>();
+    later.key = key;
+    later.width = area.width();
+    later.height = area.height();
+    later.target_width = grid.tile_width + 2 * m_tiles.border;
+    later.target_height = grid.tile_height + 2 * m_tiles.border;
+    later.colour = colour;
+    later.number = m_laid++;
+    // Whether a picture of its key was painted before in the job, as remember asks at a painting.
+    if (key) {
+        later.again = std::find(m_painted_keys.begin(), m_painted_keys.end(), *key) != m_painted_keys.end();
+        if (!later.again) {
+            m_painted_keys.push_back(*key);
+        }
+    }
+    lay_later(canvas, target, *record, later.picture);
+    m_later.push_back(std::move(later));
+    ++m_painted;
+    return laid_later::laid;
+}
+
+void offscreen_drawing_painter::fill_first()
+{
+    if (m_later.empty()) {
+        return;
+    }
+    later_picture later = std::move(m_later.front());
+    m_later.pop_front();
+    const glutil::context_keeper kept;
+    tile_picture picture(later.width, later.height, later.colour);
+    for (const slot_tile& t : later.tiles) {
+        if (!t.drawn) {
+            continue;
+        }
+        if (m_painter.read_slot(t.slot, later.target_width, later.target_height)) {
+            picture.take(m_painter, t.x, t.y, t.width, t.height, m_tiles.border, m_tiles.border);
+        } else {
+            get_debug().log(DEBUG_ERROR, "A drawing's tile could not be read from its target slot " +
+                                             std::to_string(t.slot) + ": it is left white");
+        }
+    }
+    m_painter.release();
+    *later.picture = picture.result();
+    if (later.key && !later.picture->isNull() &&
+        (later.picture->format() == QImage::Format_Mono || later.again)) {
+        keep(*later.key, *later.picture);
+    }
+}
+
+void offscreen_drawing_painter::fill_pictures(std::uint64_t before)
+{
+    while (!m_later.empty() && m_later.front().number < before) {
+        fill_first();
     }
 }
 

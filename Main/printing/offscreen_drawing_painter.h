@@ -12,6 +12,7 @@
 
 #include "Common/render/canvas_painter.h"
 #include "Common/render/paint_drawing.h"
+#include "Common/render/paint_orthographic_view.h"
 #include "Main/printing/paged_document_painter.h"
 
 #include "util/digest.h"
@@ -19,11 +20,16 @@
 #include <QImage>
 
 #include <cstddef>
+#include <cstdint>
 #include <deque>
+#include <limits>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class QRect;
+class progress_indicator;
 
 namespace printer {
 
@@ -80,7 +86,52 @@ public:
     // its drawing comes a second time, so that a job without repeats keeps none.
     void set_picture_memory(std::size_t bytes) { m_picture_memory = bytes; }
 
+    // On a page record (a paper job's pages) a drawing's tiles are drawn into
+    // target slots of their own and its picture is laid on the record before
+    // they are read (page_record::draw_later), so that the rasteriser
+    // finishes them while the next parts are laid out and drawn; the tiles
+    // are read when fill_pictures asks, when the slots run short, or before a
+    // set-up that would make the slots' targets anew. pictures_laid counts
+    // the pictures laid so far in the job (a mark); fill_pictures fills
+    // those laid before the mark (every one by default), in their order, so
+    // that the record's commands up to there can go to another thread.
+    std::uint64_t pictures_laid() const { return m_laid; }
+    void fill_pictures(std::uint64_t before = std::numeric_limits<std::uint64_t>::max());
+    // Pictures laid and not yet filled (tests).
+    std::size_t pictures_to_fill() const { return m_later.size(); }
+
 private:
+    // A drawing's picture laid before its tiles were read.
+    struct later_picture
+    {
+        std::shared_ptr<QImage> picture;
+        std::optional<util::digest::value> key;
+        std::vector<slot_tile> tiles;
+        int width = 0;
+        int height = 0;
+        int target_width = 0; // of the set-up the tiles were drawn in
+        int target_height = 0;
+        bool colour = false;
+        bool again = false;       // a picture of its key was painted before it in the job
+        std::uint64_t number = 0; // counted by m_laid
+    };
+    enum class laid_later
+    {
+        not_here, // painted the other way
+        laid,
+        failed,
+    };
+    laid_later paint_later(const drawing& d, QPainter& canvas, const QRect& target, const QRect& area, bool rotated,
+                           bool colour, int line_width_increment, const std::optional<util::digest::value>& key,
+                           progress_indicator* tiles_done);
+    void fill_first();
+    // Whether the picture, once filled, is to be kept (as remember keeps a
+    // painted one): only then is it laid again, before it is filled, for a
+    // drawing of its key.
+    bool would_keep(const later_picture& later) const;
+    // What a painted picture leaves for the job's next drawings of its key.
+    void remember(const std::optional<util::digest::value>& key, const QImage& image);
+
     struct kept_picture
     {
         util::digest::value key;
@@ -105,6 +156,8 @@ private:
     std::size_t m_picture_memory = std::size_t(128) << 20;
     int m_reused = 0;
     int m_painted = 0;
+    std::deque<later_picture> m_later; // laid, not yet filled; the first laid first
+    std::uint64_t m_laid = 0;
 };
 
 } // namespace printer

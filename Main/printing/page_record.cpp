@@ -123,7 +123,22 @@ struct command_painter
     }
     void operator()(const record::ellipse& e) const { painter.drawEllipse(e.rect); }
     void operator()(const record::path& p) const { painter.drawPath(p.shape); }
-    void operator()(const record::image& i) const { painter.drawImage(i.target, i.picture, i.source, i.flags); }
+    void operator()(const record::image& i) const
+    {
+        if (!i.later) {
+            painter.drawImage(i.target, i.picture, i.source, i.flags);
+            return;
+        }
+        const QImage& picture = *i.later;
+        if (picture.isNull()) {
+            return;
+        }
+        const double w = picture.width();
+        const double h = picture.height();
+        painter.drawImage(i.target, picture,
+                          QRectF(i.source.x() * w, i.source.y() * h, i.source.width() * w, i.source.height() * h),
+                          i.flags);
+    }
     void operator()(const record::text& t) const
     {
         const QFont font = painter.font();
@@ -232,11 +247,21 @@ public:
     void drawPath(const QPainterPath& shape) override { list.emplace_back(record::path{own_path(shape)}); }
     void drawPixmap(const QRectF& r, const QPixmap& pm, const QRectF& sr) override
     {
-        list.emplace_back(record::image{r, pm.toImage(), sr, Qt::AutoColor});
+        list.emplace_back(record::image{r, pm.toImage(), sr, Qt::AutoColor, nullptr});
     }
     void drawImage(const QRectF& r, const QImage& picture, const QRectF& sr, Qt::ImageConversionFlags flags) override
     {
-        list.emplace_back(record::image{r, picture, sr, flags});
+        if (later && picture.cacheKey() == later_key) {
+            // The stand-in of draw_later: the picture to come, the source as shares of it.
+            const double w = picture.width();
+            const double h = picture.height();
+            list.emplace_back(record::image{r, QImage(),
+                                            QRectF(sr.x() / w, sr.y() / h, sr.width() / w, sr.height() / h),
+                                            flags, std::move(later)});
+            later.reset();
+            return;
+        }
+        list.emplace_back(record::image{r, picture, sr, flags, nullptr});
     }
     void drawTextItem(const QPointF& p, const QTextItem& item) override
     {
@@ -244,6 +269,9 @@ public:
     }
 
     record::commands list;
+    // The picture draw_later lays, while its stand-in (of that key) goes through the painter.
+    std::shared_ptr<const QImage> later;
+    qint64 later_key = 0;
 };
 
 page_record::page_record(const QPaintDevice& model)
@@ -264,6 +292,21 @@ QPaintEngine* page_record::paintEngine() const
 record::commands page_record::take()
 {
     return std::exchange(m_engine->list, {});
+}
+
+void page_record::draw_later(QPainter& painter, const QRectF& target, std::shared_ptr<const QImage> picture)
+{
+    // A stand-in of its own, told apart by its key, goes through the painter
+    // so that the painter's state reaches the record before it.
+    QImage stand_in(1, 1, QImage::Format_Mono);
+    stand_in.fill(1);
+    m_engine->later = std::move(picture);
+    m_engine->later_key = stand_in.cacheKey();
+    painter.drawImage(target, stand_in);
+    if (m_engine->later) {
+        // The painter did not hand it on (a target without area): nothing is laid.
+        m_engine->later.reset();
+    }
 }
 
 void page_record::add_new_page()

@@ -89,6 +89,9 @@ struct image
     QImage picture;
     QRectF source;
     Qt::ImageConversionFlags flags;
+    // A picture whose pixels came after it was laid (page_record::draw_later):
+    // painted in place of `picture`, `source` a share of it (0..1 each way).
+    std::shared_ptr<const QImage> later;
 };
 struct text
 {
@@ -123,6 +126,13 @@ public:
     record::commands take();
     void add_new_page();
     std::size_t size() const;
+    // Lays a picture whose pixels are not there yet (a drawing the
+    // rasteriser is still busy with) on the record, as painter.drawImage(
+    // target, picture) lays one with the painter's state: its pixels are
+    // taken when the commands are replayed, so they must be filled before
+    // the commands are handed to another thread. The painter paints on this
+    // record. A null picture when replayed paints nothing.
+    void draw_later(QPainter& painter, const QRectF& target, std::shared_ptr<const QImage> picture);
 
 protected:
     int metric(PaintDeviceMetric metric) const override;

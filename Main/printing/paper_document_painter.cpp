@@ -2,6 +2,7 @@
 #include "Main/printing/paper_document_painter.h"
 
 #include "Common/render/mesh_cache.h"
+#include "Main/printing/offscreen_drawing_painter.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/header.h"
 #include "platform/file/atomic_file.h"
@@ -19,6 +20,7 @@
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 namespace printer {
 
@@ -105,8 +107,19 @@ paper_document_painter::~paper_document_painter()
     }
 }
 
+void paper_document_painter::post_page(record::commands page)
+{
+    m_held_pages.emplace_back(std::move(page), own_drawing_painter().pictures_laid());
+    while (m_held_pages.size() > held_pages) {
+        own_drawing_painter().fill_pictures(m_held_pages.front().second);
+        m_replayer->post(std::move(m_held_pages.front().first));
+        m_held_pages.pop_front();
+    }
+}
+
 void paper_document_painter::stop_pages()
 {
+    m_held_pages.clear();
     if (m_painter.isActive()) {
         m_painter.end();
     }
@@ -221,7 +234,12 @@ void paper_document_painter::end_job()
     m_job_open = false;
     glutil::get_mesh_cache().release_eviction();
     m_painter.end();
-    m_replayer->post(m_record->take());
+    post_page(m_record->take());
+    own_drawing_painter().fill_pictures();
+    for (auto& page : m_held_pages) {
+        m_replayer->post(std::move(page.first));
+    }
+    m_held_pages.clear();
     const bool ended = m_replayer->finish();
     // Why the worker failed, where it says (a page it could not start).
     const std::string failed = m_replayer->failure();
@@ -272,7 +290,7 @@ void paper_document_painter::new_page()
         return;
     }
     if (m_page_count > 0) {
-        m_replayer->post(m_record->take());
+        post_page(m_record->take());
         m_record->add_new_page();
     }
     m_painter.setBrush(Qt::NoBrush);

@@ -28,8 +28,12 @@
 #include <QFont>
 #include <QPainter>
 
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace platform {
 class pending_file;
@@ -93,11 +97,19 @@ private:
     void discard_output();
     // Ends the record's painter, drops the pages not yet written and ends the printer's painter.
     void stop_pages();
+    // Keeps the page back and hands the pages laid out before it to the
+    // worker, their drawings' pictures filled, while more than held_pages
+    // wait: meanwhile the rasteriser finishes their drawings.
+    void post_page(record::commands page);
+    static constexpr std::size_t held_pages = 3;
 
     QPrinter* m_printer;
     QPainter m_pages;                        // on the printer, used by the replayer's worker during a job
     std::unique_ptr<page_record> m_record;   // the page being laid out
     std::unique_ptr<page_replayer> m_replayer;
+    // Pages laid out, their pictures perhaps not yet filled, each with the
+    // count of pictures laid up to its end (offscreen_drawing_painter); the first laid out first.
+    std::deque<std::pair<record::commands, std::uint64_t>> m_held_pages;
     QPainter m_painter;                      // on the record
     print_settings m_settings;
     QFont m_header_font;

@@ -39,7 +39,6 @@
 #include "modelbase/translation_repository.h"
 #include "util/zel_exception.h"
 
-#include <future>
 
 refcount_ptr<Quorvane_collection> collection_holder;
 
@@ -82,9 +81,9 @@ void create_collection(zel::p_interface* host, const plugin_locations& where)
 {
     // The colour tables' rows are read on a worker, through a connection of
     // its own, while the catalogue's rules and door tools are set up here; the
-    // colour load waits for them and makes the colours from them.
-    std::future<TdmQuorvane::colour_rows> colour_rows = std::async(
-        std::launch::async | std::launch::deferred,
+    // colour load asks for them (and reads them itself if the worker has not
+    // begun by then) and makes the colours from them.
+    zel::ahead_task<TdmQuorvane::colour_rows> colour_rows(
         [file = where.database_file] { return TdmQuorvane::read_colour_rows(file); });
     begin_start_problems();
     try {

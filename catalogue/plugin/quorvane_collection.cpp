@@ -22,7 +22,6 @@
 #include <QGuiApplication>
 #include <QUrl>
 
-#include <future>
 #include <iterator>
 #include <system_error>
 #include <utility>
@@ -69,7 +68,7 @@ struct article_codes_read
 } // namespace
 
 Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_locations where,
-                                         std::future<TdmQuorvane::colour_rows> colour_rows)
+                                         zel::ahead_task<TdmQuorvane::colour_rows> colour_rows)
     : dll_collection(host, &collection_interface, quorvane_collection_id, "logo.bmp", "Quorvane.bmp", "-none-",
                      where.data_folder),
       loaded_catalogue(std::move(where)), exporter(locations.settings_file)
@@ -77,29 +76,28 @@ Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_location
     dmQuorvane = refcount_ptr<TdmQuorvane>(new TdmQuorvane(locations.database_file));
     // The article code rules are read meanwhile on a worker thread, through a
     // connection of its own: nothing here reads or fills their repositories
-    // until it is waited for, and a failure is thrown from the wait.
-    std::future<article_codes_read> article_codes =
-        std::async(std::launch::async | std::launch::deferred, [file = locations.database_file] {
-            TdmQuorvane reader(file);
-            const bool complete = reader.load_article_code_repository();
-            return article_codes_read{complete, reader.article_code_problem()};
-        });
+    // until they are asked for (and read here if the worker has not begun),
+    // and a failure is thrown from the ask.
+    zel::ahead_task<article_codes_read> article_codes([file = locations.database_file] {
+        TdmQuorvane reader(file);
+        const bool complete = reader.load_article_code_repository();
+        return article_codes_read{complete, reader.article_code_problem()};
+    });
     // The catalogue's and the retailer's texts are read meanwhile on another
     // worker, through a connection of its own, while the colours, their
     // textures and the assistants' icons are read here: these only keep a
     // pointer to the catalogue's texts, and nothing reads a text before the
-    // wait below. A failure to read them is thrown from the wait, ahead of
-    // any failure of the colours, as when they were read first.
-    std::future<void> translations =
-        std::async(std::launch::async | std::launch::deferred,
-                   [file = locations.database_file, retailer = &retailer_translations] {
-                       TdmQuorvane reader(file);
-                       reader.load_translations(&catalogue_translations);
-                       reader.load_retailer_translations(retailer);
-                   });
+    // ask below (which reads them itself if the worker has not begun). A
+    // failure to read them is thrown from the ask, ahead of any failure of
+    // the colours, as when they were read first.
+    zel::ahead_task<void> translations([file = locations.database_file, retailer = &retailer_translations] {
+        TdmQuorvane reader(file);
+        reader.load_translations(&catalogue_translations);
+        reader.load_retailer_translations(retailer);
+    });
     try {
-        dmQuorvane->load_colour_repository(locations.image_folder(),
-                                           colour_rows.valid() ? colour_rows.get() : TdmQuorvane::colour_rows{});
+        dmQuorvane->load_colour_repository(locations.image_folder(), colour_rows.get());
+        ahead_workers.add(colour_rows.take_worker());
         register_colour_textures(locations.image_folder() / "textures");
         load_assistant_icons();
     } catch (...) {
@@ -107,7 +105,10 @@ Quorvane_collection::Quorvane_collection(zel::p_interface* host, plugin_location
         throw;
     }
     translations.get();
-    if (const article_codes_read codes = article_codes.get(); !codes.complete) {
+    ahead_workers.add(translations.take_worker());
+    const article_codes_read codes = article_codes.get();
+    ahead_workers.add(article_codes.take_worker());
+    if (!codes.complete) {
         note_start_problem("The article code rules of the catalogue database " + locations.database_file.string() +
                            " cannot all be read (" + codes.problem +
                            "): articles whose rule is missing get no article code.");

@@ -18,9 +18,9 @@
 #include "catalogue/plugin/subcollections.h"
 #include "modelbase/eo/eo_catalogue.h"
 #include "modelbase/translation_repository.h"
+#include "util/ahead_task.h"
 
 #include <array>
-#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -38,10 +38,11 @@ public:
     // the catalogue window is gone by then. What the colour load registered
     // stays until free_collection takes it back. The colour tables' rows come
     // from `colour_rows` (a worker's read_colour_rows of the same database,
-    // waited for only when the colours are loaded); without it, or for the
-    // tables it left out, the colour load reads them itself.
+    // asked for only when the colours are loaded, and read there when the
+    // worker has not begun); without it, or for the tables it left out, the
+    // colour load reads them itself.
     Quorvane_collection(zel::p_interface* host, plugin_locations where,
-                        std::future<TdmQuorvane::colour_rows> colour_rows = {});
+                        zel::ahead_task<TdmQuorvane::colour_rows> colour_rows = {});
     ~Quorvane_collection() override;
 
     // Registers the catalogue layers, then creates the subcollections in their
@@ -102,4 +103,8 @@ private:
     ext_qrv_assistants assistants;
 
     Quorvane_interface collection_interface;
+
+    // The workers that read ahead for the construction: they are done, or
+    // found their work done here, and are joined when the collection goes.
+    zel::joined_threads ahead_workers;
 };

@@ -4,6 +4,7 @@
 
 namespace slidingdoortabs {
 
+using catalogueruns::at;
 using catalogueruns::click_at;
 using catalogueruns::click_steps;
 using catalogueruns::pixel_text;
@@ -116,6 +117,30 @@ std::string accessories_steps()
     return "showtab " + f + "; wait 600; click " + f + "/sbAccessories; await fAccessories; wait 500; "
            "click fAccessories/ACC_TURNABLE_PIN; key SelectAll; type 2; wait 300; shot " + f + "_dialog; "
            "click fAccessories/sbOK; await none; wait 500; ";
+}
+
+std::string lumo_plus_steps()
+{
+    return lumo_plus_steps({.part = at("qrv_lumoplus_b_door", 0, 0.75, 0.5, 1.0),
+                            .colour = at("qrv_lumoplus_b_door", 1, 0.5, 0.6, 1.0)});
+}
+
+std::string tarvel_frameless_steps()
+{
+    return tarvel_frameless_steps({.part = at("qrv_tarvel_b_frameless_door", 0, 0.5, 0.5, 1.0),
+                                   .colour = at("qrv_tarvel_b_frameless_door", 0, 0.5, 0.78, 1.0)});
+}
+
+std::string arlen_steps()
+{
+    return arlen_steps({.part = at("qrv_arlen_b_door", 0, 0.5, 0.45, 1.0),
+                        .colour = at("qrv_arlen_b_door", 1, 0.5, 0.6, 1.0)});
+}
+
+std::string selvi_steps()
+{
+    return selvi_steps({.part = at("qrv_selvi_b_door", 0, 0.3, 0.45, 1.0),
+                        .colour = at("qrv_selvi_b_door", 1, 0.5, 0.6, 1.0)});
 }
 
 const tab_order& lumo_plus_order()

@@ -38,7 +38,9 @@ extern const std::string square_room_steps;
 // Where a door tab's steps click: the system measured from `from` to `to`
 // in the plan, its front view set by clicking the plan at `system`, the part
 // put at `part` and the colour dropped at `colour` in that front view (each
-// "@<x> <y>" a pixel, or a point of a part, `catalogueruns::at`).
+// "@<x> <y>" a pixel, or a point of a part, `catalogueruns::at`). Each tab's
+// steps without spots take the default plan spots and points of its doors
+// (counted from the left wall) as shares of their sizes.
 struct door_spots
 {
     pixel from{432, 237};
@@ -55,16 +57,20 @@ std::string system_steps(const std::string& frame, const std::string& variant_it
 
 // Lumo Plus: a bottom-rolling system, a Lumo grip on the right half of the
 // first door, black on the second door.
-std::string lumo_plus_steps(const door_spots& spots = {.part = "@503 241", .colour = "@610 167"});
+std::string lumo_plus_steps(const door_spots& spots);
+std::string lumo_plus_steps();
 // Tarvel frameless: a single-sided system, a Tarvel divider clicked into the
 // first door, black on its upper segment.
-std::string tarvel_frameless_steps(const door_spots& spots = {.part = "@421 208", .colour = "@437 126"});
+std::string tarvel_frameless_steps(const door_spots& spots);
+std::string tarvel_frameless_steps();
 // Arlen: a system, the first door's left soft-close damper ticked in the
 // dialog the damper button opens on it, black on the second door.
-std::string arlen_steps(const door_spots& spots = {.part = "@437 250", .colour = "@610 167"});
+std::string arlen_steps(const door_spots& spots);
+std::string arlen_steps();
 // Selvi: a system, the round grip from the grip menu on the first door,
 // black on the second door.
-std::string selvi_steps(const door_spots& spots = {.part = "@437 250", .colour = "@610 167"});
+std::string selvi_steps(const door_spots& spots);
+std::string selvi_steps();
 // Panelling: an end side of 22 mm against the wall at `end_side` of the
 // plan, 2400 mm high as typed in the measuring dialog, a floor panel of
 // 22 mm at `floor_panel`, black dropped on the end side at `colour` (a

@@ -16,8 +16,35 @@
 
 namespace qrvtest {
 
+// The seed catalogue built once a process, or nothing when that build failed
+// (each fixture then builds and fails on its own file, as before). Most
+// fixtures start from the seeds unchanged, and each build from the SQL took
+// about 20 ms of CPU; the build gives the same bytes each time, so a copy of
+// it is the database a build of the fixture would give.
+static const fs::path* seed_catalogue_database_of_the_process()
+{
+    static const zeltest::temp_dir dir("qrvseed");
+    static const fs::path file = dir / "seed_catalogue.sqlite";
+    static const bool built = [] {
+        try {
+            platform::db::build_database(file, platform::db::read_build_manifest(shipped_manifest));
+            return true;
+        } catch (const std::exception&) {
+            return false;
+        }
+    }();
+    return built ? &file : nullptr;
+}
+
 void build_catalogue_database(const fs::path& database, const std::vector<std::string>& extra_sql)
 {
+    if (extra_sql.empty()) {
+        if (const fs::path* seed = seed_catalogue_database_of_the_process()) {
+            fs::create_directories(database.parent_path());
+            fs::copy_file(*seed, database, fs::copy_options::overwrite_existing);
+            return;
+        }
+    }
     std::vector<platform::db::build_step> steps = platform::db::read_build_manifest(shipped_manifest);
     fs::create_directories(database.parent_path());
     for (std::size_t i = 0; i < extra_sql.size(); ++i) {

@@ -206,9 +206,17 @@ TEST(plugin, version_matches_the_collection_definition)
 // The names the library's dynamic symbol table defines (global and weak).
 std::set<std::string> defined_dynamic_symbols(const std::string& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    const std::string image{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    // Read in one piece: a character at a time took seconds for the plug-in's
+    // tens of megabytes in this unoptimised test code.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string image(in ? static_cast<std::size_t>(in.tellg()) : 0, '\0');
+    in.seekg(0);
+    in.read(image.data(), static_cast<std::streamsize>(image.size()));
     std::set<std::string> names;
+    if (!in) {
+        ADD_FAILURE() << file << " cannot be read";
+        return names;
+    }
     if (image.size() < sizeof(Elf64_Ehdr)) {
         ADD_FAILURE() << file << " is no ELF file";
         return names;

@@ -130,12 +130,23 @@ TEST(TypeIds, IdentifiersMatchOnlyByTheirExactBytes)
 }
 
 // The text of a C or C++ source without its comments (string and character
-// literals kept, raw strings included).
+// literals kept, raw strings included). The text between the characters that
+// can begin a comment or a literal is copied a run at a time: this test code is
+// built without optimisation, where a call a character took seconds over the
+// whole source tree.
 std::string without_comments(const std::string& s)
 {
     std::string out;
+    out.reserve(s.size());
     std::size_t i = 0;
     while (i < s.size()) {
+        const std::size_t next = s.find_first_of("/R\"'", i);
+        if (next == std::string::npos) {
+            out.append(s, i, std::string::npos);
+            break;
+        }
+        out.append(s, i, next - i);
+        i = next;
         if (s.compare(i, 2, "//") == 0) {
             i = s.find('\n', i);
             if (i == std::string::npos) {
@@ -219,6 +230,10 @@ TEST(TypeIds, CommentsAreLeftOutButLiteralsKept)
     EXPECT_EQ(without_comments("s = \"// not a comment\"; // gone"), "s = \"// not a comment\"; ");
     EXPECT_EQ(without_comments("c = '\"'; \"k\""), "c = '\"'; \"k\"");
     EXPECT_EQ(without_comments("r = R\"x(a \" // b)x\" // gone"), "r = R\"x(a \" // b)x\" ");
+    // A slash, an R or a quote that begins nothing is copied with the text around it.
+    EXPECT_EQ(without_comments("x = a / b; // c"), "x = a / b; ");
+    EXPECT_EQ(without_comments("k = BAR\"y\" /* z */"), "k = BAR\"y\"  ");
+    EXPECT_EQ(without_comments("FOR plain text"), "FOR plain text");
 }
 
 } // namespace catalogue_type_ids_test

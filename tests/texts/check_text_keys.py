@@ -45,16 +45,26 @@ def read_table(path):
     return columns or [], rows
 
 
+# Where a comment or a literal can begin, and the rest of a character or
+# string literal from its opening quote: the text between is skipped whole
+# (a loop over every character took most of the check's four seconds).
+BEGINNINGS = re.compile(r"[/R'\"]")
+CHARACTER_REST = re.compile(r"(?:[^'\\]|\\[\s\S]?)*")
+STRING_REST = re.compile(r'(?:[^"\\\n]|\\[\s\S]?)*')
+
+
 def literals(text):
     """The string literals of a C++ source with their line numbers; comments skipped."""
     found = []
     i, line, n = 0, 1, len(text)
     while i < n:
+        beginning = BEGINNINGS.search(text, i)
+        if beginning is None:
+            break
+        line += text.count("\n", i, beginning.start())
+        i = beginning.start()
         c = text[i]
-        if c == "\n":
-            line += 1
-            i += 1
-        elif text.startswith("//", i):
+        if text.startswith("//", i):
             end = text.find("\n", i)
             i = n if end < 0 else end
         elif text.startswith("/*", i):
@@ -70,14 +80,9 @@ def literals(text):
             line += text.count("\n", i, end)
             i = end
         elif c == "'":
-            j = i + 1
-            while j < n and text[j] != "'":
-                j += 2 if text[j] == "\\" else 1
-            i = j + 1
+            i = CHARACTER_REST.match(text, i + 1).end() + 1
         elif c == '"':
-            j = i + 1
-            while j < n and text[j] != '"' and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
+            j = STRING_REST.match(text, i + 1).end()
             found.append((line, text[i + 1:j]))
             i = j + 1
         else:

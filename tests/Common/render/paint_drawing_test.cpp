@@ -636,6 +636,81 @@ TEST_F(PaintDrawing, ATargetSlotIsUsedOnlyWhileThePainterKeepsItsTargetAndIsSetU
     EXPECT_EQ(painter.get_framebuffer(), nullptr);
 }
 
+// The tiles a painter left in its target slots, read into a picture of width x height.
+QImage read_back(canvas_drawing_painter_base& painter, const std::vector<slot_tile>& tiles, int target_width,
+                 int target_height, int width, int height, int border)
+{
+    tile_picture picture(width, height);
+    for (const slot_tile& t : tiles) {
+        if (t.drawn) {
+            EXPECT_TRUE(painter.read_slot(t.slot, target_width, target_height)) << "slot " << t.slot;
+            picture.take(painter, t.x, t.y, t.width, t.height, border, border);
+        }
+    }
+    return picture.result();
+}
+
+// A drawing's tiles drawn into the slots given and left there: another
+// drawing, of a smaller set-up, drawn into another slot after them, and both
+// read afterwards, the later one first, give each the picture of a fresh
+// painter. The slots are taken in the order given (not in a row), the tiles
+// row by row; a drawing given fewer slots than it has tiles draws none; a
+// slot is read only while the painter is not set up and its target is as
+// large as the set-up it was drawn in; a set-up keeps the slots only as
+// long as the set-up's target is large enough for its tile.
+TEST_F(PaintDrawing, TilesLeftInTheirSlotsAreReadAfterOtherTilesAsAFreshPainterPaintsThem)
+{
+    const tile_params tiles{300, 300, 5};
+    box_drawing other;
+    other.box.set_width(500.0);
+    canvas_drawing_painter_base painter;
+    painter.keep_target(true);
+    EXPECT_FALSE(painter.keeps_slots_for(tiles)) << "no target yet";
+    // 800 x 400 in tiles of 300: 3 x 2 tiles, the last column 200 wide, the last row 100 high.
+    const std::vector<int> first_slots{0, 2, 4, 6, 8, 10};
+    std::vector<slot_tile> first;
+    ASSERT_TRUE(draw_drawing_into_slots(painter, drawing.d, 800, 400, false, false, 1, nullptr, tiles, first_slots,
+                                        first));
+    EXPECT_FALSE(painter.is_set_up()) << "released";
+    ASSERT_EQ(first.size(), 6u);
+    const std::vector<std::tuple<int, int, int, int, int>> expected_tiles{
+        {0, 0, 0, 300, 300}, {2, 300, 0, 300, 300}, {4, 600, 0, 200, 300},
+        {6, 0, 300, 300, 100}, {8, 300, 300, 300, 100}, {10, 600, 300, 200, 100}};
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(std::tuple(first[i].slot, first[i].x, first[i].y, first[i].width, first[i].height),
+                  expected_tiles[i])
+            << "tile " << i;
+    }
+    // One tile of 250 x 150, its set-up 260 x 160 in the bottom left of a slot's target.
+    EXPECT_TRUE(painter.keeps_slots_for({250, 150, 5}));
+    std::vector<slot_tile> second;
+    ASSERT_TRUE(draw_drawing_into_slots(painter, other.d, 250, 150, false, false, 1, nullptr, tiles, {1}, second));
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(std::tuple(second[0].slot, second[0].width, second[0].height), std::tuple(1, 250, 150));
+
+    EXPECT_EQ(differences(read_back(painter, second, 260, 160, 250, 150, 5), gathered(other.d, 250, 150, false, tiles)),
+              0);
+    EXPECT_EQ(differences(read_back(painter, first, 310, 310, 800, 400, 5), gathered(drawing.d, 800, 400, false, tiles)),
+              0);
+
+    EXPECT_FALSE(painter.read_slot(3, 310, 310)) << "a slot that holds no target";
+    EXPECT_FALSE(painter.read_slot(1, 310, 310)) << "a target smaller than the set-up asked";
+    EXPECT_FALSE(painter.read_slot(canvas_drawing_painter_base::target_slots, 310, 310));
+    ASSERT_TRUE(painter.Setup({100, 100, 5}));
+    EXPECT_FALSE(painter.read_slot(0, 110, 110)) << "while set up";
+    painter.release();
+    EXPECT_TRUE(painter.keeps_slots_for({300, 300, 5}));
+    EXPECT_FALSE(painter.keeps_slots_for({301, 300, 5})) << "a larger tile grows the set-up's target";
+    std::vector<slot_tile> too_few;
+    const std::uint64_t drawn = get_renderer().meshes_drawn();
+    EXPECT_FALSE(draw_drawing_into_slots(painter, drawing.d, 800, 400, false, false, 1, nullptr, tiles, {0, 1, 2},
+                                         too_few));
+    EXPECT_TRUE(too_few.empty());
+    EXPECT_EQ(get_renderer().meshes_drawn(), drawn) << "three slots for six tiles: nothing drawn";
+    painter.keep_target(false);
+    EXPECT_FALSE(painter.keeps_slots_for(tiles)) << "a painter that does not keep its target";
+}
+
 // While a memo is open, a primitive's place is the one it had when it was
 // first asked for; after the last scope closes, the place it has now.
 TEST(TransformationMemo, APrimitivesPlaceIsWorkedOutOnceWhileTheMemoIsOpen)

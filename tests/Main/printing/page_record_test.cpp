@@ -17,8 +17,10 @@
 
 #include <cctype>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Main_page_record_test {
@@ -190,6 +192,84 @@ INSTANTIATE_TEST_SUITE_P(scenes, page_record_scene, ::testing::ValuesIn(scenes()
                              }
                              return name;
                          });
+
+int pixels_apart(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            differing += a.pixel(x, y) != b.pixel(x, y);
+        }
+    }
+    return differing;
+}
+
+// A picture laid on the record before its pixels are there, and filled
+// after the page was painted: replayed, the page is that of painting the
+// filled picture directly, under the painter's state of the moment (a
+// transform, a clip, opacity, smoothing) and laid twice; with the picture
+// left null, that of the page without it.
+TEST(page_record, APictureLaidBeforeItsPixelsPaintsWhatItHoldsWhenReplayed)
+{
+    const std::vector<std::pair<std::string, std::function<void(QPainter&)>>> states{
+        {"plain", [](QPainter&) {}},
+        {"turned and moved",
+         [](QPainter& p) {
+             p.translate(200, 50);
+             p.rotate(20);
+         }},
+        {"clipped", [](QPainter& p) { p.setClipRect(QRect(30, 30, 60, 40)); }},
+        {"half transparent, smoothed",
+         [](QPainter& p) {
+             p.setOpacity(0.5);
+             p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+         }},
+    };
+    const QImage filled = small_picture();
+    for (const auto& [name, painter_state] : states) {
+        // A name of its own: a lambda does not capture a structured binding in every compiler.
+        const auto& state = painter_state;
+        // Around it: a rectangle before and a line after, in the state before it.
+        const auto paint = [&state](QPainter& p, const std::function<void(QPainter&, const QRectF&)>& lay) {
+            p.fillRect(QRect(5, 5, 40, 40), Qt::darkGreen);
+            p.save();
+            state(p);
+            lay(p, QRectF(20, 20, 150, 100));
+            lay(p, QRectF(300, 150, 80, 60));
+            p.restore();
+            p.drawLine(0, 399, 599, 0);
+        };
+        QImage direct = blank_page();
+        {
+            QPainter p(&direct);
+            paint(p, [&](QPainter& on, const QRectF& target) { on.drawImage(target, filled); });
+        }
+        QImage without = blank_page();
+        {
+            QPainter p(&without);
+            paint(p, [](QPainter&, const QRectF&) {});
+        }
+        for (const bool fill : {true, false}) {
+            QImage replayed = blank_page();
+            printer::page_record record(replayed);
+            const auto picture = std::make_shared<QImage>();
+            {
+                QPainter p(&record);
+                paint(p, [&](QPainter& on, const QRectF& target) { record.draw_later(on, target, picture); });
+            }
+            if (fill) {
+                *picture = filled;
+            }
+            const printer::record::commands list = record.take();
+            {
+                QPainter p(&replayed);
+                EXPECT_TRUE(printer::record::replay(list, p, nullptr));
+            }
+            EXPECT_EQ(pixels_apart(replayed, fill ? direct : without), 0) << name << (fill ? ", filled" : ", null");
+        }
+        EXPECT_GT(pixels_apart(direct, without), 0) << name << ": the picture shows";
+    }
+}
 
 TEST(page_record, TakesTheSizeAndResolutionOfTheDeviceItStandsFor)
 {

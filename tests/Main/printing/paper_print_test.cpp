@@ -920,4 +920,68 @@ TEST(paper_print, AJobTellsItsPartsAndTilesAndOneItsProgressStopsLeavesNoFile)
     }
 }
 
+// Five boxes of different widths, each drawing on a page of its own (six
+// tiles of 1000 each): each is laid on its page before its tiles are read,
+// and while later parts are laid out more than one waits; their tiles
+// outnumber the slots, so the first laid are read to free them. Each
+// picture in the file holds the pixels of its own painting, and none is
+// left to fill at the job's end.
+TEST(paper_print, DrawingsLaidBeforeTheirTilesAreReadHoldTheirOwnPaintingsPixels)
+{
+    ZEL_REQUIRE_DISPLAY();
+    box_scene scenes[5];
+    for (int i = 0; i < 5; ++i) {
+        scenes[i].box.set_width(600.0 + 600.0 * i);
+    }
+    zeltest::temp_dir dir("paperprint");
+    const fs::path pdf = dir.path() / "later.pdf";
+    pdf_job p(pdf);
+    auto* own = dynamic_cast<printer::offscreen_drawing_painter*>(p.device.get_drawing_painter());
+    ASSERT_NE(own, nullptr);
+    struct watching : printer::job_progress
+    {
+        printer::offscreen_drawing_painter* painter = nullptr;
+        std::size_t most_waiting = 0;
+        void start(int) override {}
+        bool step() override
+        {
+            most_waiting = std::max(most_waiting, painter->pictures_to_fill());
+            return true;
+        }
+        bool keep_going() override { return true; }
+    } progress;
+    progress.painter = own;
+    p.job.set_progress(&progress);
+    refcount_ptr<printer::document> d(new printer::document());
+    for (box_scene& scene : scenes) {
+        scene.d->set_starts_new_page(true);
+        d->add_part(part_of(scene.d));
+    }
+    p.job.set_black_and_white(true);
+    p.job.add_document(d);
+    ASSERT_TRUE(p.job.print());
+    EXPECT_EQ(p.device.failed_drawings(), 0);
+    EXPECT_EQ(own->pictures_painted(), 5);
+    EXPECT_EQ(own->pictures_to_fill(), 0u);
+    EXPECT_GE(progress.most_waiting, 2u) << "pictures waiting to be filled while the next were laid out";
+    const std::vector<placed_image> placed = placed_images_of(pdf, dir.path());
+    ASSERT_EQ(placed.size(), 5u);
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        EXPECT_EQ(placed[i].page, static_cast<int>(i) + 1);
+        ASSERT_FALSE(placed[i].pixels.isNull()) << i;
+        // Six tiles of 1000 (3 x 2): more than 2000 pixels wide, more than 1000 high.
+        EXPECT_GT(placed[i].pixels.width(), 2000) << i;
+        EXPECT_GT(placed[i].pixels.height(), 1000) << i;
+        QImage painted(placed[i].pixels.size(), QImage::Format_RGB32);
+        painted.fill(Qt::white);
+        {
+            canvas_drawing_painter_base painter;
+            painter.set_show_failures(false);
+            QPainter on(&painted);
+            ASSERT_TRUE(::paint_drawing(painter, *scenes[i].d, on, painted.rect(), false, false, 1));
+        }
+        EXPECT_EQ(pixels_apart(placed[i].pixels, painted), 0) << "drawing " << i;
+    }
+}
+
 } // namespace Main_paper_print_test
