@@ -315,6 +315,28 @@ void load_in_thousands(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+// The deletion of a design whose environment pass ran, as the program's
+// designs have when the user replaces or closes one: the text parsed, read
+// and checked (untimed), then the space deleted (timed).
+void delete_checked(benchmark::State& state, family kind)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string& text = design_of(kind, n);
+    xml::tag element;
+    element.parse(text, xml::ignore_whitespace_between_elements);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto space = std::make_unique<zel::object_space>(nullptr);
+        space->read_from_xml(element, size_bench_version(), size_bench_version());
+        space->calc_env_dependencies();
+        benchmark::DoNotOptimize(space->get_objects().size());
+        state.ResumeTiming();
+        space.reset();
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * n);
+    state.SetComplexityN(n);
+}
+
 void parse_only(benchmark::State& state, family kind)
 {
     const int n = static_cast<int>(state.range(0));
@@ -340,6 +362,11 @@ void BM_ParseDesignTextOfMixedKinds(benchmark::State& state)
 void BM_LoadDesignOfMixedKinds(benchmark::State& state)
 {
     load(state, mixed);
+}
+
+void BM_DeleteCheckedDesignOfMixedKinds(benchmark::State& state)
+{
+    delete_checked(state, mixed);
 }
 
 void BM_LoadDesignOfObjects(benchmark::State& state)
@@ -382,3 +409,4 @@ BENCHMARK(BM_LoadDesignWithGuides)->Apply(thousand_to_hundred_thousand);
 BENCHMARK(BM_LoadDesignWithStyles)->Apply(thousand_to_hundred_thousand);
 BENCHMARK(BM_ParseDesignTextOfMixedKinds)->Apply(mixed_sizes);
 BENCHMARK(BM_LoadDesignOfMixedKinds)->Apply(mixed_sizes);
+BENCHMARK(BM_DeleteCheckedDesignOfMixedKinds)->Apply(mixed_sizes);

@@ -37,6 +37,10 @@ object_space::object_space(translation_repository* repository)
 object_space::~object_space()
 {
     m_destroying = true;
+    // What the environment passes noted of the objects goes at once: no pass
+    // follows, and the objects leaving are not taken out of its sets and
+    // records one by one (nor noted as changed as they are marked to go).
+    m_env.reset();
     for (eo_object* o : m_eo_objects) {
         delete o;
     }

@@ -629,4 +629,54 @@ TEST_F(EnvPass, APartMovedInAPassAndDeletedInItsSecondRoundIsPassedOver)
     }
 }
 
+// A part that, as it goes, moves another part of the design and searches the
+// space where it stands.
+class leaving_part : public env_part
+{
+public:
+    ~leaving_part() override
+    {
+        if (moved) {
+            moved->set_position({5000, 0, 5000});
+        }
+        if (zel::object_space* space = get_object_space(); space && found_out) {
+            const zel::collision_box where(this, {0.0, 0.0, 0.0}, vector3<double>(get_size()));
+            *found_out = static_cast<int>(zel::find_conflicting_objects(where, *space, false).size());
+        }
+    }
+    env_part* moved = nullptr;
+    int* found_out = nullptr;
+};
+
+// A design whose passes ran goes whole: what its parts do to each other as
+// they go (a part moved onto another, a search of the space there) is noted
+// for no later pass, and the search finds none of the parts going.
+TEST_F(EnvPass, ADesignWhosePassesRanGoesWholeWhileItsPartsMoveAndSearchAsTheyGo)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    auto* going = new leaving_part();
+    going->name("a_going");
+    going->set_position({5000, 0, 5000});
+    going->set_size({2000, 2000, 2000});
+    auto* other = new env_part();
+    other->name("b_other");
+    other->set_position({12000, 0, 12000});
+    other->set_size({2000, 2000, 2000});
+    going->moved = other;
+    space->add_object(going);
+    space->add_object(other);
+    int found = -1;
+    going->found_out = &found;
+    // Before the design goes, the same search where the going part stands
+    // finds it and, moved there, the other.
+    const zel::collision_box where(going, {0.0, 0.0, 0.0}, {2000.0, 2000.0, 2000.0});
+    space->calc_env_dependencies();
+    space->calc_env_dependencies();
+    EXPECT_EQ(zel::find_conflicting_objects(where, *space, false).size(), 1u);
+    EXPECT_EQ(going->checks, 1);
+    EXPECT_EQ(other->checks, 1);
+    space.reset();
+    EXPECT_EQ(found, 0);
+}
+
 } // namespace modelbase_env_pass_test

@@ -266,6 +266,75 @@ TEST_F(ObjectSpace, AWallEnteringWithAnObjectsIdGetsAFreshOne)
     EXPECT_EQ(space->get_objects().size(), 3u);
 }
 
+// The walls are found by id (each wall's neighbours, a wall taken) as the
+// walls' map holds them, through every change of the map: a wall renamed, one
+// entering onto a taken id, one taken out and added again, one deleted, the
+// room cleared and made again; the floor follows the renamed wall's loop.
+TEST_F(ObjectSpace, TheWallsAreFoundByIdAsTheWallsMapHoldsThemThroughEveryChange)
+{
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    std::vector<std::string> gone;
+    const auto check = [&](const std::string& what) {
+        for (const auto& [id, w] : space->get_walls()) {
+            EXPECT_EQ(space->get_wall(id), w) << what << ": " << id;
+            EXPECT_EQ(w->get_id(), id) << what;
+        }
+        for (const std::string& id : gone) {
+            EXPECT_EQ(space->get_wall(id), nullptr) << what << ": " << id;
+        }
+    };
+    check("the template");
+    // Renamed, with its neighbours following: the loop runs through the new id.
+    zel::wall* second = wall("W2");
+    ASSERT_NE(second, nullptr);
+    second->set_id("Q");
+    ASSERT_EQ(second->get_id(), "Q");
+    wall("W1")->set_next_wall_id("Q");
+    wall("W3")->set_prev_wall_id("Q");
+    gone = {"W2"};
+    check("renamed");
+    EXPECT_EQ(space->get_wall("Q"), second);
+    EXPECT_EQ(wall("W1")->next(), second);
+    EXPECT_EQ(wall("W3")->previous(), second);
+    space->recalc_floor();
+    EXPECT_TRUE(space->is_closed());
+    EXPECT_EQ(space->get_floor_polygon().size(), 4u);
+    // A wall onto the taken id gets a fresh one; the holder stays found.
+    auto* other = new zel::wall(0, 0, 4000, 0, 25000, nullptr);
+    other->set_id("Q");
+    space->add_object(other);
+    ASSERT_NE(other->get_id(), "Q");
+    EXPECT_EQ(space->get_wall("Q"), second);
+    EXPECT_EQ(space->get_wall(other->get_id()), other);
+    check("a taken id");
+    // Taken out, then added again under its own id.
+    zel::wall* third = wall("W3");
+    space->remove_object(third);
+    gone = {"W2", "W3"};
+    check("taken out");
+    EXPECT_EQ(wall("W4")->previous(), nullptr);
+    space->add_object(third);
+    gone = {"W2"};
+    check("added again");
+    EXPECT_EQ(wall("W4")->previous(), third);
+    // Deleted: its id is no more found.
+    const std::string other_id = other->get_id();
+    delete other;
+    gone = {"W2", other_id};
+    check("deleted");
+    EXPECT_EQ(space->get_walls().size(), 4u);
+    // The room cleared: none is found; made again, each is.
+    space->zel::room_object::clear();
+    EXPECT_TRUE(space->get_walls().empty());
+    gone = {"W1", "Q", "W3", "W4", other_id};
+    check("cleared");
+    zeltest::apply_template(*space, zeltest::rectangle_template(), 25000);
+    gone = {"Q", other_id};
+    check("made again");
+    EXPECT_EQ(space->get_walls().size(), 4u);
+    EXPECT_TRUE(space->is_closed());
+}
+
 // Objects enter and leave the map mostly in the order of their ids (a design
 // read, then deleted), which the map follows without searching; out of that
 // order, onto a taken id, renamed or deleted between, the map holds every
