@@ -271,6 +271,16 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
                 remember(key, image);
             }
         };
+        // A drawing laid again from a picture made before: counted, and a step of the job.
+        const auto count_reused = [&] {
+            ++m_reused;
+            if (steps) {
+                steps->step();
+                if (steps->stopped()) {
+                    throw print_cancelled();
+                }
+            }
+        };
         if (key) {
             auto* record = dynamic_cast<page_record*>(canvas.device());
             const auto waiting = std::find_if(m_later.begin(), m_later.end(), [&](const later_picture& p) {
@@ -279,25 +289,13 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
             if (record && waiting != m_later.end()) {
                 // The same picture object as the one laid before, filled with it.
                 lay_later(canvas, target, *record, waiting->picture);
-                ++m_reused;
-                if (steps) {
-                    steps->step();
-                    if (steps->stopped()) {
-                        throw print_cancelled();
-                    }
-                }
+                count_reused();
                 return;
             }
             if (const QImage* seen = kept(*key)) {
                 // The same picture object: the printer's document holds its pixels once.
                 lay(*seen);
-                ++m_reused;
-                if (steps) {
-                    steps->step();
-                    if (steps->stopped()) {
-                        throw print_cancelled();
-                    }
-                }
+                count_reused();
                 return;
             }
         }
