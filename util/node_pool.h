@@ -19,6 +19,19 @@
 #include <type_traits>
 #include <vector>
 
+// Under AddressSanitizer the nodes not in use are poisoned, as the heap's
+// freed blocks are: a node used after its container freed it is reported.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZEL_NODE_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZEL_NODE_POOL_ASAN 1
+#endif
+#endif
+#ifdef ZEL_NODE_POOL_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace util {
 
 namespace detail {
@@ -39,6 +52,7 @@ public:
     ~node_pool()
     {
         for (void* block : m_blocks) {
+            unpoison(block, m_size * block_nodes);
             if (over_aligned()) {
                 ::operator delete(block, std::align_val_t(m_alignment));
             } else {
@@ -54,6 +68,7 @@ public:
     {
         if (m_free) {
             free_node* n = m_free;
+            unpoison(n, m_size);
             m_free = n->next;
             return n;
         }
@@ -71,9 +86,11 @@ public:
             char* block = static_cast<char*>(m_blocks.back());
             m_next = block;
             m_end = block + m_size * block_nodes;
+            poison(block, m_size * block_nodes);
         }
         void* p = m_next;
         m_next += m_size;
+        unpoison(p, m_size);
         return p;
     }
 
@@ -82,6 +99,7 @@ public:
         auto* n = static_cast<free_node*>(p);
         n->next = m_free;
         m_free = n;
+        poison(p, m_size);
     }
 
     std::size_t blocks() const { return m_blocks.size(); }
@@ -93,6 +111,13 @@ private:
     };
     static std::size_t round_up(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
     bool over_aligned() const { return m_alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__; }
+#ifdef ZEL_NODE_POOL_ASAN
+    static void poison(const void* p, std::size_t n) { ASAN_POISON_MEMORY_REGION(p, n); }
+    static void unpoison(const void* p, std::size_t n) { ASAN_UNPOISON_MEMORY_REGION(p, n); }
+#else
+    static void poison(const void*, std::size_t) {}
+    static void unpoison(const void*, std::size_t) {}
+#endif
 
     std::size_t m_alignment;
     std::size_t m_size;
