@@ -112,8 +112,14 @@ private:
     static std::size_t round_up(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
     bool over_aligned() const { return m_alignment > __STDCPP_DEFAULT_NEW_ALIGNMENT__; }
 #ifdef ZEL_NODE_POOL_ASAN
-    static void poison(const void* p, std::size_t n) { ASAN_POISON_MEMORY_REGION(p, n); }
-    static void unpoison(const void* p, std::size_t n) { ASAN_UNPOISON_MEMORY_REGION(p, n); }
+    static void poison(const void* p, std::size_t n)
+    {
+        ASAN_POISON_MEMORY_REGION(p, n);
+    }
+    static void unpoison(const void* p, std::size_t n)
+    {
+        ASAN_UNPOISON_MEMORY_REGION(p, n);
+    }
 #else
     static void poison(const void*, std::size_t) {}
     static void unpoison(const void*, std::size_t) {}
@@ -129,8 +135,7 @@ private:
 
 } // namespace detail
 
-template <typename T>
-class node_pool_allocator
+template <typename T> class node_pool_allocator
 {
 public:
     using value_type = T;
@@ -180,8 +185,7 @@ public:
     }
 
 private:
-    template <typename U>
-    friend class node_pool_allocator;
+    template <typename U> friend class node_pool_allocator;
     bool pooled(std::size_t n) const
     {
         return n == 1 && m_pool && sizeof(T) <= m_pool->node_size() && alignof(T) <= m_pool->alignment();

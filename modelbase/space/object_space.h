@@ -405,7 +405,8 @@ private:
     std::vector<guide> m_guides;
     // The guides of m_guides as (axis, value), for the test of a guide present
     // (its entries in blocks of its own, util::node_pool_allocator).
-    std::set<std::pair<int, int>, std::less<std::pair<int, int>>, util::node_pool_allocator<std::pair<int, int>>>
+    std::set<std::pair<int, int>, std::less<std::pair<int, int>>,
+             util::node_pool_allocator<std::pair<int, int>>>
         m_guide_set;
     bool m_guide_selected = false;
     guide m_selected_guide;

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace util_node_pool_test {
 
-using pooled_map = std::map<int, std::string, std::less<int>,
-                            util::node_pool_allocator<std::pair<const int, std::string>>>;
+using pooled_map =
+    std::map<int, std::string, std::less<int>, util::node_pool_allocator<std::pair<const int, std::string>>>;
 
 const void* node_of(const pooled_map& map, int key)
 {
