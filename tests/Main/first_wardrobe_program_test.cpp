@@ -214,13 +214,15 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
     // A Brantel element of 600 x 600 mm hung on the left wall above the
     // commode (which stands 983 .. 1883 mm from the back wall, 908 mm high):
     // 1183 .. 1783 mm from the back wall, 1200 mm above the floor. Its
-    // corners are drawn on the wall where its front view at the first zoom
-    // shows it (3500 mm wide from its end at the front wall, x 296 at the
-    // floor, y 497, 5.573 mm a pixel); its place is typed in the wall's
-    // dialog, which measures from the wall's own start at the back wall.
+    // corners are drawn from a point of the commode's module to one of the
+    // Sennet bookshelf's; its place is typed in the wall's dialog, which
+    // measures from the wall's own start at the back wall.
     const std::string brantel_steps = "trigger aTopView; wait 800; trigger aSetFrontView; " + click_at(plan(-50, 1700)) +
                                       "wait 800; showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; " +
-                                      brantel_page_steps({296, 497, 5.573}, room_depth - 1783, 1200, 1183) + stage +
+                                      brantel_page_steps({pixel_of("qrv_pellam_commode_module", 0, 0.53, 0.065, 0.5),
+                                                          pixel_of("qrv_pellam_commode_module", 0, 0.547, 0.081, 0.5),
+                                                          pixel_of("qrv_module_sennet", 0, 0.734, 0.362, 0.5)},
+                                                         room_depth - 1783, 1200, 1183) + stage +
                                       "brantel; ";
 
     // The order: its data with a new customer, printed, saved, mailed; Exit.
