@@ -15,6 +15,7 @@
 #include "Main/interaction/hit_testing.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/shell/shell_gui.h"
+#include "Common/render/front_measures.h"
 #include "Common/render/glrenderpanel.h"
 #include "graphics/projection.h"
 #include "modelbase/assistants/assistant.h"
@@ -1586,6 +1587,33 @@ private:
             }
             const zel::object* draggable = interaction::first_draggable_at(m_window.tool_view(), x, y);
             trace_hook(text + "; drags " + (draggable ? draggable->class_id() : std::string("none")));
+        } else if (step.verb == "frontmeasures") {
+            // Every label of the front view's measures and the box its text
+            // takes in the main view ("<label> <x>,<y> <w>x<h>"), as the view
+            // draws them now; none in the plan.
+            glrenderpanel* panel = m_window.render_panel;
+            std::string text = "front measures";
+            if (panel) {
+                text += " (" + std::to_string(panel->width()) + "x" + std::to_string(panel->height()) + ", ruler " +
+                        std::to_string(panel->view().get_ruler_size()) + ")";
+            }
+            text += ":";
+            if (panel && !m_window.is_top_view()) {
+                const glutil::main_view& view = panel->view();
+                const glutil::overlay_context context{panel->get_object_space(), view.get_camera(),
+                                                      view.get_projector(), view.get_fonts(), view.get_ruler_size()};
+                const glutil::label_extent_fn extent = glutil::font_extents(context);
+                for (const glutil::measure_layout& m : glutil::drawn_front_measures(context)) {
+                    const auto [tw, th] = extent(m.orientation, m.label);
+                    const double x = m.width < 0.0 ? m.x + m.width : m.x;
+                    const double y = m.height < 0.0 ? m.y + m.height : m.y;
+                    const double left = x + (std::abs(m.width) - tw) * 0.5;
+                    const double top = y + (std::abs(m.height) - th) * 0.5;
+                    text += " " + m.label + " " + std::to_string(std::lround(left)) + "," +
+                            std::to_string(std::lround(top)) + " " + std::to_string(tw) + "x" + std::to_string(th) + ";";
+                }
+            }
+            trace_hook(text);
         } else if (step.verb == "edits") {
             // Every wall-length edit's wall and text, as the view shows them.
             std::string text;

@@ -151,6 +151,9 @@
 //                        front first, and the one a drag there takes
 //                        ("Test hook: under <x> <y>: <types>; drags <type>")
 //   edits                logs every wall-length edit's wall and text
+//   frontmeasures        logs every label of the front view's measures and the box
+//                        its text takes in the main view ("Test hook: front measures
+//                        (<W>x<H>, ruler <R>): <label> <x>,<y> <w>x<h>; ..."); none in the plan
 //   shot <file>          saves a picture of the open dialog (else the main window)
 //                        as <file>.png in the folder ZEL2_TEST_ARTIFACTS
 //   screen <file>        saves what the screen shows of the main window (as the

@@ -24,9 +24,14 @@
 
 #include "support/smtp_test_server.h"
 
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <sstream>
 
 namespace main_first_wardrobe_program_test {
 
@@ -146,7 +151,8 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
         "moveto render_panel " + pixel_text({plan(1500, 300).x - 2, plan(1500, 300).y - 2}) + "; wait 300; " +
         click_at(plan(1500, 300)) + "await fInteriorMeasure; wait 800; shot run_measure; "
         "click fInteriorMeasure/sbOK; await none; wait 800; design; nested " + module + "; " + stage + "run; " +
-        "trigger aFrontView; wait 1000; shot run_front; " +
+        "trigger aFrontView; wait 1000; shot run_front; frontmeasures; picture render_panel " +
+        (artifacts / "front_measures.png").string() + "; " +
         // A shelf and an aluminium rod in the middle module.
         page_steps(f, "Shelves") + "click " + f + "/sbShelf; wait 300; " + click_steps(at(module, 1, 0.5, 0.3, 0.9)) +
         "trigger aNeutralMode; wait 300; " + page_steps(f, "Wardrobe") + "click " + f + "/sbRod; wait 300; popup; "
@@ -280,6 +286,46 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
                       "aside to pull this part out here, whatever the module's width. It goes into a module behind "
                       "an outer door") != std::string::npos;
     })) << "the middle module says where a drawer goes";
+
+    // ---- The front view's measures read whole beside its rulers ----
+    // The room's width (3000 mm) above the room and its height (2500 mm) on
+    // each side: each text's box lies right of the side ruler and below the
+    // top ruler, within the panel, and the picture shows the text in it.
+    const std::vector<std::string> measured = hooks(made, "front measures (");
+    ASSERT_FALSE(measured.empty());
+    std::istringstream line(measured.front().substr(std::string("front measures (").size()));
+    int panel_w = 0, panel_h = 0, ruler = 0;
+    char sign = 0;
+    std::string word;
+    line >> panel_w >> sign >> panel_h >> sign >> word >> ruler >> word;
+    ASSERT_GT(ruler, 0) << measured.front();
+    const QImage front = QImage(QString::fromStdString((artifacts / "front_measures.png").string()));
+    ASSERT_EQ(front.size(), QSize(panel_w, panel_h)) << "the main view's picture";
+    std::vector<std::string> labels;
+    std::string label;
+    while (line >> label) {
+        int x = 0, y = 0, w = 0, h = 0;
+        char comma = 0, by = 0, end = 0;
+        line >> x >> comma >> y >> w >> by >> h >> end;
+        ASSERT_TRUE(line && end == ';') << measured.front();
+        labels.push_back(label);
+        SCOPED_TRACE(label + " at " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
+                     std::to_string(h));
+        EXPECT_GE(x, ruler) << "right of the side ruler";
+        EXPECT_GE(y, ruler) << "below the top ruler";
+        EXPECT_LE(x + w, panel_w);
+        EXPECT_LE(y + h, panel_h);
+        // The text's white strokes show in its box, on the view's dark
+        // background (the rulers, light grey, would cover them).
+        int white = 0;
+        for (int py = std::max(y, 0); py < std::min(y + h, front.height()); ++py) {
+            for (int px = std::max(x, 0); px < std::min(x + w, front.width()); ++px) {
+                white += qGray(front.pixel(px, py)) > 240;
+            }
+        }
+        EXPECT_GT(white, w * h / 10) << "the text drawn in its box";
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"3000", "2500", "2500"}));
 
     // ---- The doors' sizes on the status line, in millimetres ----
     const std::vector<std::string> status = artifact_lines("door_status.txt");
