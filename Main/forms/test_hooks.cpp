@@ -3,20 +3,20 @@
 #include "Main/forms/test_hooks.h"
 #include "Main/forms/test_pictures.h"
 
-#include "Main/forms/TfMain.h"
-#include "Main/views/TForm3D.h"
-#include "Main/forms/menu_walk.h"
-#include "Main/forms/item_texts.h"
-#include "Main/forms/paint_watch.h"
-#include "Main/forms/settle_watch.h"
-#include "Main/dialogs/order_dialogs_support.h"
-#include "Main/orders/order.h"
-#include "Main/orders/orders_database.h"
-#include "Main/interaction/hit_testing.h"
-#include "Main/scene/render_design_scene.h"
-#include "Main/shell/shell_gui.h"
 #include "Common/render/front_measures.h"
 #include "Common/render/glrenderpanel.h"
+#include "Main/dialogs/order_dialogs_support.h"
+#include "Main/forms/TfMain.h"
+#include "Main/forms/item_texts.h"
+#include "Main/forms/menu_walk.h"
+#include "Main/forms/paint_watch.h"
+#include "Main/forms/settle_watch.h"
+#include "Main/interaction/hit_testing.h"
+#include "Main/orders/order.h"
+#include "Main/orders/orders_database.h"
+#include "Main/scene/render_design_scene.h"
+#include "Main/shell/shell_gui.h"
+#include "Main/views/TForm3D.h"
 #include "graphics/projection.h"
 #include "modelbase/assistants/assistant.h"
 #include "modelbase/assistants/assistant_icon.h"
@@ -25,8 +25,8 @@
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/objects/sized_object.h"
-#include "modelbase/space/object_space.h"
 #include "modelbase/space/guide.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
@@ -625,10 +625,13 @@ std::string with_part_points(TfMain& window, const std::string& argument, std::s
         out += argument.substr(from, open - from);
         const std::string point = argument.substr(open + 1, close - open - 1);
         const std::size_t hash = point.find('#');
-        const std::size_t digits = hash == std::string::npos ? 0 : point.find_first_not_of("0123456789", hash + 1);
-        const bool names_a_part = hash != std::string::npos && hash > 0 &&
-                                  point.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") == hash &&
-                                  digits != std::string::npos && digits > hash + 1 && point[digits] == ' ';
+        const std::size_t digits =
+            hash == std::string::npos ? 0 : point.find_first_not_of("0123456789", hash + 1);
+        const bool names_a_part =
+            hash != std::string::npos && hash > 0 &&
+            point.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
+                hash &&
+            digits != std::string::npos && digits > hash + 1 && point[digits] == ' ';
         QPoint at;
         if (!names_a_part) {
             out += argument.substr(open, close - open + 1);
@@ -1594,14 +1597,15 @@ private:
             glrenderpanel* panel = m_window.render_panel;
             std::string text = "front measures";
             if (panel) {
-                text += " (" + std::to_string(panel->width()) + "x" + std::to_string(panel->height()) + ", ruler " +
-                        std::to_string(panel->view().get_ruler_size()) + ")";
+                text += " (" + std::to_string(panel->width()) + "x" + std::to_string(panel->height()) +
+                        ", ruler " + std::to_string(panel->view().get_ruler_size()) + ")";
             }
             text += ":";
             if (panel && !m_window.is_top_view()) {
                 const glutil::main_view& view = panel->view();
                 const glutil::overlay_context context{panel->get_object_space(), view.get_camera(),
-                                                      view.get_projector(), view.get_fonts(), view.get_ruler_size()};
+                                                      view.get_projector(), view.get_fonts(),
+                                                      view.get_ruler_size()};
                 const glutil::label_extent_fn extent = glutil::font_extents(context);
                 for (const glutil::measure_layout& m : glutil::drawn_front_measures(context)) {
                     const auto [tw, th] = extent(m.orientation, m.label);
@@ -1610,7 +1614,8 @@ private:
                     const double left = x + (std::abs(m.width) - tw) * 0.5;
                     const double top = y + (std::abs(m.height) - th) * 0.5;
                     text += " " + m.label + " " + std::to_string(std::lround(left)) + "," +
-                            std::to_string(std::lround(top)) + " " + std::to_string(tw) + "x" + std::to_string(th) + ";";
+                            std::to_string(std::lround(top)) + " " + std::to_string(tw) + "x" +
+                            std::to_string(th) + ";";
                 }
             }
             trace_hook(text);

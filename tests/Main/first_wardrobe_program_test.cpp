@@ -149,24 +149,33 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
     const std::string run_behind_steps =
         "showtab " + f + "; wait 800; click " + f + "/sbInteriorPrecise; wait 300; " +
         "moveto render_panel " + pixel_text({plan(1500, 300).x - 2, plan(1500, 300).y - 2}) + "; wait 300; " +
-        click_at(plan(1500, 300)) + "await fInteriorMeasure; wait 800; shot run_measure; "
-        "click fInteriorMeasure/sbOK; await none; wait 800; design; nested " + module + "; " + stage + "run; " +
+        click_at(plan(1500, 300)) +
+        "await fInteriorMeasure; wait 800; shot run_measure; "
+        "click fInteriorMeasure/sbOK; await none; wait 800; design; nested " +
+        module + "; " + stage + "run; " +
         "trigger aFrontView; wait 1000; shot run_front; frontmeasures; picture render_panel " +
         (artifacts / "front_measures.png").string() + "; " +
         // A shelf and an aluminium rod in the middle module.
-        page_steps(f, "Shelves") + "click " + f + "/sbShelf; wait 300; " + click_steps(at(module, 1, 0.5, 0.3, 0.9)) +
-        "trigger aNeutralMode; wait 300; " + page_steps(f, "Wardrobe") + "click " + f + "/sbRod; wait 300; popup; "
-        "item miAluRod; wait 300; " + click_steps(at(module, 1, 0.5, 0.8, 0.9)) +
-        click_steps(at(module, 1, 0.55, 0.78, 0.9)) + "trigger aNeutralMode; wait 300; shot shelf_and_rod; " +
+        page_steps(f, "Shelves") + "click " + f + "/sbShelf; wait 300; " +
+        click_steps(at(module, 1, 0.5, 0.3, 0.9)) + "trigger aNeutralMode; wait 300; " +
+        page_steps(f, "Wardrobe") + "click " + f +
+        "/sbRod; wait 300; popup; "
+        "item miAluRod; wait 300; " +
+        click_steps(at(module, 1, 0.5, 0.8, 0.9)) + click_steps(at(module, 1, 0.55, 0.78, 0.9)) +
+        "trigger aNeutralMode; wait 300; shot shelf_and_rod; " +
         // A drawer behind the left end door; the middle module refuses one.
         page_steps(f, "Drawers") + "click " + f + "/sbVariableSizeSingleDrawer; wait 300; " +
-        click_steps(at(module, 0, 0.5, 0.1, 0.9)) + "trigger aNeutralMode; wait 300; shot drawer; "
-        "click " + f + "/sbVariableSizeSingleDrawer; wait 300; movein " + at(module, 1, 0.5, 0.1, 0.9) +
-        "; wait 300; shot drawer_refused; clickin " + at(module, 1, 0.5, 0.1, 0.9) + "; wait 500; "
+        click_steps(at(module, 0, 0.5, 0.1, 0.9)) +
+        "trigger aNeutralMode; wait 300; shot drawer; "
+        "click " +
+        f + "/sbVariableSizeSingleDrawer; wait 300; movein " + at(module, 1, 0.5, 0.1, 0.9) +
+        "; wait 300; shot drawer_refused; clickin " + at(module, 1, 0.5, 0.1, 0.9) +
+        "; wait 500; "
         "trigger aNeutralMode; wait 300; " +
         // Black on the new shelf.
         "showtab " + f + "/tsColors; wait 500; click " + f + "/swatch_COL_A001_ZWART; wait 300; " +
-        click_steps(at(module, 1, 0.5, 0.3, 0.9)) + "trigger aNeutralMode; wait 300; shot black_shelf; "
+        click_steps(at(module, 1, 0.5, 0.3, 0.9)) +
+        "trigger aNeutralMode; wait 300; shot black_shelf; "
         "nested qrv_variable_size_drawer; parts qrv_shelf; parts qrv_rod; " +
         // The doors from the room, a door under the mouse: its sizes on the status line.
         "showtab frOstrelDoors1; wait 800; trigger aTopView; wait 800; trigger aSetFrontView; " +
@@ -223,13 +232,14 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
     // corners are drawn from a point of the commode's module to one of the
     // Sennet bookshelf's; its place is typed in the wall's dialog, which
     // measures from the wall's own start at the back wall.
-    const std::string brantel_steps = "trigger aTopView; wait 800; trigger aSetFrontView; " + click_at(plan(-50, 1700)) +
-                                      "wait 800; showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; " +
-                                      brantel_page_steps({pixel_of("qrv_pellam_commode_module", 0, 0.53, 0.065, 0.5),
-                                                          pixel_of("qrv_pellam_commode_module", 0, 0.547, 0.081, 0.5),
-                                                          pixel_of("qrv_module_sennet", 0, 0.734, 0.362, 0.5)},
-                                                         room_depth - 1783, 1200, 1183) + stage +
-                                      "brantel; ";
+    const std::string brantel_steps =
+        "trigger aTopView; wait 800; trigger aSetFrontView; " + click_at(plan(-50, 1700)) +
+        "wait 800; showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; " +
+        brantel_page_steps({pixel_of("qrv_pellam_commode_module", 0, 0.53, 0.065, 0.5),
+                            pixel_of("qrv_pellam_commode_module", 0, 0.547, 0.081, 0.5),
+                            pixel_of("qrv_module_sennet", 0, 0.734, 0.362, 0.5)},
+                           room_depth - 1783, 1200, 1183) +
+        stage + "brantel; ";
 
     // The order: its data with a new customer, printed, saved, mailed; Exit.
     const std::string chain = order_data_steps("4711", "Q-2026") + print_order_steps(pdf, true) +
@@ -309,8 +319,8 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
         line >> x >> comma >> y >> w >> by >> h >> end;
         ASSERT_TRUE(line && end == ';') << measured.front();
         labels.push_back(label);
-        SCOPED_TRACE(label + " at " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" +
-                     std::to_string(h));
+        SCOPED_TRACE(label + " at " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) +
+                     "x" + std::to_string(h));
         EXPECT_GE(x, ruler) << "right of the side ruler";
         EXPECT_GE(y, ruler) << "below the top ruler";
         EXPECT_LE(x + w, panel_w);
