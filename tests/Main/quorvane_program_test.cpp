@@ -2086,7 +2086,7 @@ TEST_F(quorvane_program, TheLooseShelfOffersTheWardrobeLinesInOrderAndKeepsPravi
     // Vardun, Pravik, Rundvik, Rundvik 22/38, Rundvik 38/38, Brekko, Kalder 22
     // and 38, Torva 22 and 38, each by its full name (D-310, D-401).
     EXPECT_EQ(offered, (std::vector<std::string>{"19 mm", "Pravik 19 mm", "22 mm", "22 mm, 38 mm sides",
-                                                 "38 mm, 38 mm sides", "brekko", "Kalder 22mm", "Kalder 38mm",
+                                                 "38 mm, 38 mm sides", "Brekko", "Kalder 22mm", "Kalder 38mm",
                                                  "Torva 22 mm", "Torva 38 mm"}));
     const std::vector<std::string> chosen = artifact_lines("eo_pravik_shelf.txt");
     EXPECT_NE(std::find(chosen.begin(), chosen.end(), "lblObject text\tPravik 19 mm Loose shelf"), chosen.end());
@@ -2158,7 +2158,7 @@ TEST_F(quorvane_program, ALooseShelfInEachOfferedLineKeepsItsLineAcrossARestart)
     const std::vector<std::string> expected = {
         "19 mm Loose shelf article LS19-050",       "Pravik 19 mm Loose shelf article LS19-050",
         "22 mm Loose shelf article LS22-050",       "22 mm Loose shelf article LS22-050",
-        "38 mm Loose shelf article LS38-050",       "brekko Loose shelf article LSBR-050",
+        "38 mm Loose shelf article LS38-050",       "Brekko Loose shelf article LSBR-050",
         "Kalder Loose shelf article LSK22-050",     "Kalder Loose shelf article LSK38-050",
         "Torva 22 mm Loose shelf article LST22-070", "Torva 38 mm Loose shelf article LST38-070"};
     EXPECT_EQ(extras(placed), expected) << "as added";
