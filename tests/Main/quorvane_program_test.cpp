@@ -7924,7 +7924,9 @@ namespace main_quorvane_program_test {
 // high for the room, so its right-click menu offers to adapt it to the
 // lowered ceiling (picture of the menu under the build folder, looked at);
 // the entry brings the interior under the ceiling in one undo step, Undo
-// takes it back up, Redo down again, and the saved design keeps it.
+// takes it back up, Redo down again, and the saved design keeps it. The
+// order printed before says in the run's block, as the order list does,
+// that it reaches above the ceiling; printed once adapted, it does not.
 TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenuAndSaved)
 {
     const fs::path shot = english_with_picture("lowered_ceiling_menu.png");
@@ -7941,9 +7943,13 @@ TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenu
     const fs::path saved = dir.path() / "adapted_wardrobe.xml";
     const std::string open_menu = "rclickat render_panel 577 407; wait 800; popup; item menu_qrv_rundvik_interior; "
                                   "wait 500; popup; ";
-    script = "wait 2500; design; " + open_menu + "screen lowered_ceiling_menu; item UICM_ADAPT_TO_LOWERED_CEILING; "
-             "wait 800; design; trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+    const fs::path list_high = dir.path() / "too_high_list.xml";
+    const fs::path pdf_high = dir.path() / "too_high.pdf";
+    const fs::path pdf_adapted = dir.path() / "adapted.pdf";
+    script = "wait 2500; design; " + order_list_and_print_steps(list_high, pdf_high) + open_menu +
+             "screen lowered_ceiling_menu; item UICM_ADAPT_TO_LOWERED_CEILING; "
+             "wait 800; design; trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; " +
+             print_order_steps(pdf_adapted) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
              "; wait 500; key Return; wait 1500; trigger aExit; await none";
     const run_result r = run("'" + design.string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
@@ -7968,6 +7974,19 @@ TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenu
                           "Test hook: picture saved: " + shot.string(), "Test hook: item UICM_ADAPT_TO_LOWERED_CEILING",
                           lowered, "Test hook: trigger aUndo", high, "Test hook: trigger aRedo", lowered}),
               "");
+    // The order of the run too high for its room says so in the run's block,
+    // before its subtotal, as the views mark the run; the order list too;
+    // adapted, the order says it no more.
+    const std::string too_high = "This object reaches above the ceiling.";
+    const std::string high_order = printed_text(pdf_high);
+    const std::size_t block = high_order.find("Cabinet 22 mm B");
+    ASSERT_NE(block, std::string::npos) << high_order;
+    const std::size_t told = high_order.find(too_high, block);
+    EXPECT_LT(told, high_order.find("Subtotal", block)) << high_order;
+    EXPECT_NE(zeltest::read_file(list_high).find(too_high), std::string::npos) << "the order list";
+    const std::string adapted_order = printed_text(pdf_adapted);
+    EXPECT_NE(adapted_order.find("Cabinet 22 mm B"), std::string::npos) << adapted_order;
+    EXPECT_EQ(adapted_order.find(too_high), std::string::npos) << adapted_order;
     ASSERT_TRUE(fs::exists(saved));
     const std::string kept = zeltest::read_file(saved);
     EXPECT_NE(kept.find("<mb_size>15000 " + std::to_string(height) + " 5050</mb_size>"), std::string::npos)
