@@ -1859,7 +1859,8 @@ TEST_F(quorvane_program, ExtraArticlesShowEveryCategoryWholeInEveryLanguage)
 
 // The program's dialogs and windows that show lists, trees and tables, as a
 // salesperson opens them for a drawn room in each of the program's
-// languages: the print dialog (its layers), the order list with an order
+// languages: the print dialog (its layers), the order's data (its mail
+// button in the language), the order list with an order
 // typed in (a long order code, a customer of long names and address) and the
 // order chosen, the customers of a new order, the decoration page's colour
 // groups (patterns and RAL colours) and the 3D window (its layers). Every
@@ -1868,7 +1869,13 @@ TEST_F(quorvane_program, ExtraArticlesShowEveryCategoryWholeInEveryLanguage)
 // each window with its frame fits the 1366x768 screen.
 TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
 {
-    const std::vector<std::string> windows = {"fPrint", "fOrderList", "fAddress", "Form3D", "FormGLInfo"};
+    const std::vector<std::string> windows = {"fPrint", "frmAddOrder", "fOrderList", "fAddress", "Form3D", "FormGLInfo"};
+    // The order data's mail button as the language says it (it read "e-mail" in every one).
+    const std::map<std::string, std::string> mail_button = {{"Dutch", "E-mailen"},
+                                                            {"English", "E-mail"},
+                                                            {"German", "E-Mail senden"},
+                                                            {"French", "Envoyer par e-mail"},
+                                                            {"Spanish", "Enviar por correo"}};
     // The decoration page's parts, looked at each time they show: the colours
     // once as mixed, once as RAL colours.
     const std::map<std::string, std::size_t> pages = {{"tsPatterns", 1}, {"tsGenericColors", 2}};
@@ -1896,10 +1903,12 @@ TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
         const std::string shot = std::string("lists_") + language + "_";
         fs::remove(artifacts / (shot + "order_list.txt"));
         fs::remove(artifacts / (shot + "customers.txt"));
+        fs::remove(artifacts / (shot + "order_data.txt"));
         script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
                  "trigger aPrint; await fPrint; wait 500; clipped fPrint; window; shot " + shot + "print; "
                  "key Escape; await none; "
                  "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+                 "clipped frmAddOrder; window; texts " + shot + "order_data.txt frmAddOrder; "
                  "click frmAddOrder/edtDealerOrderCode; type " + order_code + "; "
                  "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; await fEditCustomer; "
                  "wait 300; click fEditCustomer/edtVoornaam; type Maximiliane Friederike; "
@@ -1971,6 +1980,10 @@ TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
             << language << ":\n" << orders;
         EXPECT_NE(orders.find(dates.at(language)), orders.rfind(dates.at(language)))
             << language << ": the chosen order's data names its date as the list does:\n" << orders;
+        const std::string order_data = zeltest::read_file(artifacts / (shot + "order_data.txt"));
+        EXPECT_NE(order_data.find("sbEmail text\t" + mail_button.at(language) + "\n"), std::string::npos)
+            << language << ":\n" << order_data;
+        EXPECT_EQ(raw_keys(order_data), std::vector<std::string>{}) << language << ": the order data";
         const std::string customers = zeltest::read_file(artifacts / (shot + "customers.txt"));
         EXPECT_NE(customers.find("lvKlanten row\t" + customer +
                                  " | Kurfuerstendammallee der Wiedervereinigung 1234 | 82467 | "
@@ -5845,7 +5858,7 @@ TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrde
                                                "    35.00|   420.00",
                                                "4.A|   2 |SH-XXX|I003|22mm bottom shelf|| 867  x   22  x  505 |    35.00|"
                                                "    70.00",
-                                               "5.A|   2 |PL-STD|I004|plinth|| 867  x   67  x   22 |    18.00|    36.00",
+                                               "5.A|   2 |PL-STD|I004|22 mm plinth|| 867  x   67  x   22 |    18.00|    36.00",
                                                "6.A|   3 |BPP-ALU||back-panel profile|||    11.00|    33.00",
                                                "||||Subtotal||||   741.00", "A001|Black||"}),
               "")
@@ -5983,8 +5996,8 @@ TEST_F(quorvane_program, ASecondRunPlacedAgainstTheFirstAtTheCornerIsJoinedByACo
                                                    "  x   22  x  505 |",
                                                "|   6 |CSL-STD|I003|22 mm long corner shelf|A003|" + long_plate +
                                                    "  x   22  x  505 |",
-                                               "|   1 |PL-STD|I004|corner plinth, long|A003|",
-                                               "|   1 |PL-STD|I004|corner plinth, short|A003|"}),
+                                               "|   1 |PL-STD|I004|22 mm corner plinth, long|A003|",
+                                               "|   1 |PL-STD|I004|22 mm corner plinth, short|A003|"}),
               "")
         << all;
     EXPECT_EQ(all.find("on request"), std::string::npos) << all;
