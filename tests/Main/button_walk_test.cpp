@@ -1063,7 +1063,7 @@ std::vector<walk_frame> walk_frames()
         // A lift hangs 890 mm down from its rail, which hangs under the
         // module's top: clicked at a standard module's bottom or top, it says
         // how high its rail may hang and where to click.
-        const std::string lift_range = "Wardrobe lift does not fit at this place of brekko cabinet module…: the lift "
+        const std::string lift_range = "Wardrobe lift does not fit at this place of Brekko cabinet module…: the lift "
                                        "hangs 890 mm down from its rail, which hangs … mm up in the module: click the "
                                        "module … mm up.";
         rows.push_back(refusing("Wardrobe", "sbLift", "", {at(c.module, 1, 0.5, 0.03, 0.9)}, lift_range));

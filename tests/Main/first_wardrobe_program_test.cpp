@@ -5,8 +5,9 @@
 // cannot be the wall's, then taking the right one); a Vardun 22 mm run
 // clicked into the space behind the doors, which stands against the back
 // wall and meets the doors; a shelf, a rod and a drawer behind an end door,
-// the middle module refusing a drawer with what would let it in; the doors'
-// sizes on the status line in millimetres; a Brekko run along the front
+// the middle module refusing a drawer with what would let it in, and a pair
+// of hinged doors, which the sliding doors in front would not let open; the
+// doors' sizes on the status line in millimetres; a Brekko run along the front
 // wall from wall to wall with hinged doors on one of its modules; a Lumo
 // Plus system along the right wall; a Pellam commode and a Sennet bookshelf
 // along the left wall; a Velmo-In and a Velmo-Up island in the middle;
@@ -163,6 +164,13 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
         "item miAluRod; wait 300; " +
         click_steps(at(module, 1, 0.5, 0.8, 0.9)) + click_steps(at(module, 1, 0.55, 0.78, 0.9)) +
         "trigger aNeutralMode; wait 300; shot shelf_and_rod; " +
+        // A pair of Halvo PVC hinged doors on the middle module is refused:
+        // the sliding doors in front leave its leaves no room to open (asked
+        // before a drawer gives the run inset drawers, which refuse it too).
+        "showtab frCatRundvikTurning1; wait 800; click frCatRundvikTurning1/sbHalvoPvc; wait 300; " +
+        click_steps(at(module, 1, 0.03, 0.5, 1.0)) + "movein " + at(module, 1, 0.97, 0.95, 1.0) +
+        "; wait 300; shot hinged_refused; clickin " + at(module, 1, 0.97, 0.95, 1.0) + "; wait 500; "
+        "trigger aNeutralMode; wait 300; count qrv_turning_door; " +
         // A drawer behind the left end door; the middle module refuses one.
         page_steps(f, "Drawers") + "click " + f + "/sbVariableSizeSingleDrawer; wait 300; " +
         click_steps(at(module, 0, 0.5, 0.1, 0.9)) +
@@ -337,6 +345,13 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"3000", "2500", "2500"}));
 
+    // ---- No hinged door behind the sliding doors: the user is told why ----
+    EXPECT_TRUE(std::any_of(made.log.begin(), made.log.end(), [](const std::string& l) {
+        return l.find("Placing: qrv_turning_door refused: ") != std::string::npos &&
+               l.find("cannot open here: the sliding doors in front stand in the way of its swing.") != std::string::npos;
+    })) << "the hinged doors behind the sliding doors are refused with their reason";
+    EXPECT_EQ(hooks(made, "count qrv_turning_door: "), (std::vector<std::string>{"count qrv_turning_door: 0"}));
+
     // ---- The doors' sizes on the status line, in millimetres ----
     const std::vector<std::string> status = artifact_lines("door_status.txt");
     EXPECT_TRUE(std::any_of(status.begin(), status.end(), [](const std::string& l) {
@@ -360,6 +375,10 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
                              "VU-ISLAND-2", "DG-LUMO-V3", "BRH-O"}) {
         EXPECT_TRUE(has(codes, code)) << code;
     }
+    // Each part named as its line's other boards are, "22 mm plinth" beside
+    // "22 mm module side", never a bare word in lower case.
+    EXPECT_NE(first.find(" 22 mm plinth "), std::string::npos) << first;
+    EXPECT_FALSE(std::regex_search(first, std::regex("I004 +plinth "))) << first;
     // No designer's warning ("*** ... ***") on a design that deserves none.
     EXPECT_EQ(first.find("***"), std::string::npos) << first;
     for (const char* wanted : {"4711", "Q-2026", "Piet Jansen"}) {

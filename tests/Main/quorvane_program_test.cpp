@@ -1895,7 +1895,8 @@ TEST_F(quorvane_program, ExtraArticlesShowEveryCategoryWholeInEveryLanguage)
 
 // The program's dialogs and windows that show lists, trees and tables, as a
 // salesperson opens them for a drawn room in each of the program's
-// languages: the print dialog (its layers), the order list with an order
+// languages: the print dialog (its layers), the order's data (its mail
+// button in the language), the order list with an order
 // typed in (a long order code, a customer of long names and address) and the
 // order chosen, the customers of a new order, the decoration page's colour
 // groups (patterns and RAL colours) and the 3D window (its layers). Every
@@ -1904,7 +1905,13 @@ TEST_F(quorvane_program, ExtraArticlesShowEveryCategoryWholeInEveryLanguage)
 // each window with its frame fits the 1366x768 screen.
 TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
 {
-    const std::vector<std::string> windows = {"fPrint", "fOrderList", "fAddress", "Form3D", "FormGLInfo"};
+    const std::vector<std::string> windows = {"fPrint", "frmAddOrder", "fOrderList", "fAddress", "Form3D", "FormGLInfo"};
+    // The order data's mail button as the language says it (it read "e-mail" in every one).
+    const std::map<std::string, std::string> mail_button = {{"Dutch", "E-mailen"},
+                                                            {"English", "E-mail"},
+                                                            {"German", "E-Mail senden"},
+                                                            {"French", "Envoyer par e-mail"},
+                                                            {"Spanish", "Enviar por correo"}};
     // The decoration page's parts, looked at each time they show: the colours
     // once as mixed, once as RAL colours.
     const std::map<std::string, std::size_t> pages = {{"tsPatterns", 1}, {"tsGenericColors", 2}};
@@ -1932,10 +1939,12 @@ TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
         const std::string shot = std::string("lists_") + language + "_";
         fs::remove(artifacts / (shot + "order_list.txt"));
         fs::remove(artifacts / (shot + "customers.txt"));
+        fs::remove(artifacts / (shot + "order_data.txt"));
         script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
                  "trigger aPrint; await fPrint; wait 500; clipped fPrint; window; shot " + shot + "print; "
                  "key Escape; await none; "
                  "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+                 "clipped frmAddOrder; window; texts " + shot + "order_data.txt frmAddOrder; "
                  "click frmAddOrder/edtDealerOrderCode; type " + order_code + "; "
                  "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; await fEditCustomer; "
                  "wait 300; click fEditCustomer/edtVoornaam; type Maximiliane Friederike; "
@@ -2007,6 +2016,10 @@ TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
             << language << ":\n" << orders;
         EXPECT_NE(orders.find(dates.at(language)), orders.rfind(dates.at(language)))
             << language << ": the chosen order's data names its date as the list does:\n" << orders;
+        const std::string order_data = zeltest::read_file(artifacts / (shot + "order_data.txt"));
+        EXPECT_NE(order_data.find("sbEmail text\t" + mail_button.at(language) + "\n"), std::string::npos)
+            << language << ":\n" << order_data;
+        EXPECT_EQ(raw_keys(order_data), std::vector<std::string>{}) << language << ": the order data";
         const std::string customers = zeltest::read_file(artifacts / (shot + "customers.txt"));
         EXPECT_NE(customers.find("lvKlanten row\t" + customer +
                                  " | Kurfuerstendammallee der Wiedervereinigung 1234 | 82467 | "
@@ -2122,7 +2135,7 @@ TEST_F(quorvane_program, TheLooseShelfOffersTheWardrobeLinesInOrderAndKeepsPravi
     // Vardun, Pravik, Rundvik, Rundvik 22/38, Rundvik 38/38, Brekko, Kalder 22
     // and 38, Torva 22 and 38, each by its full name (D-310, D-401).
     EXPECT_EQ(offered, (std::vector<std::string>{"19 mm", "Pravik 19 mm", "22 mm", "22 mm, 38 mm sides",
-                                                 "38 mm, 38 mm sides", "brekko", "Kalder 22mm", "Kalder 38mm",
+                                                 "38 mm, 38 mm sides", "Brekko", "Kalder 22mm", "Kalder 38mm",
                                                  "Torva 22 mm", "Torva 38 mm"}));
     const std::vector<std::string> chosen = artifact_lines("eo_pravik_shelf.txt");
     EXPECT_NE(std::find(chosen.begin(), chosen.end(), "lblObject text\tPravik 19 mm Loose shelf"), chosen.end());
@@ -2194,7 +2207,7 @@ TEST_F(quorvane_program, ALooseShelfInEachOfferedLineKeepsItsLineAcrossARestart)
     const std::vector<std::string> expected = {
         "19 mm Loose shelf article LS19-050",       "Pravik 19 mm Loose shelf article LS19-050",
         "22 mm Loose shelf article LS22-050",       "22 mm Loose shelf article LS22-050",
-        "38 mm Loose shelf article LS38-050",       "brekko Loose shelf article LSBR-050",
+        "38 mm Loose shelf article LS38-050",       "Brekko Loose shelf article LSBR-050",
         "Kalder Loose shelf article LSK22-050",     "Kalder Loose shelf article LSK38-050",
         "Torva 22 mm Loose shelf article LST22-070", "Torva 38 mm Loose shelf article LST38-070"};
     EXPECT_EQ(extras(placed), expected) << "as added";
@@ -5958,7 +5971,7 @@ TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrde
                                                "    35.00|   420.00",
                                                "4.A|   2 |SH-XXX|I003|22mm bottom shelf|| 867  x   22  x  505 |    35.00|"
                                                "    70.00",
-                                               "5.A|   2 |PL-STD|I004|plinth|| 867  x   67  x   22 |    18.00|    36.00",
+                                               "5.A|   2 |PL-STD|I004|22 mm plinth|| 867  x   67  x   22 |    18.00|    36.00",
                                                "6.A|   3 |BPP-ALU||back-panel profile|||    11.00|    33.00",
                                                "||||Subtotal||||   741.00", "A001|Black||"}),
               "")
@@ -6096,8 +6109,8 @@ TEST_F(quorvane_program, ASecondRunPlacedAgainstTheFirstAtTheCornerIsJoinedByACo
                                                    "  x   22  x  505 |",
                                                "|   6 |CSL-STD|I003|22 mm long corner shelf|A003|" + long_plate +
                                                    "  x   22  x  505 |",
-                                               "|   1 |PL-STD|I004|corner plinth, long|A003|",
-                                               "|   1 |PL-STD|I004|corner plinth, short|A003|"}),
+                                               "|   1 |PL-STD|I004|22 mm corner plinth, long|A003|",
+                                               "|   1 |PL-STD|I004|22 mm corner plinth, short|A003|"}),
               "")
         << all;
     EXPECT_EQ(all.find("on request"), std::string::npos) << all;
@@ -8113,7 +8126,9 @@ namespace main_quorvane_program_test {
 // high for the room, so its right-click menu offers to adapt it to the
 // lowered ceiling (picture of the menu under the build folder, looked at);
 // the entry brings the interior under the ceiling in one undo step, Undo
-// takes it back up, Redo down again, and the saved design keeps it.
+// takes it back up, Redo down again, and the saved design keeps it. The
+// order printed before says in the run's block, as the order list does,
+// that it reaches above the ceiling; printed once adapted, it does not.
 TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenuAndSaved)
 {
     const fs::path shot = english_with_picture("lowered_ceiling_menu.png");
@@ -8130,9 +8145,13 @@ TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenu
     const fs::path saved = dir.path() / "adapted_wardrobe.xml";
     const std::string open_menu = "rclickat render_panel 577 407; wait 800; popup; item menu_qrv_rundvik_interior; "
                                   "wait 500; popup; ";
-    script = "wait 2500; design; " + open_menu + "screen lowered_ceiling_menu; item UICM_ADAPT_TO_LOWERED_CEILING; "
-             "wait 800; design; trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+    const fs::path list_high = dir.path() / "too_high_list.xml";
+    const fs::path pdf_high = dir.path() / "too_high.pdf";
+    const fs::path pdf_adapted = dir.path() / "adapted.pdf";
+    script = "wait 2500; design; " + order_list_and_print_steps(list_high, pdf_high) + open_menu +
+             "screen lowered_ceiling_menu; item UICM_ADAPT_TO_LOWERED_CEILING; "
+             "wait 800; design; trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; " +
+             print_order_steps(pdf_adapted) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
              "; wait 500; key Return; wait 1500; trigger aExit; await none";
     const run_result r = run("'" + design.string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
@@ -8157,6 +8176,19 @@ TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenu
                           "Test hook: picture saved: " + shot.string(), "Test hook: item UICM_ADAPT_TO_LOWERED_CEILING",
                           lowered, "Test hook: trigger aUndo", high, "Test hook: trigger aRedo", lowered}),
               "");
+    // The order of the run too high for its room says so in the run's block,
+    // before its subtotal, as the views mark the run; the order list too;
+    // adapted, the order says it no more.
+    const std::string too_high = "This object reaches above the ceiling.";
+    const std::string high_order = printed_text(pdf_high);
+    const std::size_t block = high_order.find("Cabinet 22 mm B");
+    ASSERT_NE(block, std::string::npos) << high_order;
+    const std::size_t told = high_order.find(too_high, block);
+    EXPECT_LT(told, high_order.find("Subtotal", block)) << high_order;
+    EXPECT_NE(zeltest::read_file(list_high).find(too_high), std::string::npos) << "the order list";
+    const std::string adapted_order = printed_text(pdf_adapted);
+    EXPECT_NE(adapted_order.find("Cabinet 22 mm B"), std::string::npos) << adapted_order;
+    EXPECT_EQ(adapted_order.find(too_high), std::string::npos) << adapted_order;
     ASSERT_TRUE(fs::exists(saved));
     const std::string kept = zeltest::read_file(saved);
     EXPECT_NE(kept.find("<mb_size>15000 " + std::to_string(height) + " 5050</mb_size>"), std::string::npos)
