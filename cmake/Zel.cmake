@@ -78,6 +78,9 @@ function(zel_test_pch_target name libs)
   target_link_libraries(${name} PRIVATE GTest::gtest GTest::gmock ${libs})
   target_compile_options(${name} PRIVATE ${ZEL_TEST_COMPILE_OPTIONS})
   target_precompile_headers(${name} PRIVATE ${ARGN})
+  if(libs)
+    zel_precompiled_without_cache(${name})
+  endif()
 endfunction()
 function(zel_add_test_pch)
   find_package(Qt6 REQUIRED COMPONENTS Widgets)
@@ -113,6 +116,13 @@ function(zel_test_code name)
   # Test code is compiled without optimisation (the code under test keeps its
   # own flags): it halves the suites' build time.
   target_compile_options(${name} PRIVATE ${ZEL_TEST_COMPILE_OPTIONS})
+  # A check build links the test programs without the debug information of
+  # the libraries they include: a large suite's link took 0.55 s of CPU
+  # time with it, 0.32 s without (its program 74 MB, 23 MB).
+  get_target_property(type ${name} TYPE)
+  if(ZEL_CHECK_BUILD AND NOT ZEL_SANITIZE AND type STREQUAL "EXECUTABLE")
+    target_link_options(${name} PRIVATE LINKER:--strip-debug)
+  endif()
   # GoogleTest and GoogleMock headers dominate the tests' compile time: every
   # suite reuses one precompiled header of test code.
   if(pch STREQUAL "" OR pch STREQUAL "base")

@@ -19,6 +19,16 @@
 # compiled alone without any precompiled header. The prefixes are headers
 # that many checked headers begin with and that are slow to parse.
 
+# zel_precompiled_without_cache(<target>): a precompiled header of the
+# project's own headers records where it read them. ccache, shared by several
+# checkouts (base_dir), hands one checkout's header to another: its headers then
+# come twice, from both checkouts, and the build fails with redefinitions. Such
+# a target is compiled without ccache; a header of system headers alone is
+# the same everywhere and stays cached.
+function(zel_precompiled_without_cache target)
+  set_target_properties(${target} PROPERTIES C_COMPILER_LAUNCHER "" CXX_COMPILER_LAUNCHER "")
+endfunction()
+
 # zel_header_first_include(<root> <header> <out>): the header under <root>
 # that <header> (relative to <root>) includes first, when nothing but comments,
 # blank lines and `#pragma once` comes before that include and the included
@@ -124,6 +134,7 @@ function(zel_header_checks name)
       file(CONFIGURE OUTPUT ${wrapper} CONTENT "# 1 \"${wrapper}\"\n#include \"${prefix_${group}}\"\n")
       add_library(${target} OBJECT ${tus_${group}})
       target_precompile_headers(${target} PRIVATE ${wrapper})
+      zel_precompiled_without_cache(${target})
     endif()
     target_include_directories(${target} PRIVATE ${ARG_ROOT})
     if(ARG_LIBS)

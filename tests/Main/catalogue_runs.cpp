@@ -169,6 +169,27 @@ std::string seed_price(const std::string& code)
     return {};
 }
 
+std::string seed_price_row(const std::string& code)
+{
+    // The article rules' and the price list's files, read once a test process.
+    static const std::vector<std::string> texts = [] {
+        const fs::path db = fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db";
+        return std::vector<std::string>{zeltest::read_file(db / "seed_article_rules.sql"),
+                                        zeltest::read_file(db / "seed_prices.sql")};
+    }();
+    const std::string head = "('" + code + "', ";
+    for (const std::string& text : texts) {
+        for (std::size_t at = text.find(head); at != std::string::npos; at = text.find(head, at + 1)) {
+            const std::size_t from = at + head.size();
+            const std::size_t to = text.find_first_not_of("0123456789.", from);
+            if (to != from && to != std::string::npos && text[to] == ')') {
+                return text.substr(from, to - from);
+            }
+        }
+    }
+    return {};
+}
+
 long long seed_selling_price(const std::string& code)
 {
     const std::string price = seed_price(code);

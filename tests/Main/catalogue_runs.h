@@ -94,6 +94,11 @@ void use_dealer_mail_server(const fs::path& root, int port, const fs::path& fold
 
 // The catalogue price of an article code in the shipped seed SQL ("('CODE', 12.50)"); empty without one.
 std::string seed_price(const std::string& code);
+// The price of an article in the seed's price rows: the first "('CODE', <digits
+// and points>)" of its article rules (seed_article_rules.sql), else of its price
+// list (seed_prices.sql), as written; empty without one. The code is matched as
+// it is written, not as a pattern.
+std::string seed_price_row(const std::string& code);
 // Whole currency units of a seed price: the demo region has factor 1, and
 // prices and rates hold the same VAT, so a price is rounded up.
 long long seed_selling_price(const std::string& code);

@@ -2894,14 +2894,8 @@ TEST_F(quorvane_program, TheOrderDocumentPrintedToAPdfFileHoldsTheLinesOfTheOrde
 // when it has none.
 double seed_price_of(const std::string& code)
 {
-    for (const char* file : {"seed_article_rules.sql", "seed_prices.sql"}) {
-        const std::string seed = zeltest::read_file(fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db" / file);
-        std::smatch m;
-        if (std::regex_search(seed, m, std::regex("\\('" + code + "', ([0-9.]+)\\)"))) {
-            return std::stod(m[1]);
-        }
-    }
-    return -1.0;
+    const std::string price = catalogueruns::seed_price_row(code);
+    return price.empty() ? -1.0 : std::stod(price);
 }
 
 // The seed catalogue's price of an article (data/plugin/db) times the
@@ -8334,17 +8328,13 @@ std::vector<std::string> hinged_answers(const std::vector<std::string>& log, con
 // rounded up to whole euros; empty when it has none.
 std::string hinged_seed_price(const std::string& code)
 {
-    const fs::path db = fs::path(ZEL_SOURCE_DATA_DIR) / "plugin" / "db";
-    for (const char* file : {"seed_article_rules.sql", "seed_prices.sql"}) {
-        const std::string seed = zeltest::read_file(db / file);
-        std::smatch m;
-        if (std::regex_search(seed, m, std::regex("\\('" + code + "', ([0-9.]+)\\)"))) {
-            char text[32];
-            std::snprintf(text, sizeof text, "%.2f", std::ceil(std::stod(m[1])));
-            return text;
-        }
+    const std::string price = catalogueruns::seed_price_row(code);
+    if (price.empty()) {
+        return {};
     }
-    return {};
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", std::ceil(std::stod(price)));
+    return text;
 }
 
 // What the state step of the hinged-door scenarios logs: each door with its
