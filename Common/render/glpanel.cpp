@@ -316,7 +316,8 @@ bool glpanel::event(QEvent* event)
 {
     // Every event that may reach the panel's context waits for the worker's
     // draws; those of the window's show, which only set the widget's flags
-    // and layout, do not.
+    // and layout, do not, nor an update Qt posts for later, which only marks
+    // a region to paint (the paint that follows waits).
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::ShowToParent:
@@ -325,6 +326,7 @@ bool glpanel::event(QEvent* event)
     case QEvent::Move:
     case QEvent::LanguageChange:
     case QEvent::LayoutRequest:
+    case QEvent::UpdateLater:
         break;
     default:
         finish_first_draws();
