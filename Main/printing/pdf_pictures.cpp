@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <new>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -149,7 +150,13 @@ QImage pdf_pictures::stand_in(const QImage& picture)
     e->height = picture.height();
     m_entries.push_back(e);
     m_pool.start([this, e, picture] {
-        QByteArray stream = compressed_rgb(picture);
+        // No memory for the bytes: the picture stays not done, which write_into tells.
+        QByteArray stream;
+        try {
+            stream = compressed_rgb(picture);
+        } catch (const std::bad_alloc&) {
+            return;
+        }
         const std::lock_guard lock(m_mutex);
         e->stream = std::move(stream);
         e->done = true;
