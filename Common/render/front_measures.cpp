@@ -200,19 +200,28 @@ std::vector<measure_layout> front_measures(const front_breakpoints& found, const
     return out;
 }
 
-void draw_front_measures(const overlay_context& context)
+std::vector<measure_layout> drawn_front_measures(const overlay_context& context)
 {
+    if (!context.space) {
+        return {};
+    }
     std::vector<scene_object*> walls;
     context.space->get_walls(walls);
-    const front_breakpoints found = find_front_breakpoints(walls, context.space->get_front_camera());
-    if (found.empty()) {
+    return front_measures(find_front_breakpoints(walls, context.space->get_front_camera()), context,
+                          font_extents(context));
+}
+
+void draw_front_measures(const overlay_context& context)
+{
+    const std::vector<measure_layout> measures = drawn_front_measures(context);
+    if (measures.empty()) {
         return;
     }
     glDisable(GL_DEPTH_TEST);
     {
         pixel_projection pixels;
         glColor3f(1.0f, 1.0f, 1.0f);
-        draw_measures(front_measures(found, context, font_extents(context)), context);
+        draw_measures(measures, context);
     }
     glEnable(GL_DEPTH_TEST);
 }

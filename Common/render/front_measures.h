@@ -55,6 +55,10 @@ measure_layout front_vertical_measure(const scene_object& wall, int from, int to
 std::vector<measure_layout> front_measures(const front_breakpoints& found, const overlay_context& context,
                                            const label_extent_fn& extent);
 
+// Every measure the front view draws on the context's space (none without a
+// visible side wall), its labels measured in the context's fonts.
+std::vector<measure_layout> drawn_front_measures(const overlay_context& context);
+
 void draw_front_measures(const overlay_context& context);
 
 } // namespace glutil

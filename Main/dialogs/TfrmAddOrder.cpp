@@ -116,7 +116,7 @@ TfrmAddOrder::TfrmAddOrder(QWidget* owner, order_services services, TfAddress& c
     sbOpenKlant->setText(m_services.text("UIOF_OPENCUST"));
     sbSave->setText(m_services.text("UIGEN_SAVE"));
     sbCancel->setText(m_services.text("UIGEN_CANCEL"));
-    sbEmail->setText(QStringLiteral("e-mail"));
+    sbEmail->setText(m_services.text("UIMFHINT_SENDMAIL"));
     if (ext_collection_order_settings* settings = m_services.order_settings ? m_services.order_settings() : nullptr) {
         cbInmetenOpLocatie->setVisible(settings->show_measure_on_location());
         cbVooraflevering->setVisible(settings->show_pre_delivery());

@@ -138,7 +138,7 @@ void TfMain::refresh_view()
         w, h, m_global.ruler_size, cam->get_zoom_factor(), view_zoom, tb_zoom->value(),
         views::distance_to_floor_corners(cam->get_position(), floor_corners(space), space ? space->get_height() : 0),
         m_top_view, !m_top_view);
-    ortho_projector.set_ortho_params(p.ortho_width, p.ortho_height, 0.0, 100000.0);
+    ortho_projector.set_ortho_params(p.ortho_left, p.ortho_right, p.ortho_bottom, p.ortho_top, 0.0, 100000.0);
     persp_projector.set_perspective_params(p.fov, p.aspect, p.near_plane, p.far_plane);
     ortho_projector.set_viewport(0, 0, w, h);
     persp_projector.set_viewport(0, 0, w, h);
@@ -279,8 +279,8 @@ void TfMain::fit_views_to_panel(bool place_cameras)
         space->get_room_minmax(room.min, room.max);
         room.wall_thickness = space->get_wall_thickness();
         const int ruler = m_global.ruler_size;
-        const main_view::fitted_views fit = main_view::fit_views(room, space->front_camera, render_panel->width() - ruler,
-                                                                 render_panel->height() - ruler);
+        const main_view::fitted_views fit = main_view::fit_views(room, space->front_camera, render_panel->width(),
+                                                                 render_panel->height(), ruler);
         if (place_cameras) {
             space->plan_camera.set_position(fit.plan_position);
             space->front_camera.set_position(fit.front_position);

@@ -3,19 +3,20 @@
 #include "Main/forms/test_hooks.h"
 #include "Main/forms/test_pictures.h"
 
+#include "Common/render/front_measures.h"
+#include "Common/render/glrenderpanel.h"
+#include "Main/dialogs/order_dialogs_support.h"
 #include "Main/forms/TfMain.h"
-#include "Main/views/TForm3D.h"
-#include "Main/forms/menu_walk.h"
 #include "Main/forms/item_texts.h"
+#include "Main/forms/menu_walk.h"
 #include "Main/forms/paint_watch.h"
 #include "Main/forms/settle_watch.h"
-#include "Main/dialogs/order_dialogs_support.h"
+#include "Main/interaction/hit_testing.h"
 #include "Main/orders/order.h"
 #include "Main/orders/orders_database.h"
-#include "Main/interaction/hit_testing.h"
 #include "Main/scene/render_design_scene.h"
 #include "Main/shell/shell_gui.h"
-#include "Common/render/glrenderpanel.h"
+#include "Main/views/TForm3D.h"
 #include "graphics/projection.h"
 #include "modelbase/assistants/assistant.h"
 #include "modelbase/assistants/assistant_icon.h"
@@ -24,8 +25,8 @@
 #include "modelbase/eo/eo_object.h"
 #include "modelbase/objects/placebox.h"
 #include "modelbase/objects/sized_object.h"
-#include "modelbase/space/object_space.h"
 #include "modelbase/space/guide.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
@@ -554,8 +555,9 @@ bool wall_point(TfMain& window, const std::string& id, QPoint& at)
 
 // "<type>#<n> <fx> <fy> <fz>": the point of the main view over the local
 // point (fx, fy, fz) times the size of the n-th object of that class in the
-// design (nested ones too), the objects counted by their world origin, left
-// to right, then bottom to top, then back to front; false without it.
+// design (nested ones too, and the walls: "std_wall#<n>"), the objects
+// counted by their world origin, left to right, then bottom to top, then
+// back to front; false without it.
 bool part_point(TfMain& window, const std::string& argument, QPoint& at)
 {
     std::istringstream in(argument);
@@ -574,24 +576,74 @@ bool part_point(TfMain& window, const std::string& argument, QPoint& at)
     if (!space) {
         return false;
     }
-    std::vector<std::pair<std::array<long, 3>, const zel::sized_object*>> found;
+    // A wall's size is its length, its height and its thickness into it (its
+    // local z runs into the wall from its inner face).
+    std::vector<std::pair<std::array<long, 3>, std::pair<const zel::object*, vector3<double>>>> found;
+    const auto add = [&](const zel::object* o, const vector3<double>& size) {
+        const vector3<double> base = o->local_to_world(vector3<double>(0, 0, 0));
+        found.push_back({{std::lround(base.x), std::lround(base.y), std::lround(base.z)}, {o, size}});
+    };
     for (const auto& [id, o] : space->get_objects()) {
         const auto* sized = dynamic_cast<const zel::sized_object*>(o);
         if (sized && o->class_id() == type) {
-            const vector3<double> base = o->local_to_world(vector3<double>(0, 0, 0));
-            found.push_back({{std::lround(base.x), std::lround(base.y), std::lround(base.z)}, sized});
+            const vector3<int> size = sized->get_size();
+            add(o, vector3<double>(size.x, size.y, size.z));
+        }
+    }
+    for (const auto& [id, w] : space->get_walls()) {
+        if (w && w->class_id() == type) {
+            add(w, vector3<double>(w->get_width(), w->get_height(), -w->get_thickness()));
         }
     }
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     if (index >= found.size()) {
         return false;
     }
-    const zel::sized_object* o = found[index].second;
-    const vector3<int> size = o->get_size();
+    const zel::object* o = found[index].second.first;
+    const vector3<double> size = found[index].second.second;
     const vector3<double> local(fx * size.x, fy * size.y, fz * size.z);
     const vector3<double> screen = project(o->local_to_world(local), *window.current_camera(), *window.current_view_state);
     at = QPoint(static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y)));
     return true;
+}
+
+// A step's argument with each point of a part in brackets
+// ("[<type>#<n> <fx> <fy> <fz>]", part_point) put as the pixel "<x> <y>" of
+// the main view where that point shows now; a point without its part stays
+// as it is, and `missing` names it. Other brackets stay.
+std::string with_part_points(TfMain& window, const std::string& argument, std::string& missing)
+{
+    std::string out;
+    std::size_t from = 0;
+    while (from < argument.size()) {
+        const std::size_t open = argument.find('[', from);
+        const std::size_t close = open == std::string::npos ? std::string::npos : argument.find(']', open);
+        if (close == std::string::npos) {
+            out += argument.substr(from);
+            break;
+        }
+        out += argument.substr(from, open - from);
+        const std::string point = argument.substr(open + 1, close - open - 1);
+        const std::size_t hash = point.find('#');
+        const std::size_t digits =
+            hash == std::string::npos ? 0 : point.find_first_not_of("0123456789", hash + 1);
+        const bool names_a_part =
+            hash != std::string::npos && hash > 0 &&
+            point.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") ==
+                hash &&
+            digits != std::string::npos && digits > hash + 1 && point[digits] == ' ';
+        QPoint at;
+        if (!names_a_part) {
+            out += argument.substr(open, close - open + 1);
+        } else if (part_point(window, point, at)) {
+            out += std::to_string(at.x()) + " " + std::to_string(at.y());
+        } else {
+            out += argument.substr(open, close - open + 1);
+            missing += (missing.empty() ? "" : ", ") + point;
+        }
+        from = close + 1;
+    }
+    return out;
 }
 
 // The assistant of an icon the main view shows, or null.
@@ -736,7 +788,7 @@ private:
             trace_hook("script done");
             return;
         }
-        const script_step step = m_steps[m_next++];
+        script_step step = m_steps[m_next++];
         const bool needs_menu = step.verb == "item" || step.verb == "itemkey" || step.verb == "popup";
         // The keyboard reaches the menu bar's letters in the active window only.
         // A click into the main window too: its press gives the focus only in the active window.
@@ -853,6 +905,13 @@ private:
         time_step(step);
         // The next step is due even while this one opens a dialog and waits in it.
         schedule();
+        if (step.argument.find('[') != std::string::npos) {
+            std::string missing;
+            step.argument = with_part_points(m_window, step.argument, missing);
+            if (!missing.empty()) {
+                trace_hook("no part or point in " + missing);
+            }
+        }
         trace_hook(step.verb + (step.argument.empty() ? "" : " " + step.argument));
         if (step.verb == "click") {
             if (auto* widget = qobject_cast<QWidget*>(find_named(step.argument))) {
@@ -1531,6 +1590,35 @@ private:
             }
             const zel::object* draggable = interaction::first_draggable_at(m_window.tool_view(), x, y);
             trace_hook(text + "; drags " + (draggable ? draggable->class_id() : std::string("none")));
+        } else if (step.verb == "frontmeasures") {
+            // Every label of the front view's measures and the box its text
+            // takes in the main view ("<label> <x>,<y> <w>x<h>"), as the view
+            // draws them now; none in the plan.
+            glrenderpanel* panel = m_window.render_panel;
+            std::string text = "front measures";
+            if (panel) {
+                text += " (" + std::to_string(panel->width()) + "x" + std::to_string(panel->height()) +
+                        ", ruler " + std::to_string(panel->view().get_ruler_size()) + ")";
+            }
+            text += ":";
+            if (panel && !m_window.is_top_view()) {
+                const glutil::main_view& view = panel->view();
+                const glutil::overlay_context context{panel->get_object_space(), view.get_camera(),
+                                                      view.get_projector(), view.get_fonts(),
+                                                      view.get_ruler_size()};
+                const glutil::label_extent_fn extent = glutil::font_extents(context);
+                for (const glutil::measure_layout& m : glutil::drawn_front_measures(context)) {
+                    const auto [tw, th] = extent(m.orientation, m.label);
+                    const double x = m.width < 0.0 ? m.x + m.width : m.x;
+                    const double y = m.height < 0.0 ? m.y + m.height : m.y;
+                    const double left = x + (std::abs(m.width) - tw) * 0.5;
+                    const double top = y + (std::abs(m.height) - th) * 0.5;
+                    text += " " + m.label + " " + std::to_string(std::lround(left)) + "," +
+                            std::to_string(std::lround(top)) + " " + std::to_string(tw) + "x" +
+                            std::to_string(th) + ";";
+                }
+            }
+            trace_hook(text);
         } else if (step.verb == "edits") {
             // Every wall-length edit's wall and text, as the view shows them.
             std::string text;

@@ -151,6 +151,9 @@
 //                        front first, and the one a drag there takes
 //                        ("Test hook: under <x> <y>: <types>; drags <type>")
 //   edits                logs every wall-length edit's wall and text
+//   frontmeasures        logs every label of the front view's measures and the box
+//                        its text takes in the main view ("Test hook: front measures
+//                        (<W>x<H>, ruler <R>): <label> <x>,<y> <w>x<h>; ..."); none in the plan
 //   shot <file>          saves a picture of the open dialog (else the main window)
 //                        as <file>.png in the folder ZEL2_TEST_ARTIFACTS
 //   screen <file>        saves what the screen shows of the main window (as the
@@ -182,7 +185,12 @@
 //   screenshot <file>    saves a picture of the main window as PNG
 //   dialog               logs the open dialog's title and text ("Test hook: dialog ...")
 //   close                closes the main window (an orderly close)
-// Every step is logged ("Test hook: <step>"); the script's end too.
+// A point of a part in brackets, "[<type>#<n> <fx> <fy> <fz>]" (as movein
+// takes it), stands in any step for the pixel "<x> <y>" of the main view where
+// that point shows when the step runs ("dragat render_panel [qrv_ceiling_rail#0
+// 0.5 0.5 1] 0 15"); one without its part stays and is logged ("Test hook: no
+// part or point in ...").
+// Every step is logged ("Test hook: <step>", its part points as pixels); the script's end too.
 #pragma once
 
 class TfMain;

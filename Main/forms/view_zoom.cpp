@@ -13,8 +13,10 @@ double slider_zoom(int position)
     return 1.0 / std::pow(1.06, 50 - position);
 }
 
-fitted_views fit_views(const room_extent& room, const camera& front, int view_width, int view_height)
+fitted_views fit_views(const room_extent& room, const camera& front, int panel_width, int panel_height, int ruler)
 {
+    const int view_width = panel_width - ruler;
+    const int view_height = panel_height - ruler;
     fitted_views out;
     const double w = room.max.x - room.min.x;
     const double d = room.max.z - room.min.z;
@@ -39,6 +41,10 @@ fitted_views fit_views(const room_extent& room, const camera& front, int view_wi
     const double ratio = view_height > 0 ? double(view_width) / double(view_height) : 0.0;
     out.top_zoom = std::max(w + 8 * t, (d + 8 * t) * ratio);
     out.front_zoom = std::max(std::max(w, d) + 5 * t, (h + 5 * t) * ratio);
+    // That width fills the free part; the extent spans the whole panel.
+    if (view_width > 0) {
+        out.front_zoom *= double(panel_width) / double(view_width);
+    }
     return out;
 }
 
@@ -49,13 +55,19 @@ projections refresh_projections(int width, int height, int ruler, double camera_
     // The view is drawn over the whole panel (the rulers lie on top of it), so
     // the projections take the panel's proportions; taking those of the panel
     // less its rulers would stretch the drawing.
-    static_cast<void>(ruler);
     const int w = width;
     const int h = height;
     // An empty panel keeps the proportions of a square.
     const double a = w > 0 && h > 0 ? double(h) / double(w) : 1.0;
     out.ortho_width = camera_zoom * view_zoom;
     out.ortho_height = out.ortho_width * a;
+    // The rulers cover the panel's top and left: the front view centres on
+    // the rest (the plan view keeps the panel's centre).
+    const double shift = front_camera && !plan_camera && w > 0 ? out.ortho_width / w * ruler / 2.0 : 0.0;
+    out.ortho_left = -out.ortho_width / 2.0 - shift;
+    out.ortho_right = out.ortho_width / 2.0 - shift;
+    out.ortho_bottom = -out.ortho_height / 2.0 + shift;
+    out.ortho_top = out.ortho_height / 2.0 + shift;
     out.fov = slider_position + 29;
     out.aspect = 1.0 / a;
     const views::clip_planes planes = views::clip_planes_for(floor_distance);

@@ -27,18 +27,29 @@ struct fitted_views
     vector3<double> front_position; // the front camera's new position
 };
 
-// Fits both views to the room seen on a view of the size (the panel less the
-// rulers): the plan camera above the room's centre, the front camera moved
-// sideways until it faces the centre at half the room height, and the two
-// orthographic extents. A room without depth or a view without height keeps
+// Fits both views to the room seen on a panel of the size whose rulers (ruler
+// pixels along its top and its left) cover part of it: the plan camera above
+// the room's centre, the front camera moved sideways until it faces the centre
+// at half the room height, and the two orthographic extents across the whole
+// panel. The plan's extent takes the proportions of the panel less the rulers;
+// the front's holds the room with its margins within the part of the panel the
+// rulers leave free (the front projection centres its camera there, see
+// refresh_projections). A room without depth or a panel without height keeps
 // the plan camera over the centre and fits by the width alone.
-fitted_views fit_views(const room_extent& room, const camera& front, int view_width, int view_height);
+fitted_views fit_views(const room_extent& room, const camera& front, int panel_width, int panel_height, int ruler);
 
 // What one refresh gives the two projectors and the renderer.
 struct projections
 {
     double ortho_width = 0.0;
     double ortho_height = 0.0;
+    // The orthographic box about the camera: the front camera's centre lies
+    // half a ruler right of and below the panel's centre, in the middle of the
+    // part the rulers leave free; the plan's lies in the panel's centre.
+    double ortho_left = 0.0;
+    double ortho_right = 0.0;
+    double ortho_bottom = 0.0;
+    double ortho_top = 0.0;
     double fov = 0.0;
     double aspect = 1.0;
     double near_plane = 0.0;

@@ -14,6 +14,7 @@
 #include "modelbase/debug.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/objects/xml_values.h"
+#include "util/words.h"
 
 #include <cmath>
 
@@ -397,7 +398,9 @@ std::string plinth::get_display_name() const
     if (const side_light_set* lights = find_side_light_set()) {
         text += " (" + lights->get_display_name() + ")";
     }
-    return text;
+    // Named after its line as the module's other boards are ("22 mm plinth"
+    // beside "22 mm module side"): alone, an order line read "plinth" (D-6983).
+    return util::words_joined({get_interior_info_name(), text});
 }
 
 std::string plinth::get_qtx_group_code() const

@@ -309,6 +309,18 @@ const object* sliding_doors_in_the_way(const sized_object& box, int reach, const
     return doors_in_the_way(box, reach, insets, space_search(space));
 }
 
+const object* sliding_doors_in_room(const sized_object& frame, const vector3<double>& origin,
+                                    const vector3<double>& extent, const object_space& space)
+{
+    for (const sized_object* c : space_search(space)(collision_box(&frame, origin, extent))) {
+        const auto* group = dynamic_cast<const doors::door_group*>(c);
+        if (group && rounded_rotation_between(*group, frame) % 180 == 0) {
+            return group;
+        }
+    }
+    return nullptr;
+}
+
 int widest_span_doors_clear(const sized_object& box, int reach, const object_space& space,
                             std::pair<int, int> insets, int narrowest)
 {

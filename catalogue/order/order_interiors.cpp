@@ -106,11 +106,16 @@ void walled_interior_block(dr_document_builder& builder, zel::walled_interior* i
     dr_document_builder::add_section_spacing(d);
     refcount_ptr<article_entry_tree_builder> tree = make_section_tree();
     const std::string extra = interior->get_extra_text();
+    // What the views mark on the interior itself (a run higher than its
+    // room, its ceiling lowered after it was placed) is told in its block,
+    // as a part's error is told under the part's line (D-6981).
+    const bool in_error = interior->get_error_state() != 0 || interior->get_number_of_error_ids_in_list() > 0;
     if (interior->is_single_article()) {
         refcount_ptr<article_entry> own = tree->make_entry(interior, 0, true);
         if (!extra.empty()) {
             own->add_info_line(extra, false);
         }
+        dr_document_builder::append_error_texts(*own, *interior);
         if (interior->get_color() == builder.current_main_color) {
             own->set_color("");
         }
@@ -118,12 +123,15 @@ void walled_interior_block(dr_document_builder& builder, zel::walled_interior* i
         if (commode) {
             make_corpus_line(tree, *own, *commode);
         }
-    } else if (!extra.empty()) {
+    } else if (!extra.empty() || in_error) {
         refcount_ptr<article_entry> note(new article_entry);
         note->set_description(" ");
         note->set_flags(article_entry::flag_no_price | article_entry::flag_no_quantity |
                         article_entry::flag_no_colour | article_entry::flag_no_size);
-        note->add_info_line(extra, true);
+        if (!extra.empty()) {
+            note->add_info_line(extra, true);
+        }
+        dr_document_builder::append_error_texts(*note, *interior);
         note->add_info_line(" ", false);
         tree->add_entry(note);
     }

@@ -204,6 +204,12 @@ inline constexpr int sliding_door_margin = 250;
 const object* sliding_doors_in_the_way(const sized_object& box, int reach, const object_space& space,
                                        std::pair<int, int> insets = {0, 0});
 
+// The first sliding-door group parallel to the frame that stands in the
+// room between origin and extent (the frame's coordinates): what a hinged
+// door's leaves would swing into there. Null when none does.
+const object* sliding_doors_in_room(const sized_object& frame, const vector3<double>& origin,
+                                    const vector3<double>& extent, const object_space& space);
+
 // The widest span, from either end of the span sliding_doors_in_the_way asks
 // for, that every sliding-door group in front of the box can clear: the
 // width a narrower module would leave the part; 0 when the doors cannot

@@ -13,6 +13,7 @@
 #include "catalogue/drawers/variable_size_drawer.h"
 #include "catalogue/grips/interior_grip.h"
 #include "catalogue/model/find_descendants.h"
+#include "catalogue/part_base/interior_object.h"
 #include "catalogue/policies/interior_info.h"
 #include "catalogue/policies/turning_door_info.h"
 #include "catalogue/turning_doors/grooves_holder.h"
@@ -46,6 +47,7 @@ constexpr char ERR_TURNING_DOOR_ABOVE_BASE[] = "ERR_TURNING_DOOR_ABOVE_BASE";
 constexpr char ERR_TURNING_DOOR_TOO_LOW[] = "ERR_TURNING_DOOR_TOO_LOW";
 constexpr char ERR_TURNING_DOOR_LISTED_WIDTHS[] = "ERR_TURNING_DOOR_LISTED_WIDTHS";
 constexpr char ERR_TURNING_DOOR_HINGE_ON_SHELF[] = "ERR_TURNING_DOOR_HINGE_ON_SHELF";
+constexpr char ERR_TURNING_DOOR_BEHIND_SLIDING_DOORS[] = "ERR_TURNING_DOOR_BEHIND_SLIDING_DOORS";
 
 int sign_of(int v)
 {
@@ -463,6 +465,22 @@ bool turning_door::adapt_placing_size(sized_object* placed, vector3<int>& size, 
         tell_refusal_with(placed, ERR_TURNING_DOOR_TOO_LOW,
                           {placing_name(hinge_side_once_placed(turned, m, &size.x)), whole_mm_text(minH)});
         return false;
+    }
+    // A door behind sliding doors could never open: its leaves swing out
+    // through the room in front, as far as a leaf is wide, where the
+    // sliding doors' tracks run (D-6982).
+    if (ok && dynamic_cast<placebox*>(placed)) {
+        if (const object_space* space = m.get_object_space()) {
+            const int leaf = m_double_door ? std::abs(size.x) / 2 : std::abs(size.x);
+            const vector3<double> origin(std::min(P.x, P.x + size.x), std::min(P.y, P.y + size.y),
+                                         P.z + std::abs(size.z));
+            const vector3<double> extent(std::abs(size.x), std::abs(size.y), leaf);
+            if (sliding_doors_in_room(m, origin, extent, *space)) {
+                tell_refusal_with(placed, ERR_TURNING_DOOR_BEHIND_SLIDING_DOORS,
+                                  {placing_name(hinge_side_once_placed(turned, m, &size.x))});
+                return false;
+            }
+        }
     }
     // A leaf that would end wider than high is refused here, with its
     // overlaps, rather than placed and lost to the validation.

@@ -724,7 +724,7 @@ std::vector<walk_frame> walk_frames()
         const std::string f = "frOstrelDoors1";
         const std::string front = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 238; wait 300; "
                                   "clickat render_panel 610 238; wait 1000";
-        const std::string door = "@437 274";
+        const std::string door = at("qrv_segment", 0, 0.48, 0.37, 0.5); // the first door's panel
         const std::string draw = "wait 1500; click ROOM_SQUARE_3500; wait 800; showtab frOstrelDoors1; wait 800; "
                                  "choose frOstrelDoors1/frDoors1/cmbDoorType Top-hung; wait 1200; ";
         const std::string system_wizard = "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
@@ -737,7 +737,8 @@ std::vector<walk_frame> walk_frames()
                     "trigger aTopView; wait 500"),
             {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
             placing("", "sbSegment", "", {door}, "qrv_div_profile", "", front),
-            placing("", "sbStdDustBrush", "", {"@354 250"}, "qrv_std_dust_brush", "", front),
+            placing("", "sbStdDustBrush", "", {at("qrv_ostrel_profile", 0, 0.57, 0.45, 0.5)},
+                    "qrv_std_dust_brush", "", front),
             // The Ostrel line has no dampers (a Rundvik door's dialog opens, placing_program).
             refusing("", "sbSoftClose", "", {door}, "takes no dampers", "", front),
             placing("", "sbLock", "", {door}, "lock", "", front),
@@ -754,7 +755,7 @@ std::vector<walk_frame> walk_frames()
         // views of the rows in front of its doors.
         const std::string front = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 238; wait 300; "
                                   "clickat render_panel 610 238; wait 1000";
-        const std::string door = "@437 274";
+        const std::string door = at("qrv_segment", 0, 0.49, 0.37, 0.5); // the first door's panel
         const std::string in_plan = "trigger aTopView; wait 500";
         const std::string system_wizard = "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
                                           "click fSystemMeasure/sbOK; await none; wait 800";
@@ -769,31 +770,39 @@ std::vector<walk_frame> walk_frames()
         {
             const std::string f = "frLumoplusDoors1";
             const std::vector<walk_row> rows = {
-                placing("", "frDoors1/sbDoorMeasure", "", {"@432 134", "@788 134"}, "qrv_system", system_wizard,
-                        in_plan),
+                placing("", "frDoors1/sbDoorMeasure", "", {"@432 134", "@788 134"}, "qrv_system",
+                        system_wizard, in_plan),
                 placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_lumoplus_b_door", "", front),
-                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 109"}, "qrv_end_side", measure_ok, in_plan),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 109"}, "qrv_end_side", measure_ok,
+                        in_plan),
                 {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
                 // The decor strip goes on a vertically divided door only.
                 refusing("", "sbDecor", "", {door},
                          "Decor profile cannot be placed in or on …: it goes onto a panel of a door divided "
                          "vertically: divide the door with a vertical divider profile first.",
                          "", front),
-                placing("", "sbDecor", "", {"@395 274"}, "qrv_decor_profile", "",
+                placing("", "sbDecor", "", {at("qrv_segment", 0, 0.5, 0.37, 0.5)}, "qrv_decor_profile", "",
                         front + "; " + placed_first(f, "", "sbSegmentVertical", "", {door})),
                 placing("", "sbSegment", "", {door}, "qrv_div_profile", "", front),
                 placing("", "sbSegmentVertical", "", {door}, "qrv_div_profile", "", front),
-                placing("", "sbStdDustBrush", "", {"@352 250"}, "qrv_std_dust_brush", "", front),
+                placing("", "sbStdDustBrush", "", {at("qrv_lumoplus_profile", 0, 0.42, 0.44, 0.5)},
+                        "qrv_std_dust_brush", "", front),
                 placing("", "sbGrip", "", {door}, "qrv_lumo_grip", "", front),
-                {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
-                 outcome::dialog, "fDoorProperties", front},
+                {"",
+                 "sbSoftClose",
+                 "",
+                 {door},
+                 "await fDoorProperties; wait 500; key Escape; await none",
+                 outcome::dialog,
+                 "fDoorProperties",
+                 front},
                 placing("", "sbLock", "", {door}, "lock", "", front),
                 // The top-hung door type: its system, and its loose door,
                 // which the bottom-rolling system does not take.
-                placing("", "frDoors1/sbDoorMeasure", "", {"@432 134", "@788 134"}, "qrv_system", system_wizard,
-                        top_hung(f)),
-                refusing("", "frDoors1/sbExtraDoor", "", {door}, "takes only doors of its own style and door type", "",
-                         front),
+                placing("", "frDoors1/sbDoorMeasure", "", {"@432 134", "@788 134"}, "qrv_system",
+                        system_wizard, top_hung(f)),
+                refusing("", "frDoors1/sbExtraDoor", "", {door},
+                         "takes only doors of its own style and door type", "", front),
             };
             frames.push_back(walk_of(f, room(f, ""), {{"", f}}, rows, "qrv_system"));
             frames.back().hints = true;
@@ -806,26 +815,42 @@ std::vector<walk_frame> walk_frames()
                 placing("", "frDoors1/sbDoorMeasure", "miDoubleSided", {"@432 134", "@788 134"}, "qrv_system",
                         system_wizard, in_plan),
                 placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_tarvel_b_frameless_door", "", front),
-                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 109"}, "qrv_end_side", measure_ok, in_plan),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 109"}, "qrv_end_side", measure_ok,
+                        in_plan),
                 {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
                 placing("", "sbCloser", "", {"@442 237"}, "qrv_tarvel_closing_post", "", in_plan),
                 placing("", "sbSegment", "", {door}, "qrv_div_profile", "", front),
-                placing("", "sbStdDustBrush", "", {"@351 250"}, "qrv_std_dust_brush", "", front),
-                {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
-                 outcome::dialog, "fDoorProperties", front},
+                // The door's side profile is 1.7 mm wide, less than a pixel at
+                // the view's fit: the view zoomed to a region over the door's
+                // left edge first.
+                placing("", "sbStdDustBrush", "", {at("qrv_tarvel_frameless_s_profile", 0, 0.5, 0.44, 0.5)},
+                        "qrv_std_dust_brush", "",
+                        front + "; trigger aRegionZoom; wait 300; dragat render_panel " +
+                            catalogueruns::pixel_of("qrv_tarvel_b_frameless_door", 0, -0.2, 0.6, 0.5) +
+                            " 164 76; wait 1000; trigger aNeutralMode"),
+                {"",
+                 "sbSoftClose",
+                 "",
+                 {door},
+                 "await fDoorProperties; wait 500; key Escape; await none",
+                 outcome::dialog,
+                 "fDoorProperties",
+                 front},
                 placing("", "sbGrip", "miGripFlat", {door}, "qrv_tarvel_grip", "", front),
                 placing("", "sbGrip", "miGripInlayingCovered", {door}, "qrv_tarvel_grip", "", front),
                 placing("", "sbGrip", "miGripInlayingNoCover", {door}, "qrv_tarvel_grip", "", front),
                 placing("", "frDoors1/sbDoorMeasure", "miSingleSided", {"@432 134", "@788 134"}, "qrv_system",
                         system_wizard, top_hung(f)),
-                refusing("", "frDoors1/sbExtraDoor", "", {door}, "takes only doors of its own style and door type", "",
-                         front),
+                refusing("", "frDoors1/sbExtraDoor", "", {door},
+                         "takes only doors of its own style and door type", "", front),
             };
             frames.push_back(walk_of(f, room(f, "miSingleSided"), {{"", f}}, rows, "qrv_system"));
             frames.back().hints = true;
         }
         {
             const std::string f = "frArlenDoors1";
+            // Its doors have no panels of their own: a point of the first door.
+            const std::string door = at("qrv_arlen_b_door", 0, 0.49, 0.37, 0.5);
             const std::vector<walk_row> rows = {
                 placing("", "frDoors1/sbDoorMeasure", "", {"@432 134", "@788 134"}, "qrv_system", system_wizard,
                         in_plan),
@@ -841,18 +866,29 @@ std::vector<walk_frame> walk_frames()
         {
             const std::string f = "frSelviDoors1";
             const std::vector<walk_row> rows = {
-                placing("", "frDoors1/sbDoorMeasure", "", {"@432 134", "@788 134"}, "qrv_system", system_wizard,
-                        in_plan),
+                placing("", "frDoors1/sbDoorMeasure", "", {"@432 134", "@788 134"}, "qrv_system",
+                        system_wizard, in_plan),
                 placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_selvi_b_door", "", front),
-                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 109"}, "qrv_end_side", measure_ok, in_plan),
+                placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 109"}, "qrv_end_side", measure_ok,
+                        in_plan),
                 {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
-                placing("", "sbStdDustBrush", "", {"@352 250"}, "qrv_std_dust_brush", "", front),
+                placing("", "sbStdDustBrush", "", {at("qrv_selvi_profile", 0, 0.82, 0.44, 0.5)},
+                        "qrv_std_dust_brush", "", front),
                 placing("", "sbGrip", "miGripROund", {door}, "qrv_selvi_grip_round", "", front),
-                placing("", "sbGrip", "miGripInlayingCovered", {door}, "qrv_tarvel_grip_inlaying_closed", "", front),
-                placing("", "sbGrip", "miGripInlayingNoCover", {door}, "qrv_tarvel_grip_inlaying_open", "", front),
-                placing("", "sbGrip", "miGripInlayingOpenRal", {door}, "qrv_grip_inlaying_open_ral", "", front),
-                {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
-                 outcome::dialog, "fDoorProperties", front},
+                placing("", "sbGrip", "miGripInlayingCovered", {door}, "qrv_tarvel_grip_inlaying_closed", "",
+                        front),
+                placing("", "sbGrip", "miGripInlayingNoCover", {door}, "qrv_tarvel_grip_inlaying_open", "",
+                        front),
+                placing("", "sbGrip", "miGripInlayingOpenRal", {door}, "qrv_grip_inlaying_open_ral", "",
+                        front),
+                {"",
+                 "sbSoftClose",
+                 "",
+                 {door},
+                 "await fDoorProperties; wait 500; key Escape; await none",
+                 outcome::dialog,
+                 "fDoorProperties",
+                 front},
             };
             frames.push_back(walk_of(f, room(f, ""), {{"", f}}, rows, "qrv_system"));
             frames.back().hints = true;
@@ -1027,7 +1063,7 @@ std::vector<walk_frame> walk_frames()
         // A lift hangs 890 mm down from its rail, which hangs under the
         // module's top: clicked at a standard module's bottom or top, it says
         // how high its rail may hang and where to click.
-        const std::string lift_range = "Wardrobe lift does not fit at this place of brekko cabinet module…: the lift "
+        const std::string lift_range = "Wardrobe lift does not fit at this place of Brekko cabinet module…: the lift "
                                        "hangs 890 mm down from its rail, which hangs … mm up in the module: click the "
                                        "module … mm up.";
         rows.push_back(refusing("Wardrobe", "sbLift", "", {at(c.module, 1, 0.5, 0.03, 0.9)}, lift_range));
@@ -2303,12 +2339,16 @@ TEST_F(placing_program, TheSoftCloseButtonOpensTheDoorPropertiesDialogOfTheDoorC
 {
     const fs::path design = dir.path() / "rv55.xml";
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "rv55_door_room.xml", design);
-    const std::string script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 250; "
-                               "wait 300; clickat render_panel 610 250; wait 1000; showtab frArlenDoors1; wait 600; "
-                               "click frArlenDoors1/sbSoftClose; " +
-                               click_steps("@503 250") + "await fDoorProperties; wait 500; dialog; "
-                               "picture modal " + (fs::path(ZEL_BINARY_DIR) / "artifacts" / "soft_close_dialog.png").string() +
-                               "; key Escape; await none; " + end_steps;
+    const std::string script =
+        "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 250; "
+        "wait 300; clickat render_panel 610 250; wait 1000; showtab frArlenDoors1; wait 600; "
+        "click frArlenDoors1/sbSoftClose; " +
+        // The first door's side profile.
+        click_steps(at("qrv_rv55_profile", 0, 0.47, 0.44, 0.5)) +
+        "await fDoorProperties; wait 500; dialog; "
+        "picture modal " +
+        (fs::path(ZEL_BINARY_DIR) / "artifacts" / "soft_close_dialog.png").string() +
+        "; key Escape; await none; " + end_steps;
     const std::vector<std::string> log = run_design(script, design, "soft_close.log");
     for (const std::string& l : log) {
         EXPECT_EQ(l.find("not available in this version"), std::string::npos) << l;

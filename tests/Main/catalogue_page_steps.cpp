@@ -4,10 +4,15 @@
 
 namespace catalogueruns {
 
-pixel front_view::at(double from_left, double height) const
+std::string front_view::at(double from_left, double up) const
 {
-    return {x0 + static_cast<int>(std::lround(from_left / mm_per_pixel)),
-            y0 - static_cast<int>(std::lround(height / mm_per_pixel))};
+    return pixel_of("std_wall", wall, from_left / length, up / height, 0.0);
+}
+
+corners front_view::corners_of(double left, double floor, double width, double up) const
+{
+    // The mouse comes to the lower corner from a little right of and below it.
+    return {at(left + 12, floor - 12), at(left, floor), at(left + width, floor + up)};
 }
 
 pixel plan_view::at(double from_left, double from_back) const
@@ -107,7 +112,7 @@ std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot_in, 
            "shot velmo_up; design; nested qrv_velmo_drawer; ";
 }
 
-std::string brantel_page_steps(const front_view& view, int left, int floor, int typed_left)
+std::string brantel_page_steps(const corners& drawn, int left, int floor, int typed_left)
 {
     const std::string f = "frCatBrantelHanging1";
     const auto typed = [](const char* field, int value) {
@@ -118,11 +123,11 @@ std::string brantel_page_steps(const front_view& view, int left, int floor, int 
     // middle and the oak dropped on its back board below the shelf, at
     // points of the element (wherever the view shows it).
     const std::string element = "qrv_brantel_hanging_element_open";
-    const pixel low = view.at(left, floor);
-    const pixel high = view.at(left + 600, floor + 600);
-    return "click " + f + "/sbBrantelHangEmpty; wait 300; moveto render_panel " + pixel_text({low.x + 2, low.y + 2}) +
-           "; wait 300; moveto render_panel " + pixel_text(low) + "; wait 300; clickat render_panel " + pixel_text(low) +
-           "; wait 300; moveto render_panel " + pixel_text(high) + "; wait 300; clickat render_panel " + pixel_text(high) +
+    const std::string& low = drawn.low;
+    const std::string& high = drawn.high;
+    return "click " + f + "/sbBrantelHangEmpty; wait 300; moveto render_panel " + drawn.aside +
+           "; wait 300; moveto render_panel " + low + "; wait 300; clickat render_panel " + low +
+           "; wait 300; moveto render_panel " + high + "; wait 300; clickat render_panel " + high +
            "; await fMeasureObjectWall; wait 500; " + typed("eWidth", 600) + typed("eHeight", 600) +
            typed("eDistLeft", typed_left < 0 ? left : typed_left) + typed("eDistFloor", floor) +
            "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; shot hung; click " + f +

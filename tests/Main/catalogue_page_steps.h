@@ -13,15 +13,32 @@
 
 namespace catalogueruns {
 
-// The front view of a wall as the main view shows it: the pixel of the
-// wall's left end at the floor, and how many millimetres a pixel is.
+// Where a product is drawn on a wall in the main view: its lower left
+// corner `low`, the mouse brought there from `aside`, and its upper right
+// corner `high` (each a pixel "<x> <y>" or a part point, pixel_of).
+struct corners
+{
+    std::string aside;
+    std::string low;
+    std::string high;
+};
+
+// A wall in the front view: the n-th wall of the design (the part points'
+// "std_wall#<n>", counted by their origins: the back wall of the square
+// room's template first), its length and its height in millimetres.
 struct front_view
 {
-    int x0;
-    int y0;
-    double mm_per_pixel;
-    // The pixel of a point of the wall, millimetres from its left end and above the floor.
-    pixel at(double from_left, double height) const;
+    int wall;
+    double length;
+    double height;
+    // The point of the wall's face, millimetres from its start (its end on
+    // the view's left when the room is seen from inside) and above
+    // the floor, as a step takes it in place of a pixel (pixel_of): put
+    // where the view shows it when the step runs.
+    std::string at(double from_left, double height) const;
+    // The corners a product `width` x `height` mm is drawn between, its
+    // lower left one `left` mm along the wall and `floor` mm above the floor.
+    corners corners_of(double left, double floor, double width, double up) const;
 };
 
 // The plan (top view) of a room as the main view shows it: the pixel of
@@ -69,7 +86,7 @@ std::string velmo_page_steps(int left_in, int left_up, int back, pixel spot_in, 
 // back board.
 // `typed_left`, when not negative, is the left distance typed in the
 // dialog where the wall's own start lies on the view's other side.
-std::string brantel_page_steps(const front_view& view, int left, int floor, int typed_left = -1);
+std::string brantel_page_steps(const corners& drawn, int left, int floor, int typed_left = -1);
 
 // The hinged doors' page, both tabs: a Vardun 22 mm run of 1200 mm `left` mm
 // into the stretch at `run`, a pair of Halvo PVC doors drawn over its first

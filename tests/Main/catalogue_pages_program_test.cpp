@@ -150,11 +150,14 @@ TEST_F(catalogue_page, TheBrantelPagesWallHungElementIsHungGivenAShelfColouredAn
 {
     pictures_of("brantel");
     const fs::path pdf = dir.path() / "brantel.pdf";
-    // The front view of the 3500 mm room shows the back wall at about 6.76 mm
-    // a pixel: x 0 at the view's pixel 351, height 0 at pixel 415.
-    const run_result r = run(start_steps + "click ROOM_SQUARE_3500; wait 800; showtab frCatBrantelHanging1; wait 800; "
-                                           "trigger aFrontView; wait 1000; " +
-                             brantel_page_steps({296, 500, 5.57}, 300, 1000) + print_and_save_steps(pdf));
+    // The element's corners are drawn on the back wall of the 3500 mm room
+    // (2500 mm high), the first of its walls.
+    const run_result r =
+        run(start_steps +
+            "click ROOM_SQUARE_3500; wait 800; showtab frCatBrantelHanging1; wait 800; "
+            "trigger aFrontView; wait 1000; " +
+            brantel_page_steps(front_view{0, 3500, 2500}.corners_of(300, 1000, 600, 600), 300, 1000) +
+            print_and_save_steps(pdf));
     expect_clean(r);
     const std::string text = printed(pdf);
     expect_reprinted_alike(text);

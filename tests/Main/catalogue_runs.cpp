@@ -80,6 +80,11 @@ std::string at(const std::string& type, int n, double fx, double fy, double fz)
     return out.str();
 }
 
+std::string pixel_of(const std::string& type, int n, double fx, double fy, double fz)
+{
+    return "[" + at(type, n, fx, fy, fz) + "]";
+}
+
 std::string file_dialog_steps(const fs::path& file)
 {
     return "await QFileDialog; wait 1000; type " + file.parent_path().string() + "/; key Return; wait 800; "

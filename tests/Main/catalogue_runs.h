@@ -60,6 +60,9 @@ std::string pixel_text(pixel p);
 std::string click_at(pixel p);
 // A point of the n-th part of a class, as shares of its size.
 std::string at(const std::string& type, int n, double fx, double fy, double fz);
+// That point as any step takes it in place of a pixel "<x> <y>" of the main
+// view: "[<type>#<n> <fx> <fy> <fz>]", put where the point shows when the step runs.
+std::string pixel_of(const std::string& type, int n, double fx, double fy, double fz);
 // A file dialog answered as a user does: the folder typed and Return (the
 // dialog shows it), then the file's name and Return.
 std::string file_dialog_steps(const fs::path& file);

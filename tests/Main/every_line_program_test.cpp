@@ -35,16 +35,14 @@ using namespace catalogueruns;
 // its left and back walls at (plan_x0, plan_y0) of the main view's own
 // pixels (those the clicks take: the status line shows (0,0) there; a
 // picture of the window shows the view 56 pixels lower, under the menu and
-// tool bars); the front view of its back wall has the left end at the floor
-// at (front_x0, front_y0), at `front_scale` mm a pixel.
+// tool bars). Points of the front view are points of its walls (the back
+// wall, 2500 mm high, is the first: `back_wall`), wherever the view shows them.
 constexpr int room_width = 13000;
 constexpr int room_depth = 3500;
 constexpr double plan_x0 = 35.4;
 constexpr double plan_y0 = 81.9;
 constexpr double plan_scale = 11.31;
-constexpr int front_x0 = 25;
-constexpr int front_y0 = 397;
-constexpr double front_scale = 11.12;
+const front_view back_wall{0, room_width, 2500};
 
 // The plan's pixel of a point of the room: millimetres from its left wall
 // and from its back wall.
@@ -169,18 +167,21 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         // The Brekko run on the left wall, from the back wall to the front wall.
         brekko_page_steps(plan(150, room_depth / 2)) + stage + "brekko; " +
         hinged_doors_page_steps(hinged_left, hinged_run, deluxe_run) + stage + "hinged_doors; " +
-        "nested qrv_rundvik_module; trigger aTopView; wait 800; " + pellam_page_steps(pellam_left, commode, bookshelf) +
-        stage + "pellam; " + interiors_page_steps(interiors_left, interiors, 3) + stage + "interiors; " +
+        "nested qrv_rundvik_module; trigger aTopView; wait 800; " +
+        pellam_page_steps(pellam_left, commode, bookshelf) + stage + "pellam; " +
+        interiors_page_steps(interiors_left, interiors, 3) + stage + "interiors; " +
         velmo_page_steps(1500, 500, 700, velmo_in, velmo_up) + stage + "velmo; " +
         "showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; " +
-        brantel_page_steps({front_x0, front_y0, front_scale}, brantel_left, 1000) + stage + "brantel; " +
-        ostrel_page_steps({plan(ostrel_x, 30), plan(ostrel_x, room_depth - 30), plan(ostrel_x, room_depth / 2),
-                           at(ostrel_door, 1, 0.5, 0.13, 1.0), at(ostrel_door, 1, 0.5, 0.75, 1.0),
-                           ostrel_left_height}) +
+        brantel_page_steps(back_wall.corners_of(brantel_left, 1000, 600, 600), brantel_left, 1000) + stage +
+        "brantel; " +
+        ostrel_page_steps({plan(ostrel_x, 30), plan(ostrel_x, room_depth - 30),
+                           plan(ostrel_x, room_depth / 2), at(ostrel_door, 1, 0.5, 0.13, 1.0),
+                           at(ostrel_door, 1, 0.5, 0.75, 1.0), ostrel_left_height}) +
         stage + "ostrel; " + door_tabs_steps + stage + "door_tabs; " +
         // The front wall's systems side by side in one front view, zoomed to fit.
         "trigger aSetFrontView; " + click_at(plan(7250, room_depth - 300)) +
-        "wait 800; click sbResetZoom; wait 800; shot front_wall; trigger aNeutralMode; wait 300; " + stage + "front_wall_left; " +
+        "wait 800; click sbResetZoom; wait 800; shot front_wall; trigger aNeutralMode; wait 300; " + stage +
+        "front_wall_left; " +
         slidingdoortabs::panelling_steps(plan(room_width + 50, panelling_end_side),
                                          plan(room_width + 50, panelling_floor_panel),
                                          at("qrv_end_side", 0, 0.5, 1.0, 0.5)) +
@@ -189,11 +190,12 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         // between it and the right wall), left with a right click; then the
         // Pellam commode pointed at directly: seen from the room, its left
         // end left of its right end.
-        "trigger aSetFrontView; moveto render_panel " + pixel_text(plan(ostrel_x + 500, 2000)) + "; wait 300; " +
-        "moveto render_panel " + pixel_text(plan(ostrel_x + 510, 2000)) + "; wait 500; shot behind_ostrel; " +
-        "rclickat render_panel " + pixel_text(plan(ostrel_x + 510, 2000)) + "; wait 500; trigger aSetFrontView; " +
-        click_steps("@" + pixel_text(plan(4350, 200))) + "wait 800; shot commode_front; " +
-        "movein " + at("qrv_pellam_commode_interior", 0, 0.1, 0.5, 1.0) + "; movein " +
+        "trigger aSetFrontView; moveto render_panel " + pixel_text(plan(ostrel_x + 500, 2000)) +
+        "; wait 300; " + "moveto render_panel " + pixel_text(plan(ostrel_x + 510, 2000)) +
+        "; wait 500; shot behind_ostrel; " + "rclickat render_panel " +
+        pixel_text(plan(ostrel_x + 510, 2000)) + "; wait 500; trigger aSetFrontView; " +
+        click_steps("@" + pixel_text(plan(4350, 200))) + "wait 800; shot commode_front; " + "movein " +
+        at("qrv_pellam_commode_interior", 0, 0.1, 0.5, 1.0) + "; movein " +
         at("qrv_pellam_commode_interior", 0, 0.9, 0.5, 1.0) + "; trigger aNeutralMode; wait 300; " +
         // The sliding doors' accessories: two pivot pins from their dialog.
         slidingdoortabs::accessories_steps() + stage + "every_line; design; ";

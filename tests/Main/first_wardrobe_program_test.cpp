@@ -5,8 +5,9 @@
 // cannot be the wall's, then taking the right one); a Vardun 22 mm run
 // clicked into the space behind the doors, which stands against the back
 // wall and meets the doors; a shelf, a rod and a drawer behind an end door,
-// the middle module refusing a drawer with what would let it in; the doors'
-// sizes on the status line in millimetres; a Brekko run along the front
+// the middle module refusing a drawer with what would let it in, and a pair
+// of hinged doors, which the sliding doors in front would not let open; the
+// doors' sizes on the status line in millimetres; a Brekko run along the front
 // wall from wall to wall with hinged doors on one of its modules; a Lumo
 // Plus system along the right wall; a Pellam commode and a Sennet bookshelf
 // along the left wall; a Velmo-In and a Velmo-Up island in the middle;
@@ -24,9 +25,14 @@
 
 #include "support/smtp_test_server.h"
 
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <sstream>
 
 namespace main_first_wardrobe_program_test {
 
@@ -144,23 +150,40 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
     const std::string run_behind_steps =
         "showtab " + f + "; wait 800; click " + f + "/sbInteriorPrecise; wait 300; " +
         "moveto render_panel " + pixel_text({plan(1500, 300).x - 2, plan(1500, 300).y - 2}) + "; wait 300; " +
-        click_at(plan(1500, 300)) + "await fInteriorMeasure; wait 800; shot run_measure; "
-        "click fInteriorMeasure/sbOK; await none; wait 800; design; nested " + module + "; " + stage + "run; " +
-        "trigger aFrontView; wait 1000; shot run_front; " +
+        click_at(plan(1500, 300)) +
+        "await fInteriorMeasure; wait 800; shot run_measure; "
+        "click fInteriorMeasure/sbOK; await none; wait 800; design; nested " +
+        module + "; " + stage + "run; " +
+        "trigger aFrontView; wait 1000; shot run_front; frontmeasures; picture render_panel " +
+        (artifacts / "front_measures.png").string() + "; " +
         // A shelf and an aluminium rod in the middle module.
-        page_steps(f, "Shelves") + "click " + f + "/sbShelf; wait 300; " + click_steps(at(module, 1, 0.5, 0.3, 0.9)) +
-        "trigger aNeutralMode; wait 300; " + page_steps(f, "Wardrobe") + "click " + f + "/sbRod; wait 300; popup; "
-        "item miAluRod; wait 300; " + click_steps(at(module, 1, 0.5, 0.8, 0.9)) +
-        click_steps(at(module, 1, 0.55, 0.78, 0.9)) + "trigger aNeutralMode; wait 300; shot shelf_and_rod; " +
+        page_steps(f, "Shelves") + "click " + f + "/sbShelf; wait 300; " +
+        click_steps(at(module, 1, 0.5, 0.3, 0.9)) + "trigger aNeutralMode; wait 300; " +
+        page_steps(f, "Wardrobe") + "click " + f +
+        "/sbRod; wait 300; popup; "
+        "item miAluRod; wait 300; " +
+        click_steps(at(module, 1, 0.5, 0.8, 0.9)) + click_steps(at(module, 1, 0.55, 0.78, 0.9)) +
+        "trigger aNeutralMode; wait 300; shot shelf_and_rod; " +
+        // A pair of Halvo PVC hinged doors on the middle module is refused:
+        // the sliding doors in front leave its leaves no room to open (asked
+        // before a drawer gives the run inset drawers, which refuse it too).
+        "showtab frCatRundvikTurning1; wait 800; click frCatRundvikTurning1/sbHalvoPvc; wait 300; " +
+        click_steps(at(module, 1, 0.03, 0.5, 1.0)) + "movein " + at(module, 1, 0.97, 0.95, 1.0) +
+        "; wait 300; shot hinged_refused; clickin " + at(module, 1, 0.97, 0.95, 1.0) + "; wait 500; "
+        "trigger aNeutralMode; wait 300; count qrv_turning_door; " +
         // A drawer behind the left end door; the middle module refuses one.
         page_steps(f, "Drawers") + "click " + f + "/sbVariableSizeSingleDrawer; wait 300; " +
-        click_steps(at(module, 0, 0.5, 0.1, 0.9)) + "trigger aNeutralMode; wait 300; shot drawer; "
-        "click " + f + "/sbVariableSizeSingleDrawer; wait 300; movein " + at(module, 1, 0.5, 0.1, 0.9) +
-        "; wait 300; shot drawer_refused; clickin " + at(module, 1, 0.5, 0.1, 0.9) + "; wait 500; "
+        click_steps(at(module, 0, 0.5, 0.1, 0.9)) +
+        "trigger aNeutralMode; wait 300; shot drawer; "
+        "click " +
+        f + "/sbVariableSizeSingleDrawer; wait 300; movein " + at(module, 1, 0.5, 0.1, 0.9) +
+        "; wait 300; shot drawer_refused; clickin " + at(module, 1, 0.5, 0.1, 0.9) +
+        "; wait 500; "
         "trigger aNeutralMode; wait 300; " +
         // Black on the new shelf.
         "showtab " + f + "/tsColors; wait 500; click " + f + "/swatch_COL_A001_ZWART; wait 300; " +
-        click_steps(at(module, 1, 0.5, 0.3, 0.9)) + "trigger aNeutralMode; wait 300; shot black_shelf; "
+        click_steps(at(module, 1, 0.5, 0.3, 0.9)) +
+        "trigger aNeutralMode; wait 300; shot black_shelf; "
         "nested qrv_variable_size_drawer; parts qrv_shelf; parts qrv_rod; " +
         // The doors from the room, a door under the mouse: its sizes on the status line.
         "showtab frOstrelDoors1; wait 800; trigger aTopView; wait 800; trigger aSetFrontView; " +
@@ -214,14 +237,17 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
     // A Brantel element of 600 x 600 mm hung on the left wall above the
     // commode (which stands 983 .. 1883 mm from the back wall, 908 mm high):
     // 1183 .. 1783 mm from the back wall, 1200 mm above the floor. Its
-    // corners are drawn on the wall where its front view at the first zoom
-    // shows it (3500 mm wide from its end at the front wall, x 296 at the
-    // floor, y 497, 5.573 mm a pixel); its place is typed in the wall's
-    // dialog, which measures from the wall's own start at the back wall.
-    const std::string brantel_steps = "trigger aTopView; wait 800; trigger aSetFrontView; " + click_at(plan(-50, 1700)) +
-                                      "wait 800; showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; " +
-                                      brantel_page_steps({296, 497, 5.573}, room_depth - 1783, 1200, 1183) + stage +
-                                      "brantel; ";
+    // corners are drawn from a point of the commode's module to one of the
+    // Sennet bookshelf's; its place is typed in the wall's dialog, which
+    // measures from the wall's own start at the back wall.
+    const std::string brantel_steps =
+        "trigger aTopView; wait 800; trigger aSetFrontView; " + click_at(plan(-50, 1700)) +
+        "wait 800; showtab frCatBrantelHanging1; wait 800; trigger aFrontView; wait 1000; " +
+        brantel_page_steps({pixel_of("qrv_pellam_commode_module", 0, 0.53, 0.065, 0.5),
+                            pixel_of("qrv_pellam_commode_module", 0, 0.547, 0.081, 0.5),
+                            pixel_of("qrv_module_sennet", 0, 0.734, 0.362, 0.5)},
+                           room_depth - 1783, 1200, 1183) +
+        stage + "brantel; ";
 
     // The order: its data with a new customer, printed, saved, mailed; Exit.
     const std::string chain = order_data_steps("4711", "Q-2026") + print_order_steps(pdf, true) +
@@ -279,6 +305,53 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
                       "an outer door") != std::string::npos;
     })) << "the middle module says where a drawer goes";
 
+    // ---- The front view's measures read whole beside its rulers ----
+    // The room's width (3000 mm) above the room and its height (2500 mm) on
+    // each side: each text's box lies right of the side ruler and below the
+    // top ruler, within the panel, and the picture shows the text in it.
+    const std::vector<std::string> measured = hooks(made, "front measures (");
+    ASSERT_FALSE(measured.empty());
+    std::istringstream line(measured.front().substr(std::string("front measures (").size()));
+    int panel_w = 0, panel_h = 0, ruler = 0;
+    char sign = 0;
+    std::string word;
+    line >> panel_w >> sign >> panel_h >> sign >> word >> ruler >> word;
+    ASSERT_GT(ruler, 0) << measured.front();
+    const QImage front = QImage(QString::fromStdString((artifacts / "front_measures.png").string()));
+    ASSERT_EQ(front.size(), QSize(panel_w, panel_h)) << "the main view's picture";
+    std::vector<std::string> labels;
+    std::string label;
+    while (line >> label) {
+        int x = 0, y = 0, w = 0, h = 0;
+        char comma = 0, by = 0, end = 0;
+        line >> x >> comma >> y >> w >> by >> h >> end;
+        ASSERT_TRUE(line && end == ';') << measured.front();
+        labels.push_back(label);
+        SCOPED_TRACE(label + " at " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) +
+                     "x" + std::to_string(h));
+        EXPECT_GE(x, ruler) << "right of the side ruler";
+        EXPECT_GE(y, ruler) << "below the top ruler";
+        EXPECT_LE(x + w, panel_w);
+        EXPECT_LE(y + h, panel_h);
+        // The text's white strokes show in its box, on the view's dark
+        // background (the rulers, light grey, would cover them).
+        int white = 0;
+        for (int py = std::max(y, 0); py < std::min(y + h, front.height()); ++py) {
+            for (int px = std::max(x, 0); px < std::min(x + w, front.width()); ++px) {
+                white += qGray(front.pixel(px, py)) > 240;
+            }
+        }
+        EXPECT_GT(white, w * h / 10) << "the text drawn in its box";
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"3000", "2500", "2500"}));
+
+    // ---- No hinged door behind the sliding doors: the user is told why ----
+    EXPECT_TRUE(std::any_of(made.log.begin(), made.log.end(), [](const std::string& l) {
+        return l.find("Placing: qrv_turning_door refused: ") != std::string::npos &&
+               l.find("cannot open here: the sliding doors in front stand in the way of its swing.") != std::string::npos;
+    })) << "the hinged doors behind the sliding doors are refused with their reason";
+    EXPECT_EQ(hooks(made, "count qrv_turning_door: "), (std::vector<std::string>{"count qrv_turning_door: 0"}));
+
     // ---- The doors' sizes on the status line, in millimetres ----
     const std::vector<std::string> status = artifact_lines("door_status.txt");
     EXPECT_TRUE(std::any_of(status.begin(), status.end(), [](const std::string& l) {
@@ -302,6 +375,10 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
                              "VU-ISLAND-2", "DG-LUMO-V3", "BRH-O"}) {
         EXPECT_TRUE(has(codes, code)) << code;
     }
+    // Each part named as its line's other boards are, "22 mm plinth" beside
+    // "22 mm module side", never a bare word in lower case.
+    EXPECT_NE(first.find(" 22 mm plinth "), std::string::npos) << first;
+    EXPECT_FALSE(std::regex_search(first, std::regex("I004 +plinth "))) << first;
     // No designer's warning ("*** ... ***") on a design that deserves none.
     EXPECT_EQ(first.find("***"), std::string::npos) << first;
     for (const char* wanted : {"4711", "Q-2026", "Piet Jansen"}) {

@@ -213,7 +213,7 @@ std::vector<std::vector<std::string>> page_lines(const std::string& text)
 // page ends on a heading. Every table's column heading has its first row
 // under it on its page, and a section's title ("Interiors",
 // "Sliding-door systems" ...) is followed on its page by what it heads, and
-// an object's block ("Cabinet brekko A") has its title on the page of its
+// an object's block ("Cabinet Brekko A") has its title on the page of its
 // first label/value row.
 TEST_F(printed_drawings, TheOrderPrintsEveryHeadingOnThePageOfItsFirstRow)
 {

@@ -66,6 +66,42 @@ using catalogueruns::seed_selling_price;
 using catalogueruns::seed_transport_cost;
 using catalogueruns::words;
 
+using catalogueruns::pixel_of;
+
+// The pixel "<x> <y>" a step took for its part point (pixel_of), read from
+// its line in the log ("Test hook: <verb> <x> <y>...", the first with that
+// beginning); empty when none ran.
+std::string pixel_taken(const std::vector<std::string>& log, const std::string& verb)
+{
+    const std::regex taken("Test hook: " + verb + " ([0-9]+ [0-9]+)");
+    for (const std::string& line : log) {
+        std::smatch m;
+        if (std::regex_search(line, m, taken)) {
+            return m[1].str();
+        }
+    }
+    return {};
+}
+
+// What the n-th (from 1) "pixel render_panel" step read, wherever its part
+// point (pixel_of) showed: its line "pixel render_panel <x> <y>: <r>,<g>,<b>"
+// alone, none when it did not run.
+std::vector<std::string> pixel_read(const std::vector<std::string>& log, int n)
+{
+    const std::regex step("Test hook: pixel render_panel [0-9]+ [0-9]+$");
+    const std::regex read("Test hook: (pixel render_panel [0-9]+ [0-9]+: .*)");
+    bool inside = false;
+    for (const std::string& line : log) {
+        std::smatch m;
+        if (std::regex_search(line, step)) {
+            inside = --n == 0;
+        } else if (inside && std::regex_search(line, m, read)) {
+            return {m[1].str()};
+        }
+    }
+    return {};
+}
+
 // The first start of a run without a design asks the room height over the
 // main window, which takes no click until the question is answered.
 const std::string answer_room_height = "await TfRoomHeight; key Return; await none; ";
@@ -1859,7 +1895,8 @@ TEST_F(quorvane_program, ExtraArticlesShowEveryCategoryWholeInEveryLanguage)
 
 // The program's dialogs and windows that show lists, trees and tables, as a
 // salesperson opens them for a drawn room in each of the program's
-// languages: the print dialog (its layers), the order list with an order
+// languages: the print dialog (its layers), the order's data (its mail
+// button in the language), the order list with an order
 // typed in (a long order code, a customer of long names and address) and the
 // order chosen, the customers of a new order, the decoration page's colour
 // groups (patterns and RAL colours) and the 3D window (its layers). Every
@@ -1868,7 +1905,13 @@ TEST_F(quorvane_program, ExtraArticlesShowEveryCategoryWholeInEveryLanguage)
 // each window with its frame fits the 1366x768 screen.
 TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
 {
-    const std::vector<std::string> windows = {"fPrint", "fOrderList", "fAddress", "Form3D", "FormGLInfo"};
+    const std::vector<std::string> windows = {"fPrint", "frmAddOrder", "fOrderList", "fAddress", "Form3D", "FormGLInfo"};
+    // The order data's mail button as the language says it (it read "e-mail" in every one).
+    const std::map<std::string, std::string> mail_button = {{"Dutch", "E-mailen"},
+                                                            {"English", "E-mail"},
+                                                            {"German", "E-Mail senden"},
+                                                            {"French", "Envoyer par e-mail"},
+                                                            {"Spanish", "Enviar por correo"}};
     // The decoration page's parts, looked at each time they show: the colours
     // once as mixed, once as RAL colours.
     const std::map<std::string, std::size_t> pages = {{"tsPatterns", 1}, {"tsGenericColors", 2}};
@@ -1896,10 +1939,12 @@ TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
         const std::string shot = std::string("lists_") + language + "_";
         fs::remove(artifacts / (shot + "order_list.txt"));
         fs::remove(artifacts / (shot + "customers.txt"));
+        fs::remove(artifacts / (shot + "order_data.txt"));
         script = "wait 1500; await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
                  "trigger aPrint; await fPrint; wait 500; clipped fPrint; window; shot " + shot + "print; "
                  "key Escape; await none; "
                  "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
+                 "clipped frmAddOrder; window; texts " + shot + "order_data.txt frmAddOrder; "
                  "click frmAddOrder/edtDealerOrderCode; type " + order_code + "; "
                  "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; await fEditCustomer; "
                  "wait 300; click fEditCustomer/edtVoornaam; type Maximiliane Friederike; "
@@ -1971,6 +2016,10 @@ TEST_F(quorvane_program, TheListsOfTheDialogsShowTheirItemsWholeInEveryLanguage)
             << language << ":\n" << orders;
         EXPECT_NE(orders.find(dates.at(language)), orders.rfind(dates.at(language)))
             << language << ": the chosen order's data names its date as the list does:\n" << orders;
+        const std::string order_data = zeltest::read_file(artifacts / (shot + "order_data.txt"));
+        EXPECT_NE(order_data.find("sbEmail text\t" + mail_button.at(language) + "\n"), std::string::npos)
+            << language << ":\n" << order_data;
+        EXPECT_EQ(raw_keys(order_data), std::vector<std::string>{}) << language << ": the order data";
         const std::string customers = zeltest::read_file(artifacts / (shot + "customers.txt"));
         EXPECT_NE(customers.find("lvKlanten row\t" + customer +
                                  " | Kurfuerstendammallee der Wiedervereinigung 1234 | 82467 | "
@@ -2086,7 +2135,7 @@ TEST_F(quorvane_program, TheLooseShelfOffersTheWardrobeLinesInOrderAndKeepsPravi
     // Vardun, Pravik, Rundvik, Rundvik 22/38, Rundvik 38/38, Brekko, Kalder 22
     // and 38, Torva 22 and 38, each by its full name (D-310, D-401).
     EXPECT_EQ(offered, (std::vector<std::string>{"19 mm", "Pravik 19 mm", "22 mm", "22 mm, 38 mm sides",
-                                                 "38 mm, 38 mm sides", "brekko", "Kalder 22mm", "Kalder 38mm",
+                                                 "38 mm, 38 mm sides", "Brekko", "Kalder 22mm", "Kalder 38mm",
                                                  "Torva 22 mm", "Torva 38 mm"}));
     const std::vector<std::string> chosen = artifact_lines("eo_pravik_shelf.txt");
     EXPECT_NE(std::find(chosen.begin(), chosen.end(), "lblObject text\tPravik 19 mm Loose shelf"), chosen.end());
@@ -2158,7 +2207,7 @@ TEST_F(quorvane_program, ALooseShelfInEachOfferedLineKeepsItsLineAcrossARestart)
     const std::vector<std::string> expected = {
         "19 mm Loose shelf article LS19-050",       "Pravik 19 mm Loose shelf article LS19-050",
         "22 mm Loose shelf article LS22-050",       "22 mm Loose shelf article LS22-050",
-        "38 mm Loose shelf article LS38-050",       "brekko Loose shelf article LSBR-050",
+        "38 mm Loose shelf article LS38-050",       "Brekko Loose shelf article LSBR-050",
         "Kalder Loose shelf article LSK22-050",     "Kalder Loose shelf article LSK38-050",
         "Torva 22 mm Loose shelf article LST22-070", "Torva 38 mm Loose shelf article LST38-070"};
     EXPECT_EQ(extras(placed), expected) << "as added";
@@ -3848,26 +3897,31 @@ TEST_F(quorvane_program, TheCeilingRailDraggedDownInTheFrontViewLowersTheFrameIn
     ASSERT_TRUE(fs::exists(drawn_design));
 
     // The front view shows the 3500 mm system 518 pixels wide: 15 pixels are
-    // 101 mm. The rail's face is at y 43 to 50 of the view.
+    // 101 mm. The press is in the middle of the rail's face.
+    const std::string rail = catalogueruns::pixel_of("qrv_ceiling_rail", 0, 0.5, 0.5, 0.5);
     script = "wait 2500; showtab frOstrelDoors1; wait 800; " + door_system_front_view_steps +
-             "parts qrv_frame; picture render_panel " + before.string() +
-             "; under 610 47; dragat render_panel 610 46 0 15; wait 800; parts qrv_frame; picture render_panel " +
-             after.string() + "; trigger aUndo; wait 500; parts qrv_frame; trigger aRedo; wait 500; parts qrv_frame; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + lowered_design.string() +
-             "; wait 500; key Return; wait 1500; trigger aExit";
+             "parts qrv_frame; picture render_panel " + before.string() + "; under " + rail +
+             "; dragat render_panel " + rail + " 0 15; wait 800; parts qrv_frame; picture render_panel " +
+             after.string() +
+             "; trigger aUndo; wait 500; parts qrv_frame; trigger aRedo; wait 500; parts qrv_frame; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             lowered_design.string() + "; wait 500; key Return; wait 1500; trigger aExit";
     const run_result dragged = run("'" + drawn_design.string() + "'", -1);
     EXPECT_EQ(dragged.status, 0) << dragged.output;
     // The press meets the rail, or the top-hung line's blende hung before its
     // face, which hands on the rail's drag (D-4801).
     std::vector<std::string> pressed;
     for (const std::string& line : dragged.log) {
-        if (const std::size_t at = line.find("Test hook: under 610 47: "); at != std::string::npos) {
-            pressed.push_back(line.substr(at));
+        std::smatch under;
+        if (std::regex_search(line, under, std::regex("Test hook: under [0-9]+ [0-9]+: .*"))) {
+            pressed.push_back(under.str());
         }
     }
     ASSERT_EQ(pressed.size(), 1u);
-    EXPECT_TRUE(std::regex_search(pressed[0], std::regex("^Test hook: under 610 47: (qrv_hanging_rail_blende )?qrv_ceiling_rail .*; "
-                                                          "drags (qrv_ceiling_rail|qrv_hanging_rail_blende)$")))
+    EXPECT_TRUE(std::regex_search(
+        pressed[0],
+        std::regex("^Test hook: under [0-9]+ [0-9]+: (qrv_hanging_rail_blende )?qrv_ceiling_rail .*; "
+                   "drags (qrv_ceiling_rail|qrv_hanging_rail_blende)$")))
         << "the press takes the rail: " << pressed[0];
     std::vector<int> heights;
     for (const std::string& line : dragged.log) {
@@ -4293,16 +4347,30 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
     ASSERT_EQ(drawn.status, 0) << drawn.output;
     ASSERT_TRUE(fs::exists(drawn_design));
 
-    // The front view shows the 3500 mm system 518 pixels wide from x 352;
-    // the left door's outer side profile is at x 352 to 355.
-    script = "wait 2500; showtab frOstrelDoors1; wait 800; " + door_system_front_view_steps +
-             "under 354 250; owners qrv_std_dust_brush; click frOstrelDoors1/sbStdDustBrush; wait 500; "
-             "moveto render_panel 379 250; wait 300; ghost; moveto render_panel 354 250; wait 500; ghost; status; "
-             "picture render_panel " + ghost.string() + "; clickat render_panel 354 250; wait 800; "
-             "owners qrv_std_dust_brush; ghost; rclickat render_panel 354 250; wait 500; ghost; state; "
-             "trigger aUndo; wait 500; owners qrv_std_dust_brush; trigger aRedo; wait 500; owners qrv_std_dust_brush; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + brushed_design.string() +
-             "; wait 500; key Return; wait 1500; trigger aExit";
+    // The front view shows the 3500 mm system from wall to wall; the left
+    // door's outer side profile is a few pixels wide at its left end.
+    // The first profile from the left is that side profile; the mouse comes
+    // from the door beside it.
+    const std::string side = pixel_of("qrv_ostrel_profile", 0, 0.5, 0.5, 0.5);
+    script = "wait 2500; showtab frOstrelDoors1; wait 800; " + door_system_front_view_steps + "under " +
+             side +
+             "; owners qrv_std_dust_brush; click frOstrelDoors1/sbStdDustBrush; wait 500; "
+             "moveto render_panel " +
+             pixel_of("qrv_ostrel_h_door", 0, 0.15, 0.5, 0.5) +
+             "; wait 300; ghost; "
+             "moveto render_panel " +
+             side +
+             "; wait 500; ghost; status; "
+             "picture render_panel " +
+             ghost.string() + "; clickat render_panel " + side +
+             "; wait 800; "
+             "owners qrv_std_dust_brush; ghost; rclickat render_panel " +
+             side +
+             "; wait 500; ghost; state; "
+             "trigger aUndo; wait 500; owners qrv_std_dust_brush; trigger aRedo; wait 500; owners "
+             "qrv_std_dust_brush; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             brushed_design.string() + "; wait 500; key Return; wait 1500; trigger aExit";
     const run_result placed = run("'" + drawn_design.string() + "'", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
     // The profile under the mouse, its id as the ghost's reference names it;
@@ -4315,12 +4383,14 @@ TEST_F(quorvane_program, ADustBrushPlacedOnADoorsSideProfileInOneUndoStepComesBa
         }
     }
     ASSERT_FALSE(profile.empty()) << "the ghost takes the profile's height";
+    const std::string at = pixel_taken(placed.log, "under");
+    ASSERT_FALSE(at.empty());
     EXPECT_EQ(zeltest::missing_in_order(
-                  placed.log, {"Test hook: under 354 250: qrv_ostrel_profile", "Test hook: moveto render_panel 354 250",
-                               "Test hook: ghost: size 80,24350,80 in " + profile + " error 0",
-                               " | Ostrel profile", "Test hook: clickat render_panel 354 250",
-                               "Test hook: rclickat render_panel 354 250", "Test hook: ghost: none",
-                               "Test hook: state: front view, tool aNeutralMode"}),
+                  placed.log,
+                  {"Test hook: under " + at + ": qrv_ostrel_profile", "Test hook: moveto render_panel " + at,
+                   "Test hook: ghost: size 80,24350,80 in " + profile + " error 0", " | Ostrel profile",
+                   "Test hook: clickat render_panel " + at, "Test hook: rclickat render_panel " + at,
+                   "Test hook: ghost: none", "Test hook: state: front view, tool aNeutralMode"}),
               "");
     const std::vector<std::vector<std::string>> shown = owners_shown(placed.log);
     ASSERT_EQ(shown.size(), 4u) << "before, after the click, after Undo, after Redo";
@@ -4379,23 +4449,32 @@ TEST_F(quorvane_program, AGripFromTheSelviFramesGripMenuIsPlacedOnARundvikProfil
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 250; wait 300; "
                                    "clickat render_panel 610 250; wait 1000; ";
     const std::string grips = "owners qrv_grip_inlaying_open_ral; ";
-    script = "wait 2500; " + front_view + "under 503 250; showtab frSelviDoors1; wait 600; " + grips +
-             "click frSelviDoors1/sbGrip; wait 500; popup; screen selvi_grip_menu; item miGripInlayingOpenRal; "
-             "wait 500; moveto render_panel 536 250; wait 300; moveto render_panel 503 250; wait 500; ghost; "
-             "clickat render_panel 503 250; wait 800; " + grips + "rclickat render_panel 503 250; wait 500; ghost; "
-             "state; trigger aUndo; wait 500; " + grips + "trigger aRedo; wait 500; " + grips +
-             "picture render_panel " + placed_picture.string() +
-             "; trigger aSaveAs; await QFileDialog; wait 2000; type " + saved_design.string() +
-             "; wait 500; key Return; wait 1500; trigger aExit";
+    // The first door's right profile, the mouse coming from the door's panel beside it.
+    const std::string profile = pixel_of("qrv_rv55_profile", 0, 0.47, 0.44, 0.5);
+    script =
+        "wait 2500; " + front_view + "under " + profile + "; showtab frSelviDoors1; wait 600; " + grips +
+        "click frSelviDoors1/sbGrip; wait 500; popup; screen selvi_grip_menu; item miGripInlayingOpenRal; "
+        "wait 500; moveto render_panel " +
+        pixel_of("qrv_segment", 0, 0.29, 0.43, 0.5) + "; wait 300; moveto render_panel " + profile +
+        "; wait 500; ghost; "
+        "clickat render_panel " +
+        profile + "; wait 800; " + grips + "rclickat render_panel " + profile +
+        "; wait 500; ghost; "
+        "state; trigger aUndo; wait 500; " +
+        grips + "trigger aRedo; wait 500; " + grips + "picture render_panel " + placed_picture.string() +
+        "; trigger aSaveAs; await QFileDialog; wait 2000; type " + saved_design.string() +
+        "; wait 500; key Return; wait 1500; trigger aExit";
     const run_result placed = run("'" + design.string() + "'", -1);
     EXPECT_EQ(placed.status, 0) << placed.output;
+    const std::string at = pixel_taken(placed.log, "under");
+    ASSERT_FALSE(at.empty());
     EXPECT_EQ(zeltest::missing_in_order(
                   placed.log,
-                  {"Test hook: under 503 250: qrv_rv55_profile",
+                  {"Test hook: under " + at + ": qrv_rv55_profile",
                    "Test hook: popup: miGripROund=Round grip | miGripInlayingCovered=Closed inlaid grip | "
                    "miGripInlayingNoCover=Open inlaid grip | miGripInlayingOpenRal=Open inlaying grip RAL",
                    "Test hook: picture saved: " + menu.string(), "Test hook: ghost: size 360,1740,40 in ",
-                   "Test hook: clickat render_panel 503 250", "Test hook: ghost: none",
+                   "Test hook: clickat render_panel " + at, "Test hook: ghost: none",
                    "Test hook: state: front view, tool aNeutralMode"}),
               "");
     const std::vector<std::vector<std::string>> shown = owners_shown(placed.log, "qrv_grip_inlaying_open_ral");
@@ -4914,49 +4993,83 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     // The front camera stands just before the doors, which the interiors page hides.
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 266; wait 300; "
                                    "clickat render_panel 610 266; wait 1000; ";
+    // Each state reads the pixel where a shelf of the middle module shows,
+    // a point of the back wall behind it (there when the run is undone too).
     const std::string state = "design; parts qrv_shelf; parts qrv_rod; parts qrv_variable_size_drawer; "
-                              "pixel render_panel 602 229; ";
+                              "pixel render_panel " +
+                              pixel_of("std_wall", 0, 0.4846, 0.5, 0) + "; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
-    script = draw_top_hung_system +
-             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "showtab frCatRundvik1; wait 800; picture frCatRundvik1 " + frame_picture.string() +
-             "; texts vardun22_texts.txt; " +
-             // The run: three modules from wall to wall against the back wall.
-             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 126; wait 300; "
-             "moveto render_panel 612 127; wait 300; clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
-             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
-             "picture modal " + measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; " +
-             front_view + state +
-             // A shelf in the left module.
-             "click frCatRundvik1/sbShelf; wait 300; moveto render_panel 437 196; wait 300; moveto render_panel 441 200; "
-             "wait 300; clickat render_panel 441 200; wait 500; rclickat render_panel 441 200; wait 500; " + state +
-             // A rod with its hangers in the middle module: two clicks.
-             "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; "
-             "click frCatRundvik1/sbRod; wait 300; popup; item miAluRod; wait 300; moveto render_panel 606 138; "
-             "wait 300; moveto render_panel 610 142; wait 300; clickat render_panel 610 142; wait 300; "
-             "moveto render_panel 614 146; wait 300; clickat render_panel 614 146; wait 500; "
-             "rclickat render_panel 610 142; wait 500; " + state +
-             // A drawer in the right module.
-             "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 779 378; wait 300; "
-             "moveto render_panel 783 382; wait 300; clickat render_panel 783 382; wait 500; "
-             "rclickat render_panel 783 382; wait 500; " + state +
-             // Black from the first colour group onto a shelf of the middle module.
-             "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
-             "moveto render_panel 602 230; wait 300; clickat render_panel 610 230; wait 800; "
-             "rclickat render_panel 610 250; wait 500; " + state +
-             "moveto render_panel 437 171; wait 300; rclickat render_panel 441 173; wait 800; popup; key Escape; "
-             "wait 300; "
-             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
-             state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
-             "trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 600; "
-             "trigger aRedo; wait 800; " + state + "picture render_panel " + front.string() + "; " + export_list +
-             list_before.string() + "; key Return; await none; wait 500; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
-             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    script =
+        draw_top_hung_system +
+        "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+        "showtab frCatRundvik1; wait 800; picture frCatRundvik1 " +
+        frame_picture.string() + "; texts vardun22_texts.txt; " +
+        // The run: three modules from wall to wall against the back wall.
+        "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 126; wait 300; "
+        "moveto render_panel 612 127; wait 300; clickat render_panel 612 127; await fInteriorMeasure; wait "
+        "800; "
+        "click fInteriorMeasure/eWidth; key SelectAll; type 3500; key Tab; "
+        "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+        "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; "
+        "picture modal " +
+        measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; " + front_view + state +
+        // A shelf in the left module.
+        "click frCatRundvik1/sbShelf; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.49, 0.59, 0.5) + "; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.51, 0.58, 0.5) +
+        "; "
+        "wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.51, 0.58, 0.5) +
+        "; wait 500; rclickat render_panel 441 200; wait 500; " + state +
+        // A rod with its hangers in the middle module: two clicks.
+        "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; "
+        "click frCatRundvik1/sbRod; wait 300; popup; item miAluRod; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.47, 0.75, 0.5) +
+        "; "
+        "wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.49, 0.74, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.49, 0.74, 0.5) +
+        "; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.52, 0.73, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.52, 0.73, 0.5) +
+        "; wait 500; "
+        "rclickat render_panel 610 142; wait 500; " +
+        state +
+        // A drawer in the right module.
+        "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 2, 0.48, 0.09, 0.5) +
+        "; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 2, 0.5, 0.08, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 2, 0.5, 0.08, 0.5) +
+        "; wait 500; "
+        "rclickat render_panel 783 382; wait 500; " +
+        state +
+        // Black from the first colour group onto a shelf of the middle module.
+        "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.45, 0.5, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.49, 0.5, 0.5) +
+        "; wait 800; "
+        "rclickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.49, 0.44, 0.5) + "; wait 500; " + state + "moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.49, 0.66, 0.5) + "; wait 300; rclickat render_panel " +
+        pixel_of("qrv_shelf", 5, 0.51, 0.5, 0.5) +
+        "; wait 800; popup; key Escape; "
+        "wait 300; "
+        "trigger aUndo; wait 600; " +
+        state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+        "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+        "trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 600; "
+        "trigger aRedo; wait 800; " +
+        state + "picture render_panel " + front.string() + "; " + export_list + list_before.string() +
+        "; key Return; await none; wait 500; "
+        "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+        design.string() +
+        "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
     EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
@@ -4991,12 +5104,12 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
         const std::vector<std::string> top = step_lines(made.log, "design", n);
         runs.push_back(std::any_of(top.begin(), top.end(),
                                    [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }));
-        const std::vector<std::string> pixel = step_lines(made.log, "pixel render_panel 602 229", n);
+        const std::vector<std::string> pixel = pixel_read(made.log, n);
         ASSERT_FALSE(pixel.empty()) << n;
         int r = 0;
         int g = 0;
         int b = 0;
-        ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 602 229: %d,%d,%d", &r, &g, &b), 3)
+        ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel %*d %*d: %d,%d,%d", &r, &g, &b), 3)
             << pixel.front();
         dark.push_back(r + g + b < 200);
     }
@@ -5034,9 +5147,11 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     }
 
     script = "wait 2500; " + state + "picture render_panel " + plan.string() + "; " + front_view +
-             "picture render_panel " + reopened_front.string() + "; pixel render_panel 602 229; " + export_list +
-             list_after.string() + "; key Return; await none; wait 500; trigger aPerspectiveView; await QDialog; "
-             "wait 2000; picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit";
+             "picture render_panel " + reopened_front.string() + "; pixel render_panel " +
+             pixel_of("qrv_rundvik_module", 1, 0.45, 0.5, 0.5) + "; " + export_list + list_after.string() +
+             "; key Return; await none; wait 500; trigger aPerspectiveView; await QDialog; "
+             "wait 2000; picture Form3D " +
+             window_3d.string() + "; key Escape; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     EXPECT_EQ(parts_logged(opened.log, "qrv_shelf", 1), filled + 1);
@@ -5053,12 +5168,12 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
     const std::vector<std::string> top = step_lines(opened.log, "design", 1);
     EXPECT_TRUE(std::any_of(top.begin(), top.end(), [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }))
         << ::testing::PrintToString(top);
-    const std::vector<std::string> pixel = step_lines(opened.log, "pixel render_panel 602 229", 2);
+    const std::vector<std::string> pixel = pixel_read(opened.log, 2);
     ASSERT_FALSE(pixel.empty());
     int r = 0;
     int g = 0;
     int b = 0;
-    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 602 229: %d,%d,%d", &r, &g, &b), 3);
+    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel %*d %*d: %d,%d,%d", &r, &g, &b), 3);
     EXPECT_LT(r + g + b, 200) << "the shelf is drawn black again: " << pixel.front();
     // The same articles: the run's sides, shelves and plinths, the rod and the drawer.
     ASSERT_TRUE(fs::exists(list_after));
@@ -5159,27 +5274,37 @@ TEST_F(quorvane_program, TheRunBehindTheDoorsIsMeasuredFromTheWallNamesItsPartsA
     const fs::path coloured = english_with_picture("road_doors_coloured.png");
     const std::string front_view = "trigger aTopView; trigger aSetFrontView; moveto render_panel 610 266; wait 300; "
                                    "clickat render_panel 610 266; wait 1000; ";
-    script = draw_top_hung_system +
-             "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
-             "showtab frCatRundvik1; wait 800; "
-             "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 35; wait 300; "
-             "moveto render_panel 612 37; wait 300; clickat render_panel 612 37; wait 1000; note beyond; status; "
-             "dialog; picture render_panel " + beyond.string() + "; "
-             "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
-             "clickat render_panel 612 127; await fInteriorMeasure; wait 800; note measure; "
-             "value fInteriorMeasure/eWidth; value fInteriorMeasure/eDistLeft; picture modal " + measure.string() +
-             "; click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; wait 300; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; " + front_view +
-             "note placed; parts qrv_shelf; "
-             "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-             "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 779 378; wait 300; "
-             "moveto render_panel 783 382; wait 800; note hover; status; picture render_panel " + drawer.string() +
-             "; clickat render_panel 783 382; wait 800; note clicked; parts qrv_variable_size_drawer; "
-             "parts qrv_shelf; key Escape; wait 300; "
-             "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
-             "moveto render_panel 602 227; wait 300; clickat render_panel 610 227; wait 800; "
-             "pixel render_panel 602 229; picture render_panel " + coloured.string() +
-             "; trigger aExit; await QMessageBox; key N; await none";
+    script =
+        draw_top_hung_system +
+        "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; wait 1000; "
+        "showtab frCatRundvik1; wait 800; "
+        "click frCatRundvik1/sbInteriorPrecise; wait 300; moveto render_panel 610 35; wait 300; "
+        "moveto render_panel 612 37; wait 300; clickat render_panel 612 37; wait 1000; note beyond; status; "
+        "dialog; picture render_panel " +
+        beyond.string() +
+        "; "
+        "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
+        "clickat render_panel 612 127; await fInteriorMeasure; wait 800; note measure; "
+        "value fInteriorMeasure/eWidth; value fInteriorMeasure/eDistLeft; picture modal " +
+        measure.string() +
+        "; click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; wait 300; "
+        "click fInteriorMeasure/sbOK; await none; wait 800; " +
+        front_view +
+        "note placed; parts qrv_shelf; "
+        "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 2, 0.48, 0.09, 0.5) + "; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 2, 0.5, 0.08, 0.5) +
+        "; wait 800; note hover; status; picture render_panel " + drawer.string() +
+        "; clickat render_panel " + pixel_of("qrv_rundvik_module", 2, 0.5, 0.08, 0.5) +
+        "; wait 800; note clicked; parts qrv_variable_size_drawer; "
+        "parts qrv_shelf; key Escape; wait 300; "
+        "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.45, 0.5, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.49, 0.5, 0.5) + "; wait 800; pixel render_panel " +
+        pixel_of("std_wall", 0, 0.4846, 0.5, 0) + "; picture render_panel " + coloured.string() +
+        "; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     const auto has_after = [&](const std::string& mark, const std::string& what) {
@@ -5207,12 +5332,13 @@ TEST_F(quorvane_program, TheRunBehindTheDoorsIsMeasuredFromTheWallNamesItsPartsA
     ASSERT_GT(shelves, 0u) << "the run's modules come with their shelves";
     EXPECT_EQ(parts_logged(r.log, "qrv_shelf", 2), shelves);
     // The shelf beside the click is black.
-    const std::vector<std::string> pixel = step_lines(r.log, "pixel render_panel 602 229", 1);
+    const std::vector<std::string> pixel = pixel_read(r.log, 1);
     ASSERT_FALSE(pixel.empty());
     int red = 0;
     int green = 0;
     int blue = 0;
-    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 602 229: %d,%d,%d", &red, &green, &blue), 3)
+    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel %*d %*d: %d,%d,%d", &red, &green, &blue),
+              3)
         << pixel.front();
     EXPECT_LT(red + green + blue, 200) << pixel.front();
     for (const std::string& line : r.log) {
@@ -5845,7 +5971,7 @@ TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrde
                                                "    35.00|   420.00",
                                                "4.A|   2 |SH-XXX|I003|22mm bottom shelf|| 867  x   22  x  505 |    35.00|"
                                                "    70.00",
-                                               "5.A|   2 |PL-STD|I004|plinth|| 867  x   67  x   22 |    18.00|    36.00",
+                                               "5.A|   2 |PL-STD|I004|22 mm plinth|| 867  x   67  x   22 |    18.00|    36.00",
                                                "6.A|   3 |BPP-ALU||back-panel profile|||    11.00|    33.00",
                                                "||||Subtotal||||   741.00", "A001|Black||"}),
               "")
@@ -5983,8 +6109,8 @@ TEST_F(quorvane_program, ASecondRunPlacedAgainstTheFirstAtTheCornerIsJoinedByACo
                                                    "  x   22  x  505 |",
                                                "|   6 |CSL-STD|I003|22 mm long corner shelf|A003|" + long_plate +
                                                    "  x   22  x  505 |",
-                                               "|   1 |PL-STD|I004|corner plinth, long|A003|",
-                                               "|   1 |PL-STD|I004|corner plinth, short|A003|"}),
+                                               "|   1 |PL-STD|I004|22 mm corner plinth, long|A003|",
+                                               "|   1 |PL-STD|I004|22 mm corner plinth, short|A003|"}),
               "")
         << all;
     EXPECT_EQ(all.find("on request"), std::string::npos) << all;
@@ -6261,8 +6387,10 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         // The doors from the inner face of the niche's left wall to that of its right wall.
         "showtab frOstrelDoors1; wait 800; click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
         "trigger aTopView; wait 500; "
-        "moveto render_panel 542 355; wait 300; clickat render_panel 542 355; wait 300; moveto render_panel 602 355; "
-        "wait 200; moveto render_panel 678 355; wait 300; clickat render_panel 678 355; await fSystemMeasure; wait 800; "
+        "moveto render_panel 542 355; wait 300; clickat render_panel 542 355; wait 300; moveto render_panel "
+        "602 355; "
+        "wait 200; moveto render_panel 678 355; wait 300; clickat render_panel 678 355; await "
+        "fSystemMeasure; wait 800; "
         "value fSystemMeasure/frPosition1/eLeft; value fSystemMeasure/frPosition1/eRight; shot doors_wizard; "
         "click fSystemMeasure/sbNext; wait 500; click fSystemMeasure/sbOK; await none; wait 1000; design; " +
         stage_pictures("doors") +
@@ -6274,45 +6402,80 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         "click fInteriorMeasure/eWidth; key SelectAll; type 1500; key Tab; "
         "click fInteriorMeasure/eDistFront; key SelectAll; type 0; key Tab; "
         "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; shot interior_measure; "
-        "click fInteriorMeasure/sbOK; await none; wait 800; " + fill_state + stage_pictures("interior") +
+        "click fInteriorMeasure/sbOK; await none; wait 800; " +
+        fill_state + stage_pictures("interior") +
         // A shelf in the left module, a rod with its hangers above it, two drawers in the right module.
-        "click frCatRundvik1/sbShelf; wait 300; moveto render_panel 552 142; wait 300; moveto render_panel 556 146; "
-        "wait 300; clickat render_panel 556 146; wait 500; parts qrv_shelf; "
-        "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; click frCatRundvik1/sbRod; "
-        "wait 300; item miAluRod; wait 300; moveto render_panel 552 81; wait 300; moveto render_panel 556 84; "
-        "wait 300; clickat render_panel 556 84; wait 300; moveto render_panel 560 89; wait 300; "
-        "clickat render_panel 560 89; wait 500; "
+        "click frCatRundvik1/sbShelf; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.4688, 0.743, 0.5) + "; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.5065, 0.732, 0.5) +
+        "; "
+        "wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.5065, 0.732, 0.5) +
+        "; wait 500; parts qrv_shelf; "
+        "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; click "
+        "frCatRundvik1/sbRod; "
+        "wait 300; item miAluRod; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.4688, 0.9106, 0.5) + "; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.5065, 0.9023, 0.5) +
+        "; "
+        "wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.5065, 0.9023, 0.5) + "; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.5442, 0.8886, 0.5) +
+        "; wait 300; "
+        "clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.5442, 0.8886, 0.5) +
+        "; wait 500; "
         "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 660 369; wait 300; "
-        "moveto render_panel 664 373; wait 300; clickat render_panel 664 373; wait 500; moveto render_panel 660 313; "
-        "wait 300; moveto render_panel 664 317; wait 300; clickat render_panel 664 317; wait 500; " + fill_state +
+        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.4558, 0.1652, 0.5) +
+        "; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.4935, 0.15, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.4935, 0.15, 0.5) + "; wait 500; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.4558, 0.3778, 0.5) +
+        "; "
+        "wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.4935, 0.3626, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.4935, 0.3626, 0.5) + "; wait 500; " + fill_state +
         // Black from the first colour group onto a shelf of the left module.
         "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
-        "moveto render_panel 552 231; wait 300; clickat render_panel 556 231; wait 800; " + fill_state +
+        "moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.4688, 0.4986, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.5065, 0.4986, 0.5) + "; wait 800; " + fill_state +
         stage_pictures("filled") +
         "menu miTools; wait 400; item mi_order_settings; await fEditOrderSettings; wait 500; "
         "choose fEditOrderSettings/cmbVat 21; wait 500; window; shot order_settings; "
         "click fEditOrderSettings/BtnOk; await none; "
         "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 500; "
-        "click frmAddOrder/edtDealerOrderCode; type 4711; click frmAddOrder/edtOrderConfirmation; type Q-2026; "
+        "click frmAddOrder/edtDealerOrderCode; type 4711; click frmAddOrder/edtOrderConfirmation; type "
+        "Q-2026; "
         "click frmAddOrder/sbOpenKlant; await fAddress; wait 300; click fAddress/sbAdd; await fEditCustomer; "
-        "wait 300; click fEditCustomer/edtVoornaam; type Piet; click fEditCustomer/edtAchternaam; type Jansen; "
+        "wait 300; click fEditCustomer/edtVoornaam; type Piet; click fEditCustomer/edtAchternaam; type "
+        "Jansen; "
         "click fEditCustomer/edtStraat; type Dorpsstraat 1; click fEditCustomer/edtWoonplaats; type Ede; "
-        "click fEditCustomer/sbOK; await fAddress; wait 300; click fAddress/sbImport; await frmAddOrder; wait 300; "
-        "window; shot order_data; click frmAddOrder/sbSave; await none; wait 500; " + print_steps +
-        file_dialog_steps(first_pdf) + "await none; wait 500; "
+        "click fEditCustomer/sbOK; await fAddress; wait 300; click fAddress/sbImport; await frmAddOrder; "
+        "wait 300; "
+        "window; shot order_data; click frmAddOrder/sbSave; await none; wait 500; " +
+        print_steps + file_dialog_steps(first_pdf) +
+        "await none; wait 500; "
         "menu miTools; wait 400; item mi_production_drawings; await fProductionDrawings; wait 300; window; "
         "shot production_drawings; click fProductionDrawings/btnSaveDrawings; wait 1000; dialog; key Return; "
         "await fProductionDrawings; wait 300; click fProductionDrawings/sbCancel1; await none; "
-        "menu miFile; wait 400; item aSave; " + file_dialog_steps(saved) + "await none; wait 500; "
+        "menu miFile; wait 400; item aSave; " +
+        file_dialog_steps(saved) +
+        "await none; wait 500; "
         "menu miTools; wait 400; item mi_qtx_export; await fQTXExport; wait 800; click fQTXExport/btnExport; "
         "wait 2000; window; shot qtx_export; click fQTXExport/sbOK; await none; "
-        "menu miFile; wait 500; item miSubExport; wait 500; item miExportDXF; " + file_dialog_steps(dxf) +
+        "menu miFile; wait 500; item miSubExport; wait 500; item miExportDXF; " +
+        file_dialog_steps(dxf) +
         "await none; wait 500; "
-        "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click frmAddOrder/sbEmail; "
-        "await fMailPreview; wait 300; window; shot mail_preview; click fMailPreview/sbOK; await QMessageBox; "
+        "menu miAdministration; wait 400; item aAddOrder; await frmAddOrder; wait 300; click "
+        "frmAddOrder/sbEmail; "
+        "await fMailPreview; wait 300; window; shot mail_preview; click fMailPreview/sbOK; await "
+        "QMessageBox; "
         "wait 300; dialog; key Return; await none; wait 500; "
-        "menu miFile; wait 400; item aSave; wait 1000; await none; menu miFile; wait 400; item aExit; await none";
+        "menu miFile; wait 400; item aSave; wait 1000; await none; menu miFile; wait 400; item aExit; await "
+        "none";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
     EXPECT_EQ(zeltest::missing_in_order(
@@ -7042,33 +7205,60 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
     const fs::path list_before = dir.path() / "vardun19_list_before.xml";
     const fs::path list_after = dir.path() / "vardun19_list_after.xml";
     const std::string frame = "frCatInteriorNewVardun19mm1";
-    const std::string state = "design; parts qrv_interior_new_19mm_variable_size_drawer; parts qrv_backpanel; "
-                              "pixel render_panel 803 231; pixel render_panel 420 84; ";
+    // Each state reads the pixels of a shelf of the right module and of the
+    // left module's back panel, as points of the back wall behind them.
+    const std::string state =
+        "design; parts qrv_interior_new_19mm_variable_size_drawer; parts qrv_backpanel; "
+        "pixel render_panel " +
+        pixel_of("std_wall", 0, 0.8726, 0.4946, 0) + "; pixel render_panel " +
+        pixel_of("std_wall", 0, 0.1332, 0.8919, 0) + "; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
-    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
-             "showtab " + frame + "; wait 800; picture " + frame + " " + frame_picture.string() +
-             "; texts vardun19_texts.txt; "
-             // The run: from wall to wall against the back wall.
-             + back_wall_run_steps(frame, "picture modal " + measure.string() + "; ") +
-             "trigger aFrontView; wait 1000; " + state +
-             // Two drawers in the second module, one click each.
-             "clickat " + frame + "/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-             "click " + frame + "/sbVariableSizeSingleDrawer; wait 300; moveto render_panel 542 369; wait 300; "
-             "moveto render_panel 546 374; wait 300; clickat render_panel 546 374; wait 500; " + state +
-             "moveto render_panel 542 312; wait 300; moveto render_panel 546 316; wait 300; "
-             "clickat render_panel 546 316; wait 500; rclickat render_panel 546 316; wait 500; " + state +
-             // Black from the first colour group onto a shelf of the fourth module.
-             "showtab " + frame + "/tsColors; wait 500; click " + frame + "/swatch_COL_A001_ZWART; wait 300; "
-             "moveto render_panel 800 231; wait 300; clickat render_panel 803 231; wait 800; "
-             "rclickat render_panel 803 250; wait 500; " + state +
-             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
-             state + "trigger aUndo; wait 600; " + state +
-             "trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 800; " +
-             state + "picture render_panel " + front.string() + "; " + export_list + list_before.string() +
-             "; key Return; await none; wait 500; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
-             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    script =
+        "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+        "showtab " +
+        frame + "; wait 800; picture " + frame + " " + frame_picture.string() +
+        "; texts vardun19_texts.txt; "
+        // The run: from wall to wall against the back wall.
+        + back_wall_run_steps(frame, "picture modal " + measure.string() + "; ") +
+        "trigger aFrontView; wait 1000; " + state +
+        // Two drawers in the second module, one click each.
+        "clickat " + frame +
+        "/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
+        "click " +
+        frame + "/sbVariableSizeSingleDrawer; wait 300; moveto render_panel " +
+        pixel_of("qrv_interior_new_19mm_module", 1, 0.4713, 0.1199, 0.5) +
+        "; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_interior_new_19mm_module", 1, 0.5031, 0.1061, 0.5) +
+        "; wait 300; clickat render_panel " +
+        pixel_of("qrv_interior_new_19mm_module", 1, 0.5031, 0.1061, 0.5) + "; wait 500; " + state +
+        "moveto render_panel " + pixel_of("qrv_interior_new_19mm_module", 1, 0.4713, 0.2769, 0.5) +
+        "; wait 300; moveto render_panel " +
+        pixel_of("qrv_interior_new_19mm_module", 1, 0.5031, 0.2659, 0.5) +
+        "; wait 300; "
+        "clickat render_panel " +
+        pixel_of("qrv_interior_new_19mm_module", 1, 0.5031, 0.2659, 0.5) +
+        "; wait 500; rclickat render_panel " +
+        pixel_of("qrv_interior_new_19mm_module", 1, 0.5031, 0.2659, 0.5) + "; wait 500; " + state +
+        // Black from the first colour group onto a shelf of the fourth module.
+        "showtab " + frame + "/tsColors; wait 500; click " + frame +
+        "/swatch_COL_A001_ZWART; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_interior_new_19mm_module", 3, 0.4746, 0.5, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_interior_new_19mm_module", 3, 0.4984, 0.5, 0.5) +
+        "; wait 800; "
+        "rclickat render_panel " +
+        pixel_of("qrv_interior_new_19mm_module", 3, 0.4984, 0.4477, 0.5) + "; wait 500; " + state +
+        "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+        "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+        "trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait 600; trigger aRedo; wait "
+        "800; " +
+        state + "picture render_panel " + front.string() + "; " + export_list + list_before.string() +
+        "; key Return; await none; wait 500; "
+        "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+        design.string() +
+        "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
     EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
@@ -7092,17 +7282,19 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
     std::vector<std::size_t> drawers;
     std::vector<bool> runs;
     std::vector<bool> dark;
+    // Each state reads two pixels: one of the right module's shelf, then one
+    // of the left module's back panel.
     for (int n = 1; n <= 9; ++n) {
         drawers.push_back(parts_logged(made.log, drawer_type, n));
         const std::vector<std::string> top = step_lines(made.log, "design", n);
         runs.push_back(std::any_of(top.begin(), top.end(),
                                    [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }));
-        const std::vector<std::string> pixel = step_lines(made.log, "pixel render_panel 803 231", n);
+        const std::vector<std::string> pixel = pixel_read(made.log, 2 * n - 1);
         ASSERT_FALSE(pixel.empty()) << n;
         int r = 0;
         int g = 0;
         int b = 0;
-        ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 803 231: %d,%d,%d", &r, &g, &b), 3)
+        ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel %*d %*d: %d,%d,%d", &r, &g, &b), 3)
             << pixel.front();
         dark.push_back(r + g + b < 200);
     }
@@ -7129,9 +7321,12 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
 
     script = "wait 2500; " + state + "picture render_panel " + plan.string() +
              "; trigger aFrontView; wait 1000; picture render_panel " + reopened_front.string() +
-             "; pixel render_panel 803 231; pixel render_panel 420 84; " + export_list + list_after.string() +
+             "; pixel render_panel " + pixel_of("qrv_interior_new_19mm_module", 3, 0.4984, 0.5, 0.5) +
+             "; pixel render_panel " + pixel_of("qrv_interior_new_19mm_module", 0, 0.5254, 0.9049, 0.5) +
+             "; " + export_list + list_after.string() +
              "; key Return; await none; wait 500; trigger aPerspectiveView; await QDialog; "
-             "wait 2000; picture Form3D " + window_3d.string() + "; key Escape; await none; trigger aExit";
+             "wait 2000; picture Form3D " +
+             window_3d.string() + "; key Escape; await none; trigger aExit";
     const run_result opened = run("'" + design.string() + "'", -1);
     EXPECT_EQ(opened.status, 0) << opened.output;
     std::vector<std::string> before = step_lines(made.log, "parts " + drawer_type, 9);
@@ -7151,7 +7346,7 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
     // ... and are drawn in it: a back panel behind an empty compartment looks the
     // same when made, after the undo steps and after opening.
     const auto back_pixel = [](const std::vector<std::string>& log, int n) {
-        const std::vector<std::string> lines = step_lines(log, "pixel render_panel 420 84", n);
+        const std::vector<std::string> lines = pixel_read(log, 2 * n);
         return lines.empty() ? std::string("none") : lines.front();
     };
     EXPECT_EQ(back_pixel(made.log, 9), back_pixel(made.log, 1));
@@ -7159,12 +7354,12 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
     const std::vector<std::string> top = step_lines(opened.log, "design", 1);
     EXPECT_TRUE(std::any_of(top.begin(), top.end(), [&](const std::string& l) { return l.rfind(run_line, 0) == 0; }))
         << ::testing::PrintToString(top);
-    const std::vector<std::string> pixel = step_lines(opened.log, "pixel render_panel 803 231", 2);
+    const std::vector<std::string> pixel = pixel_read(opened.log, 3);
     ASSERT_FALSE(pixel.empty());
     int r = 0;
     int g = 0;
     int b = 0;
-    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel 803 231: %d,%d,%d", &r, &g, &b), 3);
+    ASSERT_EQ(std::sscanf(pixel.front().c_str(), "pixel render_panel %*d %*d: %d,%d,%d", &r, &g, &b), 3);
     EXPECT_LT(r + g + b, 200) << "the shelf is drawn black again: " << pixel.front();
     // The same articles, the drawers and the black shelf among them, none on request.
     ASSERT_TRUE(fs::exists(list_after));
@@ -7545,13 +7740,20 @@ TEST_F(quorvane_program, ALumoGripsMenuOffersItsHelpAndDeleteAndTheDeleteIsOneUn
     const fs::path opened = dir.path() / "opened.txt";
     zeltest::write_file(path_first / "xdg-open", "#!/bin/sh\necho \"$@\" >> '" + opened.string() + "'\n");
     fs::permissions(path_first / "xdg-open", fs::perms::owner_all);
-    const std::string grip_menu = "rclickat render_panel 660 299; wait 800; popup; item menu_qrv_lumo_grip_v3; "
+    // The region zoom drawn from the second door's panel over its grip; the
+    // grip clicked near its right edge.
+    const std::string grip = pixel_of("qrv_lumo_grip_v3", 0, 0.91, 0.51, 0.5);
+    const std::string grip_menu = "rclickat render_panel " + grip +
+                                  "; wait 800; popup; item menu_qrv_lumo_grip_v3; "
                                   "wait 500; popup; ";
     script = "wait 2500; trigger aTopView; trigger aSetFrontView; moveto render_panel 610 250; wait 300; "
              "clickat render_panel 610 250; wait 1000; trigger aRegionZoom; wait 300; "
-             "dragat render_panel 627 217 164 76; wait 1000; trigger aNeutralMode; wait 300; "
-             "under 660 299; owners qrv_lumo_grip_v3; " +
-             grip_menu + "screen lumo_grip_menu; item UICM_HELP; wait 800; " + grip_menu +
+             "dragat render_panel " +
+             pixel_of("qrv_segment", 1, 0.14, 0.53, 0.5) +
+             " 164 76; wait 1000; trigger aNeutralMode; wait 300; "
+             "under " +
+             grip + "; owners qrv_lumo_grip_v3; " + grip_menu +
+             "screen lumo_grip_menu; item UICM_HELP; wait 800; " + grip_menu +
              "item UIGEN_DELETE; wait 800; owners qrv_lumo_grip_v3; trigger aUndo; wait 800; "
              "owners qrv_lumo_grip_v3; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("'" + design.string() + "'", -1);
@@ -7562,8 +7764,8 @@ TEST_F(quorvane_program, ALumoGripsMenuOffersItsHelpAndDeleteAndTheDeleteIsOneUn
                               ">menu_qrv_rundvik_b_door=Sliding door | >menu_qrv_system=Sliding-door system";
     const std::string grip_entries = "Test hook: popup: UICM_HELP=Help | UIGEN_DELETE=&Delete";
     EXPECT_EQ(zeltest::missing_in_order(
-                  r.log, {"Test hook: under 660 299: qrv_lumo_grip_v3 ", on_door, menus,
-                          "Test hook: item menu_qrv_lumo_grip_v3", grip_entries,
+                  r.log, {"Test hook: under " + pixel_taken(r.log, "under") + ": qrv_lumo_grip_v3 ", on_door,
+                          menus, "Test hook: item menu_qrv_lumo_grip_v3", grip_entries,
                           "Test hook: picture saved: " + menu.string(), "Test hook: item UICM_HELP", menus,
                           grip_entries, "Test hook: item UIGEN_DELETE",
                           "Test hook: owners: no qrv_lumo_grip_v3", "Test hook: trigger aUndo", on_door}),
@@ -7924,7 +8126,9 @@ namespace main_quorvane_program_test {
 // high for the room, so its right-click menu offers to adapt it to the
 // lowered ceiling (picture of the menu under the build folder, looked at);
 // the entry brings the interior under the ceiling in one undo step, Undo
-// takes it back up, Redo down again, and the saved design keeps it.
+// takes it back up, Redo down again, and the saved design keeps it. The
+// order printed before says in the run's block, as the order list does,
+// that it reaches above the ceiling; printed once adapted, it does not.
 TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenuAndSaved)
 {
     const fs::path shot = english_with_picture("lowered_ceiling_menu.png");
@@ -7941,9 +8145,13 @@ TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenu
     const fs::path saved = dir.path() / "adapted_wardrobe.xml";
     const std::string open_menu = "rclickat render_panel 577 407; wait 800; popup; item menu_qrv_rundvik_interior; "
                                   "wait 500; popup; ";
-    script = "wait 2500; design; " + open_menu + "screen lowered_ceiling_menu; item UICM_ADAPT_TO_LOWERED_CEILING; "
-             "wait 800; design; trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
+    const fs::path list_high = dir.path() / "too_high_list.xml";
+    const fs::path pdf_high = dir.path() / "too_high.pdf";
+    const fs::path pdf_adapted = dir.path() / "adapted.pdf";
+    script = "wait 2500; design; " + order_list_and_print_steps(list_high, pdf_high) + open_menu +
+             "screen lowered_ceiling_menu; item UICM_ADAPT_TO_LOWERED_CEILING; "
+             "wait 800; design; trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; " +
+             print_order_steps(pdf_adapted) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
              "; wait 500; key Return; wait 1500; trigger aExit; await none";
     const run_result r = run("'" + design.string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
@@ -7968,6 +8176,19 @@ TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenu
                           "Test hook: picture saved: " + shot.string(), "Test hook: item UICM_ADAPT_TO_LOWERED_CEILING",
                           lowered, "Test hook: trigger aUndo", high, "Test hook: trigger aRedo", lowered}),
               "");
+    // The order of the run too high for its room says so in the run's block,
+    // before its subtotal, as the views mark the run; the order list too;
+    // adapted, the order says it no more.
+    const std::string too_high = "This object reaches above the ceiling.";
+    const std::string high_order = printed_text(pdf_high);
+    const std::size_t block = high_order.find("Cabinet 22 mm B");
+    ASSERT_NE(block, std::string::npos) << high_order;
+    const std::size_t told = high_order.find(too_high, block);
+    EXPECT_LT(told, high_order.find("Subtotal", block)) << high_order;
+    EXPECT_NE(zeltest::read_file(list_high).find(too_high), std::string::npos) << "the order list";
+    const std::string adapted_order = printed_text(pdf_adapted);
+    EXPECT_NE(adapted_order.find("Cabinet 22 mm B"), std::string::npos) << adapted_order;
+    EXPECT_EQ(adapted_order.find(too_high), std::string::npos) << adapted_order;
     ASSERT_TRUE(fs::exists(saved));
     const std::string kept = zeltest::read_file(saved);
     EXPECT_NE(kept.find("<mb_size>15000 " + std::to_string(height) + " 5050</mb_size>"), std::string::npos)
@@ -8192,57 +8413,96 @@ TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHin
     const std::string door_menu = "wait 800; popup; item menu_qrv_turning_door; wait 500; popup; item ";
     const std::string undo = "trigger aUndo; wait 700; " + hinged_state;
     const std::string redo = "trigger aRedo; wait 700; ";
-    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
-             // The Halvo frame as the hinged doors' page shows it.
-             "showtab " + frame + "; wait 800; picture " + frame + " " + frame_picture.string() +
-             "; texts halvo_frame_texts.txt; "
-             // The run, 1650 mm from 900 mm off the left wall, then a module of 500 mm.
-             "showtab frCatRundvik1; wait 800; click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; "
-             "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
-             "clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
-             "click fInteriorMeasure/eWidth; key SelectAll; type 1650; key Tab; "
-             "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
-             "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; wait 300; "
-             "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; "
-             "rclickat render_panel 519 250; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
-             "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; clipped modal; "
-             "click FormEditModuleWidths/edSize0; "
-             "wait 300; key SelectAll; type 500; key Return; wait 800; click FormEditModuleWidths/sbOK; await none; "
-             "wait 800; nested qrv_rundvik_module; " + hinged_state +
-             // A single door over the whole narrow module, a pair on the wide one.
-             "showtab " + frame + "; wait 800; click " + frame + "/sbHalvoPvc; wait 300; "
-             "moveto render_panel 493 397; wait 300; moveto render_panel 494 398; wait 300; "
-             "clickat render_panel 494 398; wait 500; moveto render_panel 555 57; wait 300; "
-             "moveto render_panel 556 56; wait 300; clickat render_panel 556 56; wait 800; " + hinged_state +
-             // The pair from 101 mm above the floor, 7 mm over the bottom shelf's top (94 mm: the
-             // front view's 6.75 mm a pixel, the floor at 415), which then carries its foot.
-             "moveto render_panel 575 399; wait 300; moveto render_panel 577 400; wait 300; "
-             "clickat render_panel 577 400; wait 500; moveto render_panel 600 57; wait 300; "
-             "moveto render_panel 602 56; wait 300; clickat render_panel 602 56; wait 800; " + hinged_state +
-             "rclickat render_panel 602 56; wait 500; "
-             // The D-handle onto the single door (its colour menu left as it opens).
-             "click " + frame + "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; "
-             "moveto render_panel 536 208; wait 300; moveto render_panel 537 210; wait 300; "
-             "clickat render_panel 537 210; wait 800; rclickat render_panel 537 210; wait 500; " + hinged_state +
-             // A lock on the pair's right leaf, 155-degree hinges on the single door.
-             "rclickat render_panel 684 250; " + door_menu + "UICM_LOCK_HINGED_PANEL_DOOR; wait 800; " +
-             hinged_state + "rclickat render_panel 519 250; " + door_menu + "UICM_155_DEG_HINGES; wait 800; " +
-             hinged_state +
-             // Black onto the pair's left leaf.
-             "showtab " + frame + "/tsColors; wait 600; click " + frame + "/swatch_COL_A001_ZWART; wait 300; "
-             "moveto render_panel 602 250; wait 300; clickat render_panel 603 251; wait 800; "
-             "rclickat render_panel 603 251; wait 500; " + hinged_state +
-             "picture render_panel " + front.string() + "; trigger aTopView; wait 1000; picture render_panel " +
-             plan.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " + hinged_camera +
-             "picture Form3D " + window_3d.string() + "; key Escape; await none; wait 500; trigger aFrontView; wait 800; "
-             // The order on paper.
-             "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
-             "wait 700; click fPrint/sbPrint; await QFileDialog; type " + pdf.string() + "; key Return; "
-             "await none; wait 500; " +
-             // Undo walks the six door steps back, Redo brings them again.
-             undo + undo + undo + undo + undo + undo + redo + redo + redo + redo + redo + redo + hinged_state +
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
-             "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
+    script =
+        "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+        // The Halvo frame as the hinged doors' page shows it.
+        "showtab " +
+        frame + "; wait 800; picture " + frame + " " + frame_picture.string() +
+        "; texts halvo_frame_texts.txt; "
+        // The run, 1650 mm from 900 mm off the left wall, then a module of 500 mm.
+        "showtab frCatRundvik1; wait 800; click frCatRundvik1/sbInteriorBackwallPrecise; wait 300; "
+        "moveto render_panel 610 126; wait 300; moveto render_panel 612 127; wait 300; "
+        "clickat render_panel 612 127; await fInteriorMeasure; wait 800; "
+        "click fInteriorMeasure/eWidth; key SelectAll; type 1650; key Tab; "
+        "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
+        "click fInteriorMeasure/eDistLeft; key SelectAll; type 900; key Tab; wait 300; "
+        "click fInteriorMeasure/sbOK; await none; wait 800; trigger aFrontView; wait 1000; "
+        "rclickat render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.27, 0.45, 0.5) +
+        "; wait 800; popup; item menu_qrv_rundvik_interior; wait 500; popup; "
+        "item UIGEN_EDIT_WIDTHS; await FormEditModuleWidths; wait 800; clipped modal; "
+        "click FormEditModuleWidths/edSize0; "
+        "wait 300; key SelectAll; type 500; key Return; wait 800; click FormEditModuleWidths/sbOK; await "
+        "none; "
+        "wait 800; nested qrv_rundvik_module; " +
+        hinged_state +
+        // A single door over the whole narrow module, a pair on the wide one.
+        "showtab " + frame + "; wait 800; click " + frame +
+        "/sbHalvoPvc; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.075, 0.0426, 0.5) + "; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.0885, 0.0399, 0.5) +
+        "; wait 300; "
+        "clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.0885, 0.0399, 0.5) + "; wait 500; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.913, 0.9765, 0.5) +
+        "; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.926, 0.9792, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.926, 0.9792, 0.5) + "; wait 800; " + hinged_state +
+        // The pair from 101 mm above the floor, 7 mm over the bottom shelf's top (94 mm: the
+        // front view's 6.75 mm a pixel, the floor at 415), which then carries its foot.
+        "moveto render_panel " + pixel_of("qrv_rundvik_module", 1, 0.0641, 0.0371, 0.5) +
+        "; wait 300; moveto render_panel " + pixel_of("qrv_rundvik_module", 1, 0.0766, 0.0344, 0.5) +
+        "; wait 300; "
+        "clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.0766, 0.0344, 0.5) + "; wait 500; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.22, 0.9765, 0.5) +
+        "; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.2324, 0.9792, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.2324, 0.9792, 0.5) + "; wait 800; " + hinged_state +
+        "rclickat render_panel " + pixel_of("qrv_rundvik_module", 1, 0.2324, 0.9792, 0.5) +
+        "; wait 500; "
+        // The D-handle onto the single door (its colour menu left as it opens).
+        "click " +
+        frame +
+        "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_turning_door", 0, 0.657, 0.55, 0.5) + "; wait 300; moveto render_panel " +
+        pixel_of("qrv_turning_door", 0, 0.669, 0.545, 0.5) +
+        "; wait 300; "
+        "clickat render_panel " +
+        pixel_of("qrv_turning_door", 0, 0.669, 0.545, 0.5) + "; wait 800; rclickat render_panel " +
+        pixel_of("qrv_turning_door", 0, 0.669, 0.545, 0.5) + "; wait 500; " + hinged_state +
+        // A lock on the pair's right leaf, 155-degree hinges on the single door.
+        "rclickat render_panel " + pixel_of("qrv_turning_door", 2, 0.47, 0.436, 0.5) + "; " + door_menu +
+        "UICM_LOCK_HINGED_PANEL_DOOR; wait 800; " + hinged_state + "rclickat render_panel " +
+        pixel_of("qrv_turning_door", 0, 0.44, 0.43, 0.5) + "; " + door_menu +
+        "UICM_155_DEG_HINGES; wait 800; " + hinged_state +
+        // Black onto the pair's left leaf.
+        "showtab " + frame + "/tsColors; wait 600; click " + frame +
+        "/swatch_COL_A001_ZWART; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_turning_door", 1, 0.475, 0.436, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_turning_door", 1, 0.488, 0.433, 0.5) +
+        "; wait 800; "
+        "rclickat render_panel " +
+        pixel_of("qrv_turning_door", 1, 0.488, 0.433, 0.5) + "; wait 500; " + hinged_state +
+        "picture render_panel " + front.string() + "; trigger aTopView; wait 1000; picture render_panel " +
+        plan.string() + "; trigger aPerspectiveView; await QDialog; wait 2000; " + hinged_camera +
+        "picture Form3D " + window_3d.string() +
+        "; key Escape; await none; wait 500; trigger aFrontView; wait 800; "
+        // The order on paper.
+        "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters PDF file; "
+        "wait 700; click fPrint/sbPrint; await QFileDialog; type " +
+        pdf.string() +
+        "; key Return; "
+        "await none; wait 500; " +
+        // Undo walks the six door steps back, Redo brings them again.
+        undo + undo + undo + undo + undo + undo + redo + redo + redo + redo + redo + redo + hinged_state +
+        "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+        "; wait 500; key Return; await none; wait 1500; trigger aExit; await QMessageBox; key N; await none";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
     EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + frame_picture.string(),
@@ -8573,77 +8833,134 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     const fs::path list_opened = dir.path() / "brantel_list_opened.xml";
     const fs::path pdf = dir.path() / "brantel_order.pdf";
     fs::remove(artifacts / "brantel_order_page-1.png");
-    // The front view shows the back wall W1 at about 6.76 mm a pixel: x 0 at
-    // the view's pixel 351, height 0 at pixel 415 (the wall dialog's typed
-    // values fix the sizes and places that the mouse only comes near).
+    // The mouse draws on the back wall W1 and clicks points of the elements
+    // wherever the front view shows them (the wall dialog's typed values fix
+    // the sizes and places that the mouse only comes near).
     const auto dialog_value = [](const char* field, const char* value) {
         return std::string("click fMeasureObjectWall/") + field + "; key SelectAll; type " + value + "; key Tab; ";
     };
-    const auto hang = [&](const char* button, int x, int y, int to_x, int to_y, const std::string& values) {
-        const std::string at = std::to_string(x) + " " + std::to_string(y);
-        const std::string near = std::to_string(x + 2) + " " + std::to_string(y + 2);
-        const std::string to = std::to_string(to_x) + " " + std::to_string(to_y);
+    // An element drawn on the back wall (the design's first wall) from the
+    // point `x`, `y` to `to_x`, `to_y` (shares of the wall's length and
+    // height), the mouse coming from a little right of and below the first.
+    const auto hang = [&](const char* button, double x, double y, double to_x, double to_y,
+                          const std::string& values) {
+        const std::string at = pixel_of("std_wall", 0, x, y, 0);
+        const std::string near = pixel_of("std_wall", 0, x + 0.004, y - 0.005, 0);
+        const std::string to = pixel_of("std_wall", 0, to_x, to_y, 0);
         return std::string("click frCatBrantelHanging1/") + button + "; wait 300; moveto render_panel " + near +
                "; wait 300; moveto render_panel " + at + "; wait 300; ghost; clickat render_panel " + at +
                "; wait 300; moveto render_panel " + to + "; wait 300; clickat render_panel " + to +
                "; await fMeasureObjectWall; wait 500; " + values + "wait 300; click fMeasureObjectWall/sbOK; "
                "await none; wait 800; design; ";
     };
-    const std::string end_tool = "rclickat render_panel 684 332; wait 300; ";
+    const std::string end_tool =
+        "rclickat render_panel " + pixel_of("std_wall", 0, 0.6429, 0.2216, 0.5) + "; wait 300; ";
     const std::string state = "design; nested qrv_brantel_drawer; nested qrv_brantel_shelf; "
                               "nested qrv_brantel_divider; nested qrv_brantel_flap; nested qrv_brantel_turning_door; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
-    script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
-             "showtab frCatBrantelHanging1; wait 800; texts brantel_texts.txt; picture frCatBrantelHanging1 " +
-             page.string() + "; trigger aFrontView; wait 1000; " +
-             // The open element: 600 x 600 mm, 300 mm from the wall's left end, 1000 mm above the floor.
-             "click frCatBrantelHanging1/sbBrantelHangEmpty; wait 300; moveto render_panel 397 268; wait 300; "
-             "moveto render_panel 395 266; wait 300; clickat render_panel 395 266; wait 300; "
-             "moveto render_panel 484 177; wait 300; clickat render_panel 484 177; await fMeasureObjectWall; "
-             "wait 500; " + dialog_value("eWidth", "600") + dialog_value("eHeight", "600") +
-             dialog_value("eDistLeft", "300") + dialog_value("eDistFloor", "1000") + "wait 300; picture modal " +
-             dialog.string() + "; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
-             // The drawer element: the mouse 2 pixels right of the open one and a little above its bottom.
-             hang("sbBrantelHangDrawer", 486, 265, 575, 175, dialog_value("eWidth", "600") + dialog_value("eHeight", "600")) +
-             // The flap element beside the drawer element, its top level with theirs.
-             hang("sbBrantelHangFlap", 575, 240, 664, 179,
-                  dialog_value("eWidth", "600") + dialog_value("eHeight", "400") + dialog_value("eDistFloor", "1200")) +
-             end_tool +
-             // A shelf and a divider in the open element.
-             "click frCatBrantelHanging1/sbBrantelShelf; wait 300; moveto render_panel 420 217; wait 300; "
-             "moveto render_panel 422 218; wait 300; clickat render_panel 422 218; wait 800; " + end_tool +
-             "nested qrv_brantel_shelf; "
-             "click frCatBrantelHanging1/sbDivider; wait 300; moveto render_panel 420 250; wait 300; "
-             "moveto render_panel 422 251; wait 300; clickat render_panel 422 251; wait 800; " + end_tool +
-             "nested qrv_brantel_shelf; "
-             // The top panel: on the open element, dragged over the flap element.
-             "click frCatBrantelHanging1/sbTopPanel; wait 500; item miTP22mm; wait 300; "
-             "moveto render_panel 408 200; wait 300; moveto render_panel 409 202; wait 300; "
-             "clickat render_panel 409 202; wait 300; moveto render_panel 635 200; wait 300; ghost; "
-             "clickat render_panel 635 200; wait 800; design; " +
-             // Oak from the carcass colours dropped inside the open element,
-             // below the shelf and left of the divider: on its back board.
-             "showtab frCatBrantelHanging1/tsColors; wait 500; click frCatBrantelHanging1/swatch_COL_B105_BARDOLINO_EIKEN; "
-             "wait 300; moveto render_panel 413 240; wait 300; clickat render_panel 413 241; wait 800; design; "
-             "picture render_panel " + oak.string() + "; " +
-             end_tool +
-             // A pair of turning doors in front of the open element.
-             "showtab frCatBrantelHanging1/tsOptions; wait 500; click frCatBrantelHanging1/sbTurnDoorRegular; wait 300; "
-             "moveto render_panel 420 233; wait 300; moveto render_panel 422 235; wait 300; "
-             "clickat render_panel 422 235; wait 800; " + end_tool + "nested qrv_brantel_turning_door; " +
-             // The drawer element's three drawers.
-             "click frCatBrantelHanging1/sbSwitchVariant; wait 300; "
-             "moveto render_panel 526 218; wait 300; moveto render_panel 527 217; wait 300; "
-             "clickat render_panel 527 217; wait 800; " + end_tool + state + "picture render_panel " + scene.string() +
-             "; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
-             "; wait 500; key Return; await none; wait 1000; "
-             // Undo, step by step.
-             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
-             state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
-             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
-             state + "trigger aUndo; wait 600; " + state + "trigger aExit; await QMessageBox; key N; await none";
+    script =
+        "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+        "showtab frCatBrantelHanging1; wait 800; texts brantel_texts.txt; picture frCatBrantelHanging1 " +
+        page.string() + "; trigger aFrontView; wait 1000; " +
+        // The open element: 600 x 600 mm, 300 mm from the wall's left end, 1000 mm above the floor.
+        "click frCatBrantelHanging1/sbBrantelHangEmpty; wait 300; moveto render_panel " +
+        pixel_of("std_wall", 0, 0.08881, 0.3946, 0.5) +
+        "; wait 300; "
+        "moveto render_panel " +
+        pixel_of("std_wall", 0, 0.08495, 0.4, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("std_wall", 0, 0.08495, 0.4, 0.5) +
+        "; wait 300; "
+        "moveto render_panel " +
+        pixel_of("std_wall", 0, 0.2568, 0.6405, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("std_wall", 0, 0.2568, 0.6405, 0.5) +
+        "; await fMeasureObjectWall; "
+        "wait 500; " +
+        dialog_value("eWidth", "600") + dialog_value("eHeight", "600") + dialog_value("eDistLeft", "300") +
+        dialog_value("eDistFloor", "1000") + "wait 300; picture modal " + dialog.string() +
+        "; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
+        // The drawer element: the mouse 2 pixels right of the open one and a little above its bottom.
+        hang("sbBrantelHangDrawer", 0.2606, 0.4027, 0.4324, 0.6459,
+             dialog_value("eWidth", "600") + dialog_value("eHeight", "600")) +
+        // The flap element beside the drawer element, its top level with theirs.
+        hang("sbBrantelHangFlap", 0.4324, 0.4703, 0.6042, 0.6351,
+             dialog_value("eWidth", "600") + dialog_value("eHeight", "400") +
+                 dialog_value("eDistFloor", "1200")) +
+        end_tool +
+        // A shelf and a divider in the open element.
+        "click frCatBrantelHanging1/sbBrantelShelf; wait 300; moveto render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2771, 0.5518, 0.5) +
+        "; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.5405, 0.5) +
+        "; wait 300; clickat render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.5405, 0.5) + "; wait 800; " + end_tool +
+        "nested qrv_brantel_shelf; "
+        "click frCatBrantelHanging1/sbDivider; wait 300; moveto render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2771, 0.1802, 0.5) +
+        "; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.1689, 0.5) +
+        "; wait 300; clickat render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.1689, 0.5) + "; wait 800; " + end_tool +
+        "nested qrv_brantel_shelf; "
+        // The top panel: on the open element, dragged over the flap element.
+        "click frCatBrantelHanging1/sbTopPanel; wait 500; item miTP22mm; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.1419, 0.7432, 0.5) +
+        "; wait 300; moveto render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.1532, 0.7207, 0.5) +
+        "; wait 300; "
+        "clickat render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.1532, 0.7207, 0.5) +
+        "; wait 300; moveto render_panel " +
+        pixel_of("qrv_brantel_hanging_element_flap", 0, 0.6982, 0.6149, 0.5) +
+        "; wait 300; ghost; "
+        "clickat render_panel " +
+        pixel_of("qrv_brantel_hanging_element_flap", 0, 0.6982, 0.6149, 0.5) + "; wait 800; design; " +
+        // Oak from the carcass colours dropped inside the open element,
+        // below the shelf and left of the divider: on its back board.
+        "showtab frCatBrantelHanging1/tsColors; wait 500; click "
+        "frCatBrantelHanging1/swatch_COL_B105_BARDOLINO_EIKEN; "
+        "wait 300; moveto render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.1982, 0.2928, 0.5) +
+        "; wait 300; clickat render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.1982, 0.2815, 0.5) +
+        "; wait 800; design; "
+        "picture render_panel " +
+        oak.string() + "; " + end_tool +
+        // A pair of turning doors in front of the open element.
+        "showtab frCatBrantelHanging1/tsOptions; wait 500; click frCatBrantelHanging1/sbTurnDoorRegular; "
+        "wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2771, 0.3716, 0.5) +
+        "; wait 300; moveto render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.3491, 0.5) +
+        "; wait 300; "
+        "clickat render_panel " +
+        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.3491, 0.5) + "; wait 800; " + end_tool +
+        "nested qrv_brantel_turning_door; " +
+        // The drawer element's three drawers.
+        "click frCatBrantelHanging1/sbSwitchVariant; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_brantel_hanging_element_drawer", 0, 0.4707, 0.5405, 0.5) +
+        "; wait 300; moveto render_panel " +
+        pixel_of("qrv_brantel_hanging_element_drawer", 0, 0.482, 0.5518, 0.5) +
+        "; wait 300; "
+        "clickat render_panel " +
+        pixel_of("qrv_brantel_hanging_element_drawer", 0, 0.482, 0.5518, 0.5) + "; wait 800; " + end_tool +
+        state + "picture render_panel " + scene.string() + "; " + export_list + list_made.string() +
+        "; key Return; await none; wait 500; "
+        "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+        design.string() +
+        "; wait 500; key Return; await none; wait 1000; "
+        // Undo, step by step.
+        "trigger aUndo; wait 600; " +
+        state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+        "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+        "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+        "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+        "trigger aExit; await QMessageBox; key N; await none";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
     EXPECT_EQ(zeltest::missing_in_order(made.log, {"Test hook: picture saved: " + page.string(),
@@ -9070,44 +9387,71 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
                (picture.empty() ? std::string() : "picture modal " + picture + "; ") +
                "click fInteriorMeasure/sbOK; await none; wait 800; ";
     };
-    const std::string end_tool = "rclickat render_panel 767 126; wait 300; ";
+    const std::string end_tool =
+        "rclickat render_panel " + pixel_of("std_wall", 0, 0.8031, 0.7784, 0.5) + "; wait 300; ";
     const std::string state = "design; nested qrv_velmo_drawer; nested qrv_turning_door; nested qrv_shelf; ";
-    const std::string door = "click frCatVelmoIn1/sbTurnDoorRegular; wait 300; moveto render_panel 404 357; wait 300; "
-                             "moveto render_panel 405 359; wait 300; clickat render_panel 405 359; wait 300; "
-                             "moveto render_panel 494 287; wait 300; clickat render_panel 494 287; wait 800; ";
+    const std::string door =
+        "click frCatVelmoIn1/sbTurnDoorRegular; wait 300; moveto render_panel " +
+        pixel_of("qrv_velmo_in_module", 0, 0.03779, 0.4133, 0.5) +
+        "; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_velmo_in_module", 0, 0.04486, 0.398, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_velmo_in_module", 0, 0.04486, 0.398, 0.5) +
+        "; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_velmo_in_module", 0, 0.6739, 0.9471, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_velmo_in_module", 0, 0.6739, 0.9471, 0.5) + "; wait 800; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
-    // The front view shows the back wall at about 6.76 mm a pixel: x 0 at pixel 351, height 0 at pixel 415.
+    // The clicks are points of the back wall and of the products, wherever the front view shows them.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
-             "showtab frCatVelmoIn1; wait 800; texts velmo_in_texts.txt; picture frCatVelmoIn1 " + in_page.string() +
-             "; showtab frCatVelmoUp1; wait 800; texts velmo_up_texts.txt; picture frCatVelmoUp1 " + up_page.string() +
-             "; " + island("frCatVelmoIn1", "300", measure.string()) + state +
+             "showtab frCatVelmoIn1; wait 800; texts velmo_in_texts.txt; picture frCatVelmoIn1 " +
+             in_page.string() +
+             "; showtab frCatVelmoUp1; wait 800; texts velmo_up_texts.txt; picture frCatVelmoUp1 " +
+             up_page.string() + "; " + island("frCatVelmoIn1", "300", measure.string()) + state +
              island("frCatVelmoUp1", "2000", "") + state + "trigger aFrontView; wait 1000; " +
              // A 1H drawer low in the Velmo-In island.
              "showtab frCatVelmoIn1; wait 500; click frCatVelmoIn1/sbVariableSizeSingleDrawer; wait 300; "
-             "moveto render_panel 437 390; wait 300; moveto render_panel 438 392; wait 300; "
-             "clickat render_panel 438 392; wait 800; " + end_tool + state +
+             "moveto render_panel " +
+             pixel_of("qrv_velmo_in_module", 0, 0.271, 0.1616, 0.5) + "; wait 300; moveto render_panel " +
+             pixel_of("qrv_velmo_in_module", 0, 0.2781, 0.1463, 0.5) +
+             "; wait 300; "
+             "clickat render_panel " +
+             pixel_of("qrv_velmo_in_module", 0, 0.2781, 0.1463, 0.5) + "; wait 800; " + end_tool + state +
              // A hinged door above it, drawn from its lower to its upper corner:
              // refused; the raster shelf its hinge would meet deleted from its
              // menu; the door drawn again.
-             "clearstatus; " + door + "status; " + end_tool + state + "rclickin qrv_shelf#2 0.5 0.5 1.0; wait 500; "
-             "popup; item menu_qrv_shelf; wait 300; item UIGEN_DELETE; wait 500; " + state + door + end_tool +
-             state +
+             "clearstatus; " + door + "status; " + end_tool + state +
+             "rclickin qrv_shelf#2 0.5 0.5 1.0; wait 500; "
+             "popup; item menu_qrv_shelf; wait 300; item UIGEN_DELETE; wait 500; " +
+             state + door + end_tool + state +
              // Oak from the carcass colours onto the island's left side.
-             "showtab frCatVelmoIn1/tsColors; wait 500; click frCatVelmoIn1/swatch_COL_B105_BARDOLINO_EIKEN; wait 300; "
-             "moveto render_panel 396 349; wait 300; clickat render_panel 396 350; wait 800; " + end_tool + state +
+             "showtab frCatVelmoIn1/tsColors; wait 500; click frCatVelmoIn1/swatch_COL_B105_BARDOLINO_EIKEN; "
+             "wait 300; "
+             "moveto render_panel " +
+             pixel_of("qrv_velmo_side", 0, 0.1853, 0.4743, 0.5) + "; wait 300; clickat render_panel " +
+             pixel_of("qrv_velmo_side", 0, 0.1853, 0.4666, 0.5) + "; wait 800; " + end_tool + state +
              // A 1H drawer in the Velmo-Up island.
              "showtab frCatVelmoUp1; wait 500; click frCatVelmoUp1/sbVariableSizeSingleDrawer; wait 300; "
-             "moveto render_panel 684 390; wait 300; moveto render_panel 686 392; wait 300; "
-             "clickat render_panel 686 392; wait 800; " + end_tool + state + "picture render_panel " +
-             scene.string() + "; " + export_list + list_made.string() + "; key Return; await none; wait 500; "
-             "picture render_panel " + ordered.string() + "; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
+             "moveto render_panel " +
+             pixel_of("qrv_velmo_up_module", 0, 0.2385, 0.1616, 0.5) + "; wait 300; moveto render_panel " +
+             pixel_of("qrv_velmo_up_module", 0, 0.2526, 0.1463, 0.5) +
+             "; wait 300; "
+             "clickat render_panel " +
+             pixel_of("qrv_velmo_up_module", 0, 0.2526, 0.1463, 0.5) + "; wait 800; " + end_tool + state +
+             "picture render_panel " + scene.string() + "; " + export_list + list_made.string() +
+             "; key Return; await none; wait 500; "
+             "picture render_panel " +
+             ordered.string() +
+             "; "
+             "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             design.string() +
              "; wait 500; key Return; await none; wait 1000; "
              // Undo, step by step: the Up drawer, the colour, the door, the shelf's deletion, the drawer, the
              // Up island, the In island.
-             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " +
+             "trigger aUndo; wait 600; " +
              state + "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
+             "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
              "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
              "trigger aExit; await QMessageBox; key N; await none";
     const run_result made = run("", -1);
@@ -9260,26 +9604,54 @@ TEST_F(quorvane_program, AHingedDoorThatDoesNotFitItsModuleIsRefusedWithTheReaso
                                                    "key Tab; click fInteriorMeasure/eDistLeft; key SelectAll; type " +
                std::to_string(left) + "; key Tab; wait 300; click fInteriorMeasure/sbOK; await none; wait 800; ";
     };
-    script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
-             "showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall W2; wait 800; "
-             "click eSlopeStartHeight; key SelectAll; type 1600; key Return; wait 300; click eSlopeDepth; "
-             "key SelectAll; type 2000; key Return; wait 300; key Escape; wait 500; showtab frCatRundvik1; wait 800; " +
-             // The second run's distance is counted from the first run's right side.
-             run_at(1100, 400) + run_at(640, 1260) + "trigger aFrontView; wait 1000; "
-             "rclickat render_panel 816 374; wait 800; popup; item menu_qrv_rundvik_module; wait 500; popup; "
-             "item UICM_SLOPED_MODULE_VARIANT; wait 500; popup; item UICM_SLOPED_MODULE_VARIANT_SLOPED; wait 800; "
-             "nested qrv_rundvik_module; showtab frCatRundvikTurning1; wait 800; click frCatRundvikTurning1/sbHalvoPvc; "
-             "wait 300; "
-             // A little up over the wide module.
-             "moveto render_panel 418 390; wait 300; moveto render_panel 420 392; wait 300; clickat render_panel 420 392; "
-             "wait 500; moveto render_panel 559 367; wait 300; moveto render_panel 560 365; wait 300; "
-             "clickat render_panel 560 365; wait 800; status; nested qrv_turning_door; "
-             // Up into the slope over the narrow module.
-             "moveto render_panel 778 395; wait 300; moveto render_panel 779 397; wait 300; clickat render_panel 779 397; "
-             "wait 500; moveto render_panel 844 144; wait 300; moveto render_panel 845 142; wait 300; "
-             "clickat render_panel 845 142; wait 800; status; nested qrv_turning_door; screen refused_under_slope; "
-             "rclickat render_panel 845 142; wait 800; design; nested qrv_turning_door; "
-             "trigger aExit; await QMessageBox; key N; await none";
+    script =
+        "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
+        "showtab tsWallSpecification; wait 500; click sbSlopeRight; wait 500; clickwall W2; wait 800; "
+        "click eSlopeStartHeight; key SelectAll; type 1600; key Return; wait 300; click eSlopeDepth; "
+        "key SelectAll; type 2000; key Return; wait 300; key Escape; wait 500; showtab frCatRundvik1; wait "
+        "800; " +
+        // The second run's distance is counted from the first run's right side.
+        run_at(1100, 400) + run_at(640, 1260) +
+        "trigger aFrontView; wait 1000; "
+        "rclickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.6038, 0.1602, 0.5) +
+        "; wait 800; popup; item menu_qrv_rundvik_module; wait 500; popup; "
+        "item UICM_SLOPED_MODULE_VARIANT; wait 500; popup; item UICM_SLOPED_MODULE_VARIANT_SLOPED; wait 800; "
+        "nested qrv_rundvik_module; showtab frCatRundvikTurning1; wait 800; click "
+        "frCatRundvikTurning1/sbHalvoPvc; "
+        "wait 300; "
+        // A little up over the wide module.
+        "moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.02909, 0.06526, 0.5) + "; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.04189, 0.05946, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.04189, 0.05946, 0.5) +
+        "; "
+        "wait 500; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.9313, 0.1319, 0.5) + "; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.9377, 0.1377, 0.5) +
+        "; wait 300; "
+        "clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 0, 0.9377, 0.1377, 0.5) +
+        "; wait 800; status; nested qrv_turning_door; "
+        // Up into the slope over the narrow module.
+        "moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.173, 0.07286, 0.5) + "; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.1844, 0.06454, 0.5) + "; wait 300; clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.1844, 0.06454, 0.5) +
+        "; "
+        // (above the sloped module's top, under the slope: a point of the
+        // module beyond its height).
+        "wait 500; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.921, 1.117, 0.5) + "; wait 300; moveto render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.932, 1.125, 0.5) +
+        "; wait 300; "
+        "clickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.932, 1.125, 0.5) +
+        "; wait 800; status; nested qrv_turning_door; screen refused_under_slope; "
+        "rclickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.932, 1.125, 0.5) +
+        "; wait 800; design; nested qrv_turning_door; "
+        "trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     expect_no_errors_but_the_views(r, "await timed out");
@@ -11636,19 +12008,29 @@ TEST_F(quorvane_program, AKalderUprightsExactPositionAndTheRunsSizeEntriesWork)
     const fs::path design = fixture_design("kalder_run_room.xml");
     const fs::path saved = dir.path() / "kalder_moved_upright.xml";
     const std::string left = "click FormEditModuleSidePos/leLeftWidth; wait 300; key SelectAll; type ";
-    // In the front view the middle post stands at x 436 ... 441 (kalder_front.png).
-    script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 468 200; wait 300; "
-             "rclickat render_panel 468 208; wait 800; popup; item menu_qrv_kalder_interior; wait 500; popup; "
-             "item UIGEN_CHANGE_DEPTH; await FormEditModuleDepths; wait 800; value FormEditModuleDepths/cbSize0; "
-             "click FormEditModuleDepths/sbCancel; await none; wait 800; "
-             "moveto render_panel 468 200; wait 300; rclickat render_panel 468 208; wait 800; popup; "
-             "item menu_qrv_kalder_module_side; wait 500; popup; item UICM_EXACTPOSITION; "
-             "await FormEditModuleSidePos; wait 800; value FormEditModuleSidePos/leLeftWidth; " +
-             left + "400; key Return; wait 800; value FormEditModuleSidePos/leRightWidth; picture FormEditModuleSidePos " +
-             shot.string() +
-             "; click FormEditModuleSidePos/sbOK; await none; wait 800; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
-             "; wait 500; key Return; wait 1500; trigger aExit; await none";
+    // The clicks meet the middle post in the front view (kalder_front.png).
+    script =
+        "wait 2500; trigger aFrontView; wait 1000; moveto render_panel " +
+        pixel_of("qrv_kalder_module_side", 1, 0.5524, 0.6364, 0.5) +
+        "; wait 300; "
+        "rclickat render_panel " +
+        pixel_of("qrv_kalder_module_side", 1, 0.5524, 0.6127, 0.5) +
+        "; wait 800; popup; item menu_qrv_kalder_interior; wait 500; popup; "
+        "item UIGEN_CHANGE_DEPTH; await FormEditModuleDepths; wait 800; value FormEditModuleDepths/cbSize0; "
+        "click FormEditModuleDepths/sbCancel; await none; wait 800; "
+        "moveto render_panel " +
+        pixel_of("qrv_kalder_module_side", 1, 0.5524, 0.6152, 0.5) + "; wait 300; rclickat render_panel " +
+        pixel_of("qrv_kalder_module_side", 1, 0.5524, 0.5915, 0.5) +
+        "; wait 800; popup; "
+        "item menu_qrv_kalder_module_side; wait 500; popup; item UICM_EXACTPOSITION; "
+        "await FormEditModuleSidePos; wait 800; value FormEditModuleSidePos/leLeftWidth; " +
+        left +
+        "400; key Return; wait 800; value FormEditModuleSidePos/leRightWidth; picture "
+        "FormEditModuleSidePos " +
+        shot.string() +
+        "; click FormEditModuleSidePos/sbOK; await none; wait 800; "
+        "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+        saved.string() + "; wait 500; key Return; wait 1500; trigger aExit; await none";
     const run_result r = run("'" + design.string() + "'", -1);
     EXPECT_EQ(r.status, 0) << r.output;
     EXPECT_EQ(zeltest::missing_in_order(
@@ -11686,16 +12068,25 @@ TEST_F(quorvane_program, TheKalderShelfAndUprightMenusChangeTheRunAndTheDesignKe
     artifacts = fs::path(ZEL_BINARY_DIR) / "artifacts";
     fs::create_directories(artifacts);
     const fs::path design = fixture_design("kalder_run_room.xml");
-    // In the front view the shelf lies at y 359 between the first two posts (x 355 … 435), the
-    // left post stands at x 351.
-    script = "wait 2500; trigger aFrontView; wait 1000; moveto render_panel 432 295; wait 300; "
-             "rclickat render_panel 432 298; wait 800; popup; item menu_qrv_kalder_shelf; wait 500; "
-             "shot kalder_shelf_menu; popup; "
-             "item KALDER_GLASS_CLAMPS; wait 800; moveto render_panel 396 200; wait 300; "
-             "rclickat render_panel 396 208; wait 800; popup; item menu_qrv_kalder_module_side; wait 500; popup; "
-             "item KALDER_CONNECT_TYPE; wait 500; shot kalder_upright_menu; popup; item KALDER_CONNECT_FLOORWALL; "
-             "wait 800; "
-             "trigger aSave; wait 1500; trigger aExit; wait 500; dialog";
+    // The clicks meet the shelf between the first two posts and the left post
+    // in the front view.
+    script =
+        "wait 2500; trigger aFrontView; wait 1000; moveto render_panel " +
+        pixel_of("qrv_kalder_module", 0, 0.4918, 0.3554, 0.5) +
+        "; wait 300; "
+        "rclickat render_panel " +
+        pixel_of("qrv_kalder_module", 0, 0.4918, 0.3466, 0.5) +
+        "; wait 800; popup; item menu_qrv_kalder_shelf; wait 500; "
+        "shot kalder_shelf_menu; popup; "
+        "item KALDER_GLASS_CLAMPS; wait 800; moveto render_panel " +
+        pixel_of("qrv_kalder_module_side", 0, 0.1959, 0.5779, 0.5) +
+        "; wait 300; "
+        "rclickat render_panel " +
+        pixel_of("qrv_kalder_module_side", 0, 0.1959, 0.5564, 0.5) +
+        "; wait 800; popup; item menu_qrv_kalder_module_side; wait 500; popup; "
+        "item KALDER_CONNECT_TYPE; wait 500; shot kalder_upright_menu; popup; item KALDER_CONNECT_FLOORWALL; "
+        "wait 800; "
+        "trigger aSave; wait 1500; trigger aExit; wait 500; dialog";
     const run_result changed = run("'" + design.string() + "'", -1);
     EXPECT_EQ(changed.status, 0) << changed.output;
     EXPECT_EQ(zeltest::missing_in_order(changed.log, {"Test hook: item KALDER_GLASS_CLAMPS",
@@ -12100,23 +12491,41 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
     const auto place = [](const std::string& at) {
         return "moveto render_panel " + at + "; wait 300; clickat render_panel " + at + "; wait 500; ";
     };
-    // In the front view (kalder_frame_front_empty.png) the run stands from x 450 to 770, its
-    // modules meet at x 610; shelves lie at y 122, 190, 260, 330 and 403.
+    // The clicks are points of the run's two modules in the front view
+    // (kalder_frame_front_empty.png).
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
-             "showtab frCatRundvik1; wait 800; picture frCatKalder1 " + frame_picture.string() + "; " +
-             kalder_run_from_frame_steps("picture modal " + measure.string() + "; ") + "picture render_panel " +
-             empty.string() + "; "
-             "click frCatKalder1/sbCabShelf; wait 300; moveto render_panel 540 185; wait 300; " + place("544 188") +
-             "rclickat render_panel 544 188; wait 500; "
-             "click frCatKalder1/sbGlassShelf; wait 300; moveto render_panel 672 185; wait 300; " + place("676 188") +
-             "rclickat render_panel 676 188; wait 500; "
-             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel 540 75; wait 300; " + place("544 76") +
-             place("548 80") + "rclickat render_panel 548 80; wait 500; "
+             "showtab frCatRundvik1; wait 800; picture frCatKalder1 " +
+             frame_picture.string() + "; " +
+             kalder_run_from_frame_steps("picture modal " + measure.string() + "; ") +
+             "picture render_panel " + empty.string() +
+             "; "
+             "click frCatKalder1/sbCabShelf; wait 300; moveto render_panel " +
+             pixel_of("qrv_kalder_module", 0, 0.4644, 0.62, 0.5) + "; wait 300; " +
+             place(pixel_of("qrv_kalder_module", 0, 0.496, 0.6118, 0.5)) + "rclickat render_panel " +
+             pixel_of("qrv_kalder_module", 0, 0.496, 0.6118, 0.5) +
+             "; wait 500; "
+             "click frCatKalder1/sbGlassShelf; wait 300; moveto render_panel " +
+             pixel_of("qrv_kalder_module", 1, 0.4724, 0.62, 0.5) + "; wait 300; " +
+             place(pixel_of("qrv_kalder_module", 1, 0.504, 0.6118, 0.5)) + "rclickat render_panel " +
+             pixel_of("qrv_kalder_module", 1, 0.504, 0.6118, 0.5) +
+             "; wait 500; "
+             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel " +
+             pixel_of("qrv_kalder_module", 0, 0.4644, 0.9199, 0.5) + "; wait 300; " +
+             place(pixel_of("qrv_kalder_module", 0, 0.496, 0.9172, 0.5)) +
+             place(pixel_of("qrv_kalder_module", 0, 0.5276, 0.9063, 0.5)) + "rclickat render_panel " +
+             pixel_of("qrv_kalder_module", 0, 0.5276, 0.9063, 0.5) +
+             "; wait 500; "
              "click frCatKalder1/sbShoerackKalder; wait 300; popup; item miShoerackFront; wait 300; "
-             "moveto render_panel 672 386; wait 300; " + place("676 388") + "rclickat render_panel 676 388; wait 500; "
-             "picture render_panel " + front.string() + "; "
-             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; " +
-             print_order_steps(pdf) +
+             "moveto render_panel " +
+             pixel_of("qrv_kalder_module", 1, 0.4724, 0.07191, 0.5) + "; wait 300; " +
+             place(pixel_of("qrv_kalder_module", 1, 0.504, 0.06646, 0.5)) + "rclickat render_panel " +
+             pixel_of("qrv_kalder_module", 1, 0.504, 0.06646, 0.5) +
+             "; wait 500; "
+             "picture render_panel " +
+             front.string() +
+             "; "
+             "trigger miExportOrderlist; await QFileDialog; type " +
+             list.string() + "; key Return; await none; " + print_order_steps(pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result made = run("", -1);
@@ -12188,13 +12597,14 @@ std::string typed(const char* dialog, const char* field, const char* value)
     return std::string("click ") + dialog + "/" + field + "; key SelectAll; type " + value + "; key Tab; ";
 }
 
-// A wall tab button, then two clicks in the main view (near the first point first).
-std::string wall_tab_clicks(const std::string& button, int x, int y, int to_x, int to_y)
+// A wall tab button, then two clicks in the main view at `at` and `to`, the
+// mouse brought to the first from `aside` (each a pixel "<x> <y>" or a
+// point of a part, pixel_of).
+std::string wall_tab_clicks(const std::string& button, const std::string& aside, const std::string& at,
+                            const std::string& to)
 {
-    const std::string at = std::to_string(x) + " " + std::to_string(y);
-    const std::string to = std::to_string(to_x) + " " + std::to_string(to_y);
-    return "click frCatWall1/" + button + "; wait 300; moveto render_panel " + std::to_string(x + 2) + " " +
-           std::to_string(y + 2) + "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " + at +
+    return "click frCatWall1/" + button + "; wait 300; moveto render_panel " + aside +
+           "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " + at +
            "; wait 300; moveto render_panel " + to + "; wait 300; clickat render_panel " + to + "; ";
 }
 
@@ -12232,30 +12642,53 @@ TEST_F(quorvane_program, WallObjectsFromTheirTabArePlacedOnTheWallMenuedPricedSa
     const fs::path design = dir.path() / "wall_tab.xml";
     const fs::path list = dir.path() / "wall_tab_list.xml";
     const std::string wall_dialog = "fMeasureObjectWall";
-    script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
-             "showtab frCatWall1; wait 800; picture frCatWall1 " + page.string() + "; trigger aFrontView; wait 1000; " +
-             wall_tab_clicks("sbWallPanelStd", 428, 407, 536, 126) + "await " + wall_dialog + "; wait 500; " +
-             typed("fMeasureObjectWall", "eWidth", "800") + typed("fMeasureObjectWall", "eHeight", "2000") +
-             typed("fMeasureObjectWall", "eDistLeft", "500") + typed("fMeasureObjectWall", "eDistFloor", "0") +
-             "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
-             wall_tab_clicks("sbWallDrawer", 453, 266, 503, 250) + "await " + wall_dialog + "; wait 500; " +
-             typed("fMeasureObjectWall", "eWidth", "600") + typed("fMeasureObjectWall", "eDistLeft", "600") +
-             typed("fMeasureObjectWall", "eDistFloor", "1000") +
-             "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
-             "click frCatWall1/sbWallPlateau; wait 300; moveto render_panel 587 412; wait 300; moveto render_panel 585 411; "
-             "wait 300; clickat render_panel 585 411; await fInteriorMeasure; wait 500; " +
-             typed("fInteriorMeasure", "eWidth", "1000") + typed("fInteriorMeasure", "eDistLeft", "200") +
-             typed("fInteriorMeasure", "eDistBack", "0") +
-             "wait 300; click fInteriorMeasure/sbOK; await none; wait 800; trigger aNeutralMode; wait 300; design; "
-             "picture render_panel " + scene.string() + "; "
-             // The drawer's menu, then the plateau's.
-             "moveto render_panel 470 251; wait 300; rclickat render_panel 470 251; wait 800; popup; "
-             "item menu_qrv_wall_drawer; wait 500; popup; screen wall_tab_drawer_menu; closemenu; wait 300; closemenu; wait 300; "
-             "moveto render_panel 643 408; wait 300; rclickat render_panel 643 408; wait 800; popup; "
-             "item menu_qrv_wall_plateau; wait 500; popup; closemenu; wait 300; closemenu; wait 300; "
-             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
-             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    script =
+        "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+        "showtab frCatWall1; wait 800; picture frCatWall1 " +
+        page.string() + "; trigger aFrontView; wait 1000; " +
+        wall_tab_clicks("sbWallPanelStd", pixel_of("std_wall", 0, 0.1525, 0.01352, 0.5),
+                        pixel_of("std_wall", 0, 0.1487, 0.01893, 0.5),
+                        pixel_of("std_wall", 0, 0.3571, 0.7784, 0.5)) +
+        "await " + wall_dialog + "; wait 500; " + typed("fMeasureObjectWall", "eWidth", "800") +
+        typed("fMeasureObjectWall", "eHeight", "2000") + typed("fMeasureObjectWall", "eDistLeft", "500") +
+        typed("fMeasureObjectWall", "eDistFloor", "0") +
+        "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
+        wall_tab_clicks("sbWallDrawer", pixel_of("qrv_wall_panel_std", 0, 0.2534, 0.4932, 0.5),
+                        pixel_of("qrv_wall_panel_std", 0, 0.2365, 0.5, 0.5),
+                        pixel_of("qrv_wall_panel_std", 0, 0.6588, 0.5541, 0.5)) +
+        "await " + wall_dialog + "; wait 500; " + typed("fMeasureObjectWall", "eWidth", "600") +
+        typed("fMeasureObjectWall", "eDistLeft", "600") + typed("fMeasureObjectWall", "eDistFloor", "1000") +
+        "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
+        "click frCatWall1/sbWallPlateau; wait 300; moveto render_panel " +
+        pixel_of("std_wall", 0, 0.4556, 0.005413, 0.5) + "; wait 300; moveto render_panel " +
+        pixel_of("std_wall", 0, 0.4517, 0.008116, 0.5) +
+        "; "
+        "wait 300; clickat render_panel " +
+        pixel_of("std_wall", 0, 0.4517, 0.008116, 0.5) + "; await fInteriorMeasure; wait 500; " +
+        typed("fInteriorMeasure", "eWidth", "1000") + typed("fInteriorMeasure", "eDistLeft", "200") +
+        typed("fInteriorMeasure", "eDistBack", "0") +
+        "wait 300; click fInteriorMeasure/sbOK; await none; wait 800; trigger aNeutralMode; wait 300; "
+        "design; "
+        "picture render_panel " +
+        scene.string() +
+        "; "
+        // The drawer's menu, then the plateau's.
+        "moveto render_panel " +
+        pixel_of("qrv_wall_panel_std", 0, 0.3801, 0.5507, 0.5) + "; wait 300; rclickat render_panel " +
+        pixel_of("qrv_wall_panel_std", 0, 0.3801, 0.5507, 0.5) +
+        "; wait 800; popup; "
+        "item menu_qrv_wall_drawer; wait 500; popup; screen wall_tab_drawer_menu; closemenu; wait 300; "
+        "closemenu; wait 300; "
+        "moveto render_panel " +
+        pixel_of("qrv_wall_plateau", 0, 0.473, 0.6993, 0.5) + "; wait 300; rclickat render_panel " +
+        pixel_of("qrv_wall_plateau", 0, 0.473, 0.6993, 0.5) +
+        "; wait 800; popup; "
+        "item menu_qrv_wall_plateau; wait 500; popup; closemenu; wait 300; closemenu; wait 300; "
+        "trigger miExportOrderlist; await QFileDialog; type " +
+        list.string() +
+        "; key Return; await none; wait 500; "
+        "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+        design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
     expect_no_error_line(made.log);
@@ -12325,26 +12758,45 @@ TEST_F(quorvane_program, APanelWithSidesTakesAnAddOnPanelAShelfWithBothSidesAndA
     const fs::path design = dir.path() / "wall_tab_sides.xml";
     const fs::path list = dir.path() / "wall_tab_sides_list.xml";
     const std::string ok = "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; ";
-    script = "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
-             "showtab frCatWall1; wait 800; trigger aFrontView; wait 1000; " +
-             wall_tab_clicks("sbWallPanelStdSides", 428, 407, 536, 126) + "await fMeasureObjectWall; wait 500; " +
-             typed("fMeasureObjectWall", "eWidth", "800") + typed("fMeasureObjectWall", "eHeight", "2000") +
-             typed("fMeasureObjectWall", "eDistLeft", "500") + typed("fMeasureObjectWall", "eDistFloor", "0") + ok +
-             wall_tab_clicks("sbWallAddonPanel", 445, 233, 494, 184) + "await fMeasureObjectWall; wait 500; " +
-             typed("fMeasureObjectWall", "eWidth", "400") + typed("fMeasureObjectWall", "eHeight", "400") +
-             typed("fMeasureObjectWall", "eDistLeft", "600") + typed("fMeasureObjectWall", "eDistFloor", "1200") + ok +
-             wall_tab_clicks("sbWallShelfWithSideBoth", 445, 295, 511, 291) + "await fMeasureObjectWall; wait 500; " +
-             typed("fMeasureObjectWall", "eWidth", "500") + typed("fMeasureObjectWall", "eDistLeft", "600") +
-             typed("fMeasureObjectWall", "eDistFloor", "800") + ok +
-             "click frCatWall1/sbWallSpot; wait 300; moveto render_panel 530 150; wait 300; moveto render_panel 528 148; "
-             "wait 300; clickat render_panel 528 148; await fMeasureObjectWall; wait 500; " +
-             typed("fMeasureObjectWall", "eDistLeft", "1200") + typed("fMeasureObjectWall", "eDistFloor", "1800") + ok +
-             "trigger aNeutralMode; wait 300; design; picture render_panel " + scene.string() + "; "
-             "moveto render_panel 478 293; wait 300; rclickat render_panel 478 293; wait 800; popup; "
-             "item menu_qrv_wall_shelf; wait 500; popup; closemenu; wait 300; closemenu; wait 300; "
-             "trigger miExportOrderlist; await QFileDialog; type " + list.string() + "; key Return; await none; wait 500; "
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
-             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+    script =
+        "await TfRoomHeight; key Return; await none; click ROOM_SQUARE_3500; wait 800; "
+        "showtab frCatWall1; wait 800; trigger aFrontView; wait 1000; " +
+        wall_tab_clicks("sbWallPanelStdSides", pixel_of("std_wall", 0, 0.1525, 0.01352, 0.5),
+                        pixel_of("std_wall", 0, 0.1487, 0.01893, 0.5),
+                        pixel_of("std_wall", 0, 0.3571, 0.7784, 0.5)) +
+        "await fMeasureObjectWall; wait 500; " + typed("fMeasureObjectWall", "eWidth", "800") +
+        typed("fMeasureObjectWall", "eHeight", "2000") + typed("fMeasureObjectWall", "eDistLeft", "500") +
+        typed("fMeasureObjectWall", "eDistFloor", "0") + ok +
+        wall_tab_clicks("sbWallAddonPanel", pixel_of("qrv_wall_panel_std", 0, 0.1858, 0.6047, 0.5),
+                        pixel_of("qrv_wall_panel_std", 0, 0.1689, 0.6115, 0.5),
+                        pixel_of("qrv_wall_panel_std", 0, 0.5828, 0.777, 0.5)) +
+        "await fMeasureObjectWall; wait 500; " + typed("fMeasureObjectWall", "eWidth", "400") +
+        typed("fMeasureObjectWall", "eHeight", "400") + typed("fMeasureObjectWall", "eDistLeft", "600") +
+        typed("fMeasureObjectWall", "eDistFloor", "1200") + ok +
+        wall_tab_clicks("sbWallShelfWithSideBoth", pixel_of("qrv_wall_panel_std", 0, 0.1858, 0.3953, 0.5),
+                        pixel_of("qrv_wall_panel_std", 0, 0.1689, 0.402, 0.5),
+                        pixel_of("qrv_wall_panel_std", 0, 0.7264, 0.4155, 0.5)) +
+        "await fMeasureObjectWall; wait 500; " + typed("fMeasureObjectWall", "eWidth", "500") +
+        typed("fMeasureObjectWall", "eDistLeft", "600") + typed("fMeasureObjectWall", "eDistFloor", "800") +
+        ok + "click frCatWall1/sbWallSpot; wait 300; moveto render_panel " +
+        pixel_of("qrv_wall_panel_std", 0, 0.8868, 0.8919, 0.5) + "; wait 300; moveto render_panel " +
+        pixel_of("qrv_wall_panel_std", 0, 0.8699, 0.8986, 0.5) +
+        "; "
+        "wait 300; clickat render_panel " +
+        pixel_of("qrv_wall_panel_std", 0, 0.8699, 0.8986, 0.5) + "; await fMeasureObjectWall; wait 500; " +
+        typed("fMeasureObjectWall", "eDistLeft", "1200") + typed("fMeasureObjectWall", "eDistFloor", "1800") +
+        ok + "trigger aNeutralMode; wait 300; design; picture render_panel " + scene.string() +
+        "; "
+        "moveto render_panel " +
+        pixel_of("qrv_wall_panel_std", 0, 0.4477, 0.4088, 0.5) + "; wait 300; rclickat render_panel " +
+        pixel_of("qrv_wall_panel_std", 0, 0.4477, 0.4088, 0.5) +
+        "; wait 800; popup; "
+        "item menu_qrv_wall_shelf; wait 500; popup; closemenu; wait 300; closemenu; wait 300; "
+        "trigger miExportOrderlist; await QFileDialog; type " +
+        list.string() +
+        "; key Return; await none; wait 500; "
+        "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+        design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
     expect_no_error_line(made.log);
@@ -12412,13 +12864,20 @@ TEST_F(quorvane_program, AKalderDrawerBlockClickedUnderAShelfStandsInItsModuleWi
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "showtab frCatRundvik1; wait 800; " +
              kalder_run_from_frame_steps("") +
-             "click frCatKalder1/sbVariableDrawerBlock; wait 300; moveto render_panel 672 278; wait 300; "
-             "moveto render_panel 676 279; wait 300; clickat render_panel 676 279; wait 800; "
-             "rclickat render_panel 676 279; wait 500; status; "
+             "click frCatKalder1/sbVariableDrawerBlock; wait 300; moveto render_panel " +
+             pixel_of("qrv_kalder_module", 1, 0.4724, 0.3664, 0.5) +
+             "; wait 300; "
+             "moveto render_panel " +
+             pixel_of("qrv_kalder_module", 1, 0.504, 0.3637, 0.5) + "; wait 300; clickat render_panel " +
+             pixel_of("qrv_kalder_module", 1, 0.504, 0.3637, 0.5) +
+             "; wait 800; "
+             "rclickat render_panel " +
+             pixel_of("qrv_kalder_module", 1, 0.504, 0.3637, 0.5) +
+             "; wait 500; status; "
              "nested qrv_kalder_variable_size_drawerblock; nested qrv_grip_internal; nested qrv_grip_knob; "
              "nested qrv_kalder_shelf; "
-             "picture render_panel " + front.string() + "; " +
-             order_list_and_print_steps(list, pdf) +
+             "picture render_panel " +
+             front.string() + "; " + order_list_and_print_steps(list, pdf) +
              "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
              "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result made = run("", -1);
@@ -12564,22 +13023,34 @@ TEST_F(quorvane_program, TwoKalderRunsPlacedFromTheFrameAtTheCornerAreJoinedFill
     // run's it spans x 569 … 651 too.
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "showtab frCatRundvik1; wait 800; click frCatKalder1/rb38mm; " +
-             kalder_run_clicked_steps("610 126", "612 127", "") + kalder_run_clicked_steps("418 274", "420 276", "") +
-             "status; design; nested qrv_kalder_corner_bottom_plate; picture render_panel " + plan.string() + "; " +
-             front_view_of_steps("457 208") + place_in_front("sbVariableDrawerBlock", "647 110") +
-             place_in_front("sbGlassShelf", "647 250") +
+             kalder_run_clicked_steps("610 126", "612 127", "") +
+             kalder_run_clicked_steps("418 274", "420 276", "") +
+             "status; design; nested qrv_kalder_corner_bottom_plate; picture render_panel " + plan.string() +
+             "; " + front_view_of_steps("457 208") +
+             place_in_front("sbVariableDrawerBlock", pixel_of("qrv_kalder_module", 0, 0.963, 0.8245, 0.5)) +
+             place_in_front("sbGlassShelf", pixel_of("qrv_kalder_module", 0, 0.963, 0.4427, 0.5)) +
              "click frCatKalder1/sbShoerackKalder; wait 300; popup; item miShoerackFront; wait 300; " +
-             place_in_front("", "647 386") + "picture render_panel " + left_front.string() + "; " +
-             front_view_of_steps("584 84") + place_in_front("sbCabShelf", "610 188") +
-             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel 610 76; wait 300; "
-             "clickat render_panel 610 76; wait 800; moveto render_panel 612 80; wait 300; "
-             "clickat render_panel 612 80; wait 800; rclickat render_panel 612 80; wait 500; "
-             "picture render_panel " + back_front.string() + "; "
+             place_in_front("", pixel_of("qrv_kalder_module", 0, 0.963, 0.07191, 0.5)) +
+             "picture render_panel " + left_front.string() + "; " + front_view_of_steps("584 84") +
+             place_in_front("sbCabShelf", pixel_of("qrv_kalder_module", 1, 0.5, 0.6118, 0.5)) +
+             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel " +
+             pixel_of("qrv_kalder_module", 1, 0.5, 0.9172, 0.5) +
+             "; wait 300; "
+             "clickat render_panel " +
+             pixel_of("qrv_kalder_module", 1, 0.5, 0.9172, 0.5) + "; wait 800; moveto render_panel " +
+             pixel_of("qrv_kalder_module", 1, 0.525, 0.9063, 0.5) +
+             "; wait 300; "
+             "clickat render_panel " +
+             pixel_of("qrv_kalder_module", 1, 0.525, 0.9063, 0.5) + "; wait 800; rclickat render_panel " +
+             pixel_of("qrv_kalder_module", 1, 0.525, 0.9063, 0.5) +
+             "; wait 500; "
+             "picture render_panel " +
+             back_front.string() +
+             "; "
              "nested qrv_kalder_variable_size_drawerblock; nested qrv_kalder_glass_shelf; "
              "nested qrv_kalder_shoerack_variable; nested qrv_kalder_rod; nested qrv_clothes_hanger; " +
-             order_list_and_print_steps(list, pdf) +
-             "trigger aSaveAs; await QFileDialog; wait 2000; type " + design.string() +
-             "; wait 500; key Return; await none; wait 1000; trigger aExit";
+             order_list_and_print_steps(list, pdf) + "trigger aSaveAs; await QFileDialog; wait 2000; type " +
+             design.string() + "; wait 500; key Return; await none; wait 1000; trigger aExit";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
     for (const std::string& line : made.log) {

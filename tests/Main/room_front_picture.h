@@ -2,8 +2,9 @@
 // view draws it once a design opens: the view fits the room's height with
 // five wall thicknesses into the panel's height less its ruler (22 pixels),
 // or the room's width or depth with five wall thicknesses into the panel's
-// width, whichever takes more; its camera stands before the room's middle
-// at half the room's height. From the room's measures and the picture's
+// width less its side ruler, whichever takes more; its camera stands before
+// the room's middle at half the room's height, which shows in the middle of
+// the part of the panel right of and below the rulers. From the room's measures and the picture's
 // size, the pixels of a stretch of the back wall, and the share of them
 // that shows a colour.
 #pragma once
@@ -57,13 +58,15 @@ public:
     {
         constexpr double ruler = 22.0;
         const double across = std::max(room.width, room.depth) + 5 * room.wall;
-        const double up = (room.height + 5 * room.wall) * (image.width() - ruler) / (image.height() - ruler);
-        m_scale = image.width() / std::max(across, up);
+        const double up = room.height + 5 * room.wall;
+        m_scale = std::min((image.width() - ruler) / across, (image.height() - ruler) / up);
+        m_centre_x = (image.width() + ruler) / 2.0;
+        m_centre_y = (image.height() + ruler) / 2.0;
     }
 
     // The pixel column of a point that far from the left wall, the row of one that high.
-    double column(double from_left) const { return m_image.width() / 2.0 + (from_left - m_room.width / 2) * m_scale; }
-    double row(double height) const { return m_image.height() / 2.0 - (height - m_room.height / 2) * m_scale; }
+    double column(double from_left) const { return m_centre_x + (from_left - m_room.width / 2) * m_scale; }
+    double row(double height) const { return m_centre_y - (height - m_room.height / 2) * m_scale; }
 
     // The share of the stretch's pixels (less `inset` pixels at each edge) drawn in the colour.
     double share(const stretch& s, const drawn_colour& c, int inset = 3) const
@@ -98,6 +101,8 @@ private:
     QImage m_image;
     room_measures m_room;
     double m_scale = 1.0;
+    double m_centre_x = 0.0;
+    double m_centre_y = 0.0;
 };
 
 } // namespace roomfront

@@ -604,7 +604,7 @@ TEST_F(catalogue, the_beds_of_the_seed_are_coded_priced_and_named)
     const bed_case cases[] = {
         {"qrv_tovan_bed", 10760, "TV-BED-S", "Tovan bed 100 x 200 (H2)"},
         {"qrv_tovan_bed", 10761, "TV-BED-M", "Tovan bed 100 x 200 (H2)"},
-        {"qrv_kestrin_bed", 14760, "KS-BED-M", "kestrin bed 140 x 200 (H2)"},
+        {"qrv_kestrin_bed", 14760, "KS-BED-M", "Kestrin bed 140 x 200 (H2)"},
         {"qrv_ulmora_bed", 14761, "UL-BED-L", "Ulmora bed 140 x 200"},
         {"qrv_fenn_bed", 9760, "FN-BED-S", "Fenn bed 90 x 200"},
         {"qrv_fenn_bed", 20760, "FN-BED-L", "Fenn bed 200 x 200"},

@@ -12,7 +12,7 @@ tovan_info::tovan_info() : bed_info("tovan", "Tovan")
     set_bed_sizes(lines_bed_lines_info::all_widths, {4190, 5150}, 5150);
 }
 
-kestrin_info::kestrin_info() : bed_info("kestrin", "kestrin")
+kestrin_info::kestrin_info() : bed_info("kestrin", "Kestrin")
 {
     set_bed_sizes(lines_bed_lines_info::all_widths, {4190, 5150}, 5150);
 }

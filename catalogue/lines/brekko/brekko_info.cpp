@@ -31,7 +31,7 @@ using namespace policies_brekko_info;
 
 // ---- Brekko ----
 
-brekko_info::brekko_info() : rundvik_info("qrvbrekko", "brekko", 220, true)
+brekko_info::brekko_info() : rundvik_info("qrvbrekko", "Brekko", 220, true)
 {
     m_standard_widths.clear();
     m_width_raster.clear();

@@ -15,7 +15,7 @@
 class brekko_info : public rundvik_info
 {
 public:
-    // "qrvbrekko", "brekko", 220: the Rundvik values, then the Brekko ones.
+    // "qrvbrekko", "Brekko", 220: the Rundvik values, then the Brekko ones.
     brekko_info();
 
     // A Brekko module by its type: 0 the blende module width, 1 1320 between

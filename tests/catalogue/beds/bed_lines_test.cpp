@@ -142,7 +142,7 @@ TEST_F(BedLines, TheDisplayNameGivesTheMattressSizeAndTheHeightCode)
         {[] { return new tovan_bed(nullptr); }, {18760, 4190, 20760}, "Tovan ODN_BED 180 x 200 (H2)"},
         // Between the steps (only in precise placing): no code.
         {[] { return new tovan_bed(nullptr); }, {18760, 4500, 20760}, "Tovan ODN_BED 180 x 200"},
-        {[] { return new kestrin_bed(nullptr); }, {20760, 4190, 22760}, "kestrin ODN_BED 200 x 220 (H2)"},
+        {[] { return new kestrin_bed(nullptr); }, {20760, 4190, 22760}, "Kestrin ODN_BED 200 x 220 (H2)"},
         {[] { return new ulmora_bed(nullptr); }, {9760, 5150, 19760}, "Ulmora ODN_BED 90 x 190 (H2,5)"},
         {[] { return new ulmora_bed(nullptr); }, {9760, 4300, 19760}, "Ulmora ODN_BED 90 x 190"},
         {[] { return new fenn_bed(nullptr); }, {14760, 4500, 21760}, "Fenn ODN_BED 140 x 210"},

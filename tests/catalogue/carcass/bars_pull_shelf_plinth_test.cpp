@@ -278,7 +278,7 @@ TEST_F(Plinth, SymbolLinesShowTwoPlinthsAtOnePlace)
     EXPECT_EQ(lines[1].get_position(), vector3<double>(4500, 450, 190));
     EXPECT_EQ(lines[2].get_position(), vector3<double>(4500, 250, 0));
     EXPECT_EQ(lines[0][1], vector3<double>(1000, 0, 0));
-    EXPECT_EQ(front->get_display_name(), "[ODN_PLINTH]");
+    EXPECT_EQ(front->get_display_name(), "Test line [ODN_PLINTH]");
     EXPECT_EQ(front->get_qtx_group_code(), "I004");
 }
 
@@ -310,7 +310,7 @@ TEST_F(Plinth, InACornerModuleTheTurnDecidesLongAndShort)
         p->set_rotation(c.rotation);
         ASSERT_TRUE(corner->add_child_object(p));
         EXPECT_EQ(p->is_long_corner_plinth(), c.long_one) << c.type << " " << c.rotation;
-        EXPECT_EQ(p->get_display_name(), c.long_one ? "[ODN_CORNER_PLINTH_LONG]" : "[ODN_CORNER_PLINTH_SHORT]");
+        EXPECT_EQ(p->get_display_name(), c.long_one ? "Test line [ODN_CORNER_PLINTH_LONG]" : "Test line [ODN_CORNER_PLINTH_SHORT]");
         corner->delete_child(p);
     }
     corner->set_corner_type(0);

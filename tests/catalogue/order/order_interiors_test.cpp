@@ -433,7 +433,7 @@ table
  |8.A|   4 |QV-60530||Interior light hole|||    12.00|    48.00|
  |9.A|   1 |PS-STD||22 mm pull-out shelf with a tube tube blocks (Z003)| / Z003| 800  x   22  x  550 |    55.00|    55.00|
  |10.A|   1 |QV-60260||Pull-out shelf tube charge|||    68.00|    68.00|
- |11.A|   1 |PL-STD|I004|plinth|| 800  x   70  x   20 |    18.00|    18.00|
+ |11.A|   1 |PL-STD|I004|22 mm plinth|| 800  x   70  x   20 |    18.00|    18.00|
  |12.A|   1 |VD-HX|I010|Variable-size drawer, inset H3|| 800  x  256  x  600 |    92.00|    92.00|
  |13.A|   1 |DFD-||Drawer divider|A003|  10  x   60  x  450 |    27.00|    27.00|
  |14.A|   1 |VSD-L||Drawer section divider, number of compartments (W/D: 4/2)|Z030| 800  x   60  x  450 |    46.00|    46.00|

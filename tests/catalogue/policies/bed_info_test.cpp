@@ -28,7 +28,7 @@ std::vector<bed_case> bed_lines()
     const std::vector<int> all_widths = {9760, 10760, 12760, 14760, 16760, 18760, 20760};
     return {
         {std::make_shared<tovan_info>(), "tovan", "Tovan", all_widths, {4190, 5150}, 5150},
-        {std::make_shared<kestrin_info>(), "kestrin", "kestrin", all_widths, {4190, 5150}, 5150},
+        {std::make_shared<kestrin_info>(), "kestrin", "Kestrin", all_widths, {4190, 5150}, 5150},
         {std::make_shared<ulmora_info>(), "ulmora", "Ulmora", all_widths, {4300, 5150}, 5150},
         {std::make_shared<fenn_info>(), "fenn", "Fenn", all_widths, {4500}, 5500},
         {std::make_shared<mirel_info>(), "mirel", "Mirel", {9760, 10760}, {4190, 5150}, 5150},

@@ -89,7 +89,7 @@ TEST(BrekkoOstrelQuellinVintra, ValuesOfTheFourLines)
         bool raster_levels, slopes, full_room_height, snaps_on_placing, top_offset;
     };
     const row rows[] = {
-        {brekko, "qrvbrekko", "brekko", 220, {7860, 9860, 11860}, {8600, 13400, 22360, 27800}, {5050, 6000},
+        {brekko, "qrvbrekko", "Brekko", 220, {7860, 9860, 11860}, {8600, 13400, 22360, 27800}, {5050, 6000},
          {1320, 4410, 4700}, {11860, 27770, 6000}, {7630, 23490, 5050}, 170, 110, 150, 80, 0, 100, 0, 1340, 70,
          2020, 3620, 0, "DEFAULT_RUNDVIK_INTERIOR", "RUNDVIK_INTERIOR_ALL_WITH_END_OF_LIFE",
          "ALLOWED_DRAWERBOX_COLORS_RUNDVIK", "BREKKO_FRONT_COLORS", "ALLOWED_BACKWALL_COLORS_RUNDVIK", true, false,

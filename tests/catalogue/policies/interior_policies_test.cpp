@@ -49,7 +49,7 @@ const line_row line_rows[] = {
     {"dalent18", "Dalent", 180, 0},
     {"qrvvardun19", "19 mm", 190, 0},
     {"qrvpravik19", "Pravik 19 mm", 190, 0},
-    {"qrvbrekko", "brekko", 220, 0},
+    {"qrvbrekko", "Brekko", 220, 0},
     {"ostrel", "19 mm", 190, 0},
     {"quellin", "19 mm", 190, 0},
     {"vintra", "Vintra", 220, 0},
@@ -73,7 +73,7 @@ const line_row line_rows[] = {
     {"torva_22", "Torva 22 mm", 220, 0},
     {"torva_38", "Torva 38 mm", 380, 0},
     {"tovan", "Tovan", 380, 0},
-    {"kestrin", "kestrin", 380, 0},
+    {"kestrin", "Kestrin", 380, 0},
     {"ulmora", "Ulmora", 380, 0},
     {"fenn", "Fenn", 380, 0},
     {"mirel", "Mirel", 380, 0},
@@ -390,7 +390,7 @@ TEST_F(retailer_names, the_offered_lines_have_different_full_names_in_every_edit
         return names;
     };
     EXPECT_EQ(full_names(), (std::vector<std::string>{"19 mm", "Pravik 19 mm", "22 mm", "22 mm, 38 mm sides",
-                                                      "38 mm, 38 mm sides", "brekko", "Kalder 22mm", "Kalder 38mm",
+                                                      "38 mm, 38 mm sides", "Brekko", "Kalder 22mm", "Kalder 38mm",
                                                       "Torva 22 mm", "Torva 38 mm"}));
     EXPECT_EQ(find_interior_info("rundvik2238")->get_display_name(), "22 mm") << "the display name stays";
     get_collection()->set_edition(Quorvane_collection::edition_retailer);
