@@ -21,6 +21,7 @@
 #include <QOpenGLFunctions>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSurfaceFormat>
 #include <QThread>
 #include <QWindow>
 
@@ -75,6 +76,27 @@ void glpanel::set_clear_color(float red, float green, float blue)
     m_clear_color[2] = blue;
 }
 
+void glpanel::make_context_ahead()
+{
+    QOpenGLContext* share = QOpenGLContext::globalShareContext();
+    if (m_initialized || m_context_ahead.valid() || !share) {
+        return;
+    }
+    const QSurfaceFormat format = QSurfaceFormat::defaultFormat();
+    QThread* owner = QThread::currentThread();
+    m_context_ahead = zel::ahead_task<std::unique_ptr<QOpenGLContext>>([share, format, owner] {
+        auto context = std::make_unique<QOpenGLContext>();
+        context->setShareContext(share);
+        context->setFormat(format);
+        if (!context->create()) {
+            return std::unique_ptr<QOpenGLContext>();
+        }
+        // The panel's thread takes it (nothing where that thread made it).
+        context->moveToThread(owner);
+        return context;
+    });
+}
+
 bool glpanel::initialize()
 {
     if (m_initialized) {
@@ -90,11 +112,22 @@ bool glpanel::initialize()
     }
     m_initialized = true;
     try {
-        auto context = std::make_unique<QOpenGLContext>();
-        context->setShareContext(QOpenGLContext::globalShareContext());
-        context->setFormat(QSurfaceFormat::defaultFormat());
-        if (!context->create()) {
-            ZEL_THROW_GL("no valid OpenGL context for the panel");
+        std::unique_ptr<QOpenGLContext> context;
+        if (m_context_ahead.valid()) {
+            try {
+                context = m_context_ahead.get();
+            } catch (const std::exception&) {
+                // Made here as below.
+            }
+            m_context_worker.add(m_context_ahead.take_worker());
+        }
+        if (!context) {
+            context = std::make_unique<QOpenGLContext>();
+            context->setShareContext(QOpenGLContext::globalShareContext());
+            context->setFormat(QSurfaceFormat::defaultFormat());
+            if (!context->create()) {
+                ZEL_THROW_GL("no valid OpenGL context for the panel");
+            }
         }
         auto surface = std::make_unique<QOffscreenSurface>();
         surface->setFormat(context->format());
@@ -316,7 +349,8 @@ bool glpanel::event(QEvent* event)
 {
     // Every event that may reach the panel's context waits for the worker's
     // draws; those of the window's show, which only set the widget's flags
-    // and layout, do not.
+    // and layout, do not, nor an update Qt posts for later, which only marks
+    // a region to paint (the paint that follows waits).
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::ShowToParent:
@@ -325,6 +359,7 @@ bool glpanel::event(QEvent* event)
     case QEvent::Move:
     case QEvent::LanguageChange:
     case QEvent::LayoutRequest:
+    case QEvent::UpdateLater:
         break;
     default:
         finish_first_draws();

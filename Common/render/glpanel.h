@@ -12,6 +12,8 @@
 // (one of them repainted) shows the picture kept.
 #pragma once
 
+#include "util/ahead_task.h"
+
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
@@ -58,6 +60,11 @@ public:
     // `call` runs (guarded) after each paint that put the panel's picture on
     // the screen, while `receiver` lives.
     void after_each_frame(QObject* receiver, std::function<void()> call);
+    // Its OpenGL context (in the program's share group and surface format)
+    // made meanwhile on a worker, for the panel's first show to take; made
+    // there by the user-interface thread when the worker has not begun it, or
+    // could not make it. Without this call the first show makes it.
+    void make_context_ahead();
 
 protected:
     // Called with the panel's context current, the colour and depth buffers
@@ -100,6 +107,10 @@ private:
     // Rendered by a resize on the screen: the paint that follows shows it.
     bool m_fresh = false;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_frame_listeners;
+    // The context made ahead until the first show takes it, and the worker,
+    // joined when the panel goes.
+    zel::ahead_task<std::unique_ptr<QOpenGLContext>> m_context_ahead;
+    zel::joined_threads m_context_worker;
     // The worker of prepare_first_draws, while it holds the context.
     std::unique_ptr<QThread> m_first_draws;
     bool m_first_draws_started = false;

@@ -341,6 +341,8 @@ void TfMain::build_view_area(QWidget* parent)
     render_panel = new glrenderpanel(main_panel, &m_plan_stand_in, &ortho_projector, m_global.disable_hwa);
     render_panel->setObjectName("render_panel");
     render_panel->setContextMenuPolicy(Qt::NoContextMenu);
+    // Its context is made on a worker while the window is built and shown.
+    render_panel->make_context_ahead();
     view_layout->addWidget(render_panel);
     row->addWidget(main_panel, 1);
 

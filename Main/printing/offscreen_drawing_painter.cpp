@@ -9,6 +9,7 @@
 #include "Common/render/tile_picture.h"
 #include "Main/printing/document_printer.h"
 #include "Main/printing/page_record.h"
+#include "Main/printing/pdf_pictures.h"
 #include "modelbase/debug.h"
 #include "modelbase/printer/drawing.h"
 #include "platform/ui/user_interaction.h"
@@ -265,10 +266,11 @@ void offscreen_drawing_painter::paint_drawing(const drawing& d, QPainter& canvas
             if (image.isNull()) {
                 return;
             }
-            lay(image);
+            const QImage laid = handed_over(image);
+            lay(laid);
             ++m_painted;
             if (!(steps && steps->stopped())) {
-                remember(key, image);
+                remember(key, image, laid);
             }
         };
         // A drawing laid again from a picture made before: counted, and a step of the job.
@@ -347,14 +349,24 @@ bool offscreen_drawing_painter::would_keep(const later_picture& later) const
     return row * std::size_t(later.height) <= m_picture_memory && (!later.colour || later.again);
 }
 
-void offscreen_drawing_painter::remember(const std::optional<util::digest::value>& key, const QImage& image)
+QImage offscreen_drawing_painter::handed_over(const QImage& picture)
+{
+    if (!m_pdf_pictures) {
+        return picture;
+    }
+    QImage stand_in = m_pdf_pictures->stand_in(picture);
+    return stand_in.isNull() ? picture : stand_in;
+}
+
+void offscreen_drawing_painter::remember(const std::optional<util::digest::value>& key, const QImage& image,
+                                         const QImage& laid)
 {
     if (!key || image.isNull()) {
         return;
     }
     const bool again = std::find(m_painted_keys.begin(), m_painted_keys.end(), *key) != m_painted_keys.end();
     if (image.format() == QImage::Format_Mono || again) {
-        keep(*key, image);
+        keep(*key, laid);
     } else {
         m_painted_keys.push_back(*key);
     }
@@ -448,9 +460,9 @@ void offscreen_drawing_painter::fill_first()
         }
     }
     m_painter.release();
-    *later.picture = picture.result();
-    if (later.key && !later.picture->isNull() &&
-        (later.picture->format() == QImage::Format_Mono || later.again)) {
+    const QImage filled = picture.result();
+    *later.picture = handed_over(filled);
+    if (later.key && !filled.isNull() && (filled.format() == QImage::Format_Mono || later.again)) {
         keep(*later.key, *later.picture);
     }
 }

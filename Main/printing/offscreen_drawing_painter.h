@@ -34,6 +34,7 @@ class progress_indicator;
 namespace printer {
 
 class job_progress;
+class pdf_pictures;
 
 // On a canvas finer than this many dots per inch (a printer, a PDF file) a
 // drawing is painted at this resolution and laid on the canvas as one
@@ -99,6 +100,10 @@ public:
     void fill_pictures(std::uint64_t before = std::numeric_limits<std::uint64_t>::max());
     // Pictures laid and not yet filled (tests).
     std::size_t pictures_to_fill() const { return m_later.size(); }
+    // A job to a PDF file hands its 32-bit pictures over (not owned; null:
+    // none): each is laid as its stand-in, and the job puts the pictures
+    // into the file at its end (pdf_pictures::write_into).
+    void set_pdf_pictures(pdf_pictures* pictures) { m_pdf_pictures = pictures; }
 
 private:
     // A drawing's picture laid before its tiles were read.
@@ -129,8 +134,11 @@ private:
     // painted one): only then is it laid again, before it is filled, for a
     // drawing of its key.
     bool would_keep(const later_picture& later) const;
-    // What a painted picture leaves for the job's next drawings of its key.
-    void remember(const std::optional<util::digest::value>& key, const QImage& image);
+    // What a painted picture leaves for the job's next drawings of its key:
+    // the picture laid for it (itself or its stand-in), as the picture's own kind decides.
+    void remember(const std::optional<util::digest::value>& key, const QImage& image, const QImage& laid);
+    // The picture to lay for a painted one: its stand-in where the job hands it over, else itself.
+    QImage handed_over(const QImage& picture);
 
     struct kept_picture
     {
@@ -147,6 +155,7 @@ private:
     bool m_tell = true;
     bool m_take_spare = false; // the job's first drawing is to come
     job_progress* m_progress = nullptr;
+    pdf_pictures* m_pdf_pictures = nullptr;
     int m_failures = 0;
     std::string m_first_failure;
     std::deque<kept_picture> m_pictures; // the most recently laid last

@@ -3,6 +3,7 @@
 
 #include "Common/render/mesh_cache.h"
 #include "Main/printing/offscreen_drawing_painter.h"
+#include "Main/printing/pdf_pictures.h"
 #include "modelbase/printer/document.h"
 #include "modelbase/printer/header.h"
 #include "platform/file/atomic_file.h"
@@ -105,6 +106,7 @@ paper_document_painter::~paper_document_painter()
         discard_output();
         end_drawings();
     }
+    drop_pdf_pictures();
 }
 
 void paper_document_painter::post_page(record::commands page)
@@ -115,6 +117,12 @@ void paper_document_painter::post_page(record::commands page)
         m_replayer->post(std::move(m_held_pages.front().first));
         m_held_pages.pop_front();
     }
+}
+
+void paper_document_painter::drop_pdf_pictures()
+{
+    own_drawing_painter().set_pdf_pictures(nullptr);
+    m_pdf_pictures.reset();
 }
 
 void paper_document_painter::stop_pages()
@@ -185,8 +193,15 @@ void paper_document_painter::begin_job(const print_settings& settings)
         m_temporary = m_pending->path().string();
         m_printer->setOutputFileName(QString::fromStdString(m_temporary));
     }
+    m_pictures_put = 0;
+    if (!m_temporary.empty() && m_hand_over_pictures) {
+        // The file is read again at the end: the pictures go in then.
+        m_pdf_pictures = std::make_unique<pdf_pictures>();
+        own_drawing_painter().set_pdf_pictures(m_pdf_pictures.get());
+    }
     m_printer->setDocName(QString::fromStdString(settings.title));
     if (!m_pages.begin(m_printer)) {
+        drop_pdf_pictures();
         discard_output();
         throw std::runtime_error(m_target.empty()
                                      ? "No print job could be opened on the printer \"" +
@@ -248,6 +263,18 @@ void paper_document_painter::end_job()
     m_record.reset();
     // The pictures kept for the job go once the worker has written them.
     end_drawings();
+    std::string pictures_failed;
+    // A file not written whole is told as such below.
+    if (ended && m_pdf_pictures && holds_whole_pdf(m_temporary)) {
+        pictures_failed = m_pdf_pictures->write_into(m_temporary);
+        m_pictures_put = m_pdf_pictures->replaced();
+    }
+    drop_pdf_pictures();
+    if (!pictures_failed.empty()) {
+        discard_output();
+        throw std::runtime_error(pictures_failed +
+                                 (fs::exists(m_target) ? "; the file of that name is kept as it was" : ""));
+    }
     if (m_temporary.empty()) {
         if (!ended) {
             throw std::runtime_error("The printer could not finish the print job" + reason);
@@ -281,6 +308,7 @@ void paper_document_painter::abort_job()
         stop_pages();
         end_drawings();
     }
+    drop_pdf_pictures();
     discard_output();
 }
 

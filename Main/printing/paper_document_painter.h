@@ -44,6 +44,7 @@ class QPrinter;
 namespace printer {
 
 class document_header;
+class pdf_pictures;
 
 // Makes the printer write the PDF file: A4, the whole page, as the print dialog's "PDF file" entry prints.
 void use_pdf_file(QPrinter& printer, const std::string& file);
@@ -83,8 +84,15 @@ public:
     // The footer's second text: date, time, charge percentage, price region (and the extra text).
     std::string footer_text() const;
 
+    // Off: a job to a PDF file gives its 32-bit pictures to the printer's
+    // engine to compress, as a job to a printer does (tests). On by default.
+    void set_hand_over_pictures(bool on) { m_hand_over_pictures = on; }
+    // The pictures the last job to a PDF file put into its file itself (tests).
+    int pictures_put_into_file() const { return m_pictures_put; }
+
 private:
     std::string translate(const std::string& key) const;
+    void drop_pdf_pictures();
     void paint_header();
     void paint_custom_header(const document_header& header);
     void paint_full_header();
@@ -121,6 +129,9 @@ private:
     std::string m_target;    // the PDF file's name
     std::string m_temporary; // where it is written until the job ends
     std::unique_ptr<platform::pending_file> m_pending; // the temporary file, renamed over the target at the end
+    std::unique_ptr<pdf_pictures> m_pdf_pictures;      // a PDF file's 32-bit pictures, compressed on a pool
+    bool m_hand_over_pictures = true;
+    int m_pictures_put = 0;
 };
 
 } // namespace printer

@@ -123,10 +123,23 @@ std::size_t line_of(std::string_view script, const char* at)
     return line;
 }
 
+// SQLite keeps memory statistics by default, counting every allocation and
+// release under one mutex of the whole process; nothing here reads them
+// (sqlite3_memory_used, sqlite3_status), and a thread that lost its core
+// while holding that mutex held up every other thread's queries. They are
+// switched off before SQLite initialises itself at the first open (where
+// SQLite was initialised already, the switch is refused and nothing changes).
+void configure_sqlite_once()
+{
+    static const int configured = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)configured;
+}
+
 } // namespace
 
 database::database(const fs::path& file, open_mode mode)
 {
+    configure_sqlite_once();
     check_file(file, mode);
     auto conn = std::make_shared<detail::connection>();
     conn->file = file;

@@ -4,7 +4,9 @@
 // while the job runs, the program's events going on (the script's own steps
 // are played meanwhile, and the main window paints what the closed file
 // dialog uncovered); Cancel stops the job, leaves no file and brings the
-// print dialog back, and the next print runs to its end. Pictures under
+// print dialog back, and the next print, in colour, runs to its end: its
+// file holds the drawings' pictures in colour (put into it after the
+// engine wrote their stand-ins). Pictures under
 // <build>/artifacts/print_progress/.
 #include "catalogue_program.h"
 
@@ -38,7 +40,7 @@ TEST_F(print_progress_program, ALargePrintShowsItsProgressWithCancelWhileTheWind
         run("await layout; wait 500; trigger aPrint; await fPrint; choose fPrint/cbPrinters PDF file; wait 700; " +
                 print_to(cancelled) +
                 "await FormProgress; wait 300; shot print_progress; screen window_while_printing; "
-                "click FormProgress/btnCancel; await fPrint; note the print dialog is back; " +
+                "click FormProgress/btnCancel; await fPrint; note the print dialog is back; clickat fPrint/cbColor 8 8; " +
                 print_to(printed) + "await FormProgress; await none; trigger aExit",
             design);
     expect_clean(r);
@@ -68,6 +70,16 @@ TEST_F(print_progress_program, ALargePrintShowsItsProgressWithCancelWhileTheWind
     const std::string info = zeltest::command_output("pdfinfo '" + printed.string() + "' 2>/dev/null");
     ASSERT_TRUE(std::regex_search(info, pages, std::regex("Pages:\\s+(\\d+)"))) << info;
     EXPECT_GT(std::stoi(pages[1]), 50) << "a page of drawings for each wardrobe at least";
+    // In colour: the drawings' pictures are 8 bits a component, RGB, and no
+    // stand-in (one bit a pixel in grey) is left for a picture of colours.
+    int colour_pictures = 0;
+    std::istringstream list(zeltest::command_output("pdfimages -list '" + printed.string() + "' 2>/dev/null"));
+    for (std::string line; std::getline(list, line);) {
+        colour_pictures += std::regex_search(line, std::regex("\\simage\\s.*\\srgb\\s+3\\s+8\\s+image\\s"));
+    }
+    EXPECT_GT(colour_pictures, 50) << "a picture in colour for each wardrobe at least";
+    zeltest::command_output("pdftoppm -r 60 -png -f 2 -l 2 '" + printed.string() + "' '" +
+                            (artifacts / "colour_page").string() + "'");
 
     // While the job ran, the box showed its bar and Cancel over the window,
     // and the window had painted its plan where the file dialog had been.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <filesystem>
+#include <sqlite3.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -38,6 +39,19 @@ struct database_fixture : ::testing::Test
 };
 
 using Database = database_fixture;
+
+// SQLite keeps no memory statistics (nothing reads them; they take a mutex of
+// the whole process at every allocation): with a connection open and rows
+// written, it counts no memory in use and no highest use.
+TEST_F(Database, SQLiteKeepsNoMemoryStatistics)
+{
+    for (int i = 0; i < 20; ++i) {
+        db.execute("INSERT INTO Klant (Achternaam) VALUES ('Verbeek')");
+    }
+    ASSERT_EQ(count("Klant"), 20);
+    EXPECT_EQ(sqlite3_memory_used(), 0);
+    EXPECT_EQ(sqlite3_memory_highwater(0), 0);
+}
 
 TEST_F(Database, TextParametersArriveUnchanged)
 {

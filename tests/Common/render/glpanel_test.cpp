@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -18,7 +19,10 @@
 #include <QScreen>
 
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <functional>
 #include <thread>
 
@@ -342,6 +346,68 @@ TEST(GlPanel, TheFirstDrawsAreReadiedOnAWorkerBeforeTheFirstFrameAndKeepTheState
     EXPECT_EQ(panel->prepares, 1);
     EXPECT_FALSE(panel->leaked_state_at_render);
     expect_panel_on_screen(window, *panel);
+}
+
+// Counts the events of a type that reach the object it filters.
+class event_counter : public QObject
+{
+public:
+    event_counter(QEvent::Type type, int& count) : m_type(type), m_count(count) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_count += event->type() == m_type ? 1 : 0;
+        return false;
+    }
+
+private:
+    QEvent::Type m_type;
+    int& m_count;
+};
+
+// Readies its first draws on the worker only once the test lets it (ten
+// seconds at most), telling when the worker began and when it ended.
+class held_readying_panel : public test_panel
+{
+public:
+    std::promise<void> began;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> prepared{false};
+
+protected:
+    void prepare_first_draws() override
+    {
+        began.set_value();
+        released.wait_for(std::chrono::seconds(10));
+        prepared = true;
+    }
+};
+
+// An update Qt posts for later only marks a region to paint: it does not wait
+// for the worker's first draws; the paint that follows does, and shows the
+// view's picture.
+TEST(GlPanel, AnUpdatePostedForLaterDoesNotWaitForTheFirstDraws)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::scoped_home home;
+    panel_in_window<held_readying_panel> shown;
+    auto* panel = shown.panel;
+    shown.window.show();
+    ASSERT_EQ(panel->began.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready)
+        << "no worker readied the first draws at the show";
+    // Qt posted the panel's show an update for later.
+    int updates_later = 0;
+    event_counter counter(QEvent::UpdateLater, updates_later);
+    panel->installEventFilter(&counter);
+    QCoreApplication::sendPostedEvents(panel, QEvent::UpdateLater);
+    panel->removeEventFilter(&counter);
+    EXPECT_GE(updates_later, 1);
+    EXPECT_FALSE(panel->prepared) << "the update waited for the worker";
+    panel->release.set_value();
+    ASSERT_TRUE(wait_for_frames(shown.swapped, 1));
+    EXPECT_TRUE(panel->prepared);
+    EXPECT_EQ(panel->renders, 1);
+    expect_panel_on_screen(shown.window, *panel);
 }
 
 } // namespace Common_render_glpanel_test

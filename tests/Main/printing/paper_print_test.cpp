@@ -17,6 +17,7 @@
 #include "Main/printing/offscreen_drawing_painter.h"
 #include "Main/printing/pagecontrol_document_painter.h"
 #include "Main/printing/paper_document_painter.h"
+#include "Main/printing/pdf_pictures.h"
 #include "printing_support.h"
 
 #include "graphics/primitives/box.h"
@@ -31,7 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 
 #include <cctype>
@@ -981,6 +984,197 @@ TEST(paper_print, DrawingsLaidBeforeTheirTilesAreReadHoldTheirOwnPaintingsPixels
             ASSERT_TRUE(::paint_drawing(painter, *scenes[i].d, on, painted.rect(), false, false, 1));
         }
         EXPECT_EQ(pixels_apart(placed[i].pixels, painted), 0) << "drawing " << i;
+    }
+}
+
+// Why the PDF file's cross-reference table does not point at its objects
+// (each entry in use at "N 0 obj", the table where startxref says); empty
+// when it does.
+std::string cross_reference_fault(const fs::path& pdf)
+{
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::size_t start = text.rfind("startxref");
+    if (start == std::string::npos) {
+        return "no startxref";
+    }
+    const std::size_t table = std::stoull(text.substr(start + 9, 20));
+    if (text.compare(table, 5, "xref\n") != 0) {
+        return "no table at " + std::to_string(table);
+    }
+    std::istringstream lines(text.substr(table + 5, start - table - 5));
+    int first = 0;
+    int count = 0;
+    lines >> first >> count;
+    for (int k = 0; k < count; ++k) {
+        long long offset = 0;
+        int generation = 0;
+        char kind = 0;
+        lines >> offset >> generation >> kind;
+        const std::string head = std::to_string(k) + " 0 obj";
+        if (kind == 'n' && offset > 0 && text.compare(static_cast<std::size_t>(offset), head.size(), head) != 0) {
+            return "object " + std::to_string(k) + " is not at " + std::to_string(offset);
+        }
+    }
+    return {};
+}
+
+// The image rows of pdfimages' list (page num type width height color comp bpc enc interp), without the objects and sizes.
+std::vector<std::string> image_list(const fs::path& pdf)
+{
+    std::vector<std::string> out;
+    std::istringstream list(zeltest::command_output("pdfimages -list '" + pdf.string() + "' 2>/dev/null"));
+    for (std::string line; std::getline(list, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> w{std::istream_iterator<std::string>(words), std::istream_iterator<std::string>()};
+        if (w.size() >= 14 && w[2] == "image") {
+            std::string row;
+            for (std::size_t i = 0; i < 10; ++i) {
+                row += w[i] + " ";
+            }
+            out.push_back(row + w[12] + " " + w[13]);
+        }
+    }
+    return out;
+}
+
+// A colour drawing printed to a PDF file: its picture is compressed beside
+// the job and put into the file in place of its stand-in, and the file is
+// the one the printer's engine writes with the picture itself: the same
+// images (RGB, 8 bits, lossless, 300 dpi, the same pixels), the page the
+// same but for the footer's time, the cross-reference table pointing at the
+// objects where they now are.
+TEST(paper_print, AColourJobToAPdfFilePutsItsPicturesIntoTheFileAsThePrintersEngineWritesThem)
+{
+    ZEL_REQUIRE_DISPLAY();
+    primitives::box shelf{4000.0, 220.0, 100.0};
+    shelf.set_brush(graphics::brush(graphics::color(235, 235, 235)));
+    box_scene scene;
+    scene.d->set_primitives({&shelf, &scene.box});
+    struct printed
+    {
+        std::vector<std::string> images;
+        std::vector<placed_image> pictures;
+        QImage page;
+        int put = 0;
+    };
+    const auto print = [&](bool hand_over, const fs::path& folder) {
+        const fs::path pdf = folder / "colour.pdf";
+        pdf_job p(pdf);
+        p.device.set_hand_over_pictures(hand_over);
+        refcount_ptr<printer::document> document(new printer::document());
+        document->add_part(part_of(scene.d));
+        p.job.set_black_and_white(false);
+        p.job.add_document(document);
+        printed out;
+        EXPECT_TRUE(p.job.print());
+        EXPECT_EQ(p.device.failed_drawings(), 0);
+        EXPECT_EQ(cross_reference_fault(pdf), "") << "handed over: " << hand_over;
+        out.put = p.device.pictures_put_into_file();
+        out.images = image_list(pdf);
+        out.pictures = placed_images_of(pdf, folder);
+        zeltest::command_output("pdftoppm -r 100 -f 1 -l 1 -png '" + pdf.string() + "' '" + (folder / "page").string() +
+                                "'");
+        out.page = QImage(QString::fromStdString((folder / "page-1.png").string())).convertToFormat(QImage::Format_RGB32);
+        return out;
+    };
+    zeltest::temp_dir engine_dir("paperprint");
+    zeltest::temp_dir pool_dir("paperprint");
+    const printed engine = print(false, engine_dir.path());
+    const printed pool = print(true, pool_dir.path());
+    EXPECT_EQ(engine.put, 0);
+    EXPECT_EQ(pool.put, 1) << "the drawing's picture";
+    ASSERT_EQ(pool.images, engine.images);
+    ASSERT_EQ(pool.images.size(), 1u);
+    EXPECT_NE(pool.images[0].find(" rgb 3 8 image "), std::string::npos) << pool.images[0];
+    ASSERT_EQ(pool.pictures.size(), 1u);
+    ASSERT_FALSE(pool.pictures[0].pixels.isNull());
+    EXPECT_EQ(pixels_apart(pool.pictures[0].pixels, engine.pictures[0].pixels), 0);
+    // The page but for its last inch (the footer with the print's time).
+    ASSERT_FALSE(pool.page.isNull());
+    ASSERT_EQ(pool.page.size(), engine.page.size());
+    const QRect above_footer(0, 0, pool.page.width(), pool.page.height() - 100);
+    EXPECT_EQ(pixels_apart(pool.page.copy(above_footer), engine.page.copy(above_footer)), 0);
+    EXPECT_GT(pixels_apart(pool.page.copy(above_footer), QImage(above_footer.size(), QImage::Format_RGB32)), 0);
+}
+
+// A picture whose rows hold every colour a byte can: its stand-in is one bit
+// a pixel, and once a PDF file holds the stand-in the picture takes its
+// place, its pixels whole; a stand-in left out of the file and a file cut
+// short are failures naming the file, and the file is left as it was.
+TEST(pdf_pictures, PutsEachPictureInPlaceOfItsStandInAndTellsWhatItCannotPut)
+{
+    QImage picture(64, 40, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.setPixel(x, y, qRgb(x * 4, y * 6, (x * 7 + y * 3) % 256));
+        }
+    }
+    zeltest::temp_dir dir("pdfpictures");
+    const auto write = [](const fs::path& file, const QImage* laid) {
+        QPdfWriter writer(QString::fromStdString(file.string()));
+        writer.setResolution(300);
+        QPainter painter(&writer);
+        painter.setRenderHint(QPainter::LosslessImageRendering, true);
+        painter.drawText(100, 100, "A picture");
+        if (laid) {
+            painter.drawImage(QRect(100, 200, 640, 400), *laid);
+        }
+        painter.end();
+    };
+    {
+        printer::pdf_pictures pictures;
+        EXPECT_TRUE(pictures.stand_in(QImage(4, 4, QImage::Format_RGB32)).isNull()) << "too small for the mark";
+        EXPECT_TRUE(pictures.stand_in(picture.convertToFormat(QImage::Format_Mono)).isNull()) << "one bit a pixel";
+        const QImage stand_in = pictures.stand_in(picture);
+        ASSERT_FALSE(stand_in.isNull());
+        EXPECT_EQ(stand_in.format(), QImage::Format_Mono);
+        EXPECT_EQ(stand_in.size(), picture.size());
+        EXPECT_EQ(pictures.count(), 1u);
+        const fs::path pdf = dir.path() / "put.pdf";
+        write(pdf, &stand_in);
+        EXPECT_EQ(pictures.write_into(pdf.string()), "");
+        EXPECT_EQ(pictures.replaced(), 1);
+        EXPECT_EQ(cross_reference_fault(pdf), "");
+        const std::vector<std::string> images = image_list(pdf);
+        ASSERT_EQ(images.size(), 1u);
+        EXPECT_NE(images[0].find("64 40 rgb 3 8 image"), std::string::npos) << images[0];
+        const std::vector<placed_image> placed = placed_images_of(pdf, dir.path());
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_EQ(pixels_apart(placed[0].pixels, picture), 0);
+    }
+    const auto contents = [](const fs::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    };
+    {
+        printer::pdf_pictures pictures;
+        ASSERT_FALSE(pictures.stand_in(picture).isNull());
+        const fs::path pdf = dir.path() / "left_out.pdf";
+        write(pdf, nullptr);
+        const std::string before = contents(pdf);
+        const std::string failed = pictures.write_into(pdf.string());
+        EXPECT_NE(failed.find(pdf.string()), std::string::npos) << failed;
+        EXPECT_NE(failed.find("1 of its 1 drawings' stand-ins were not found"), std::string::npos) << failed;
+        EXPECT_EQ(contents(pdf), before);
+    }
+    {
+        printer::pdf_pictures pictures;
+        const QImage stand_in = pictures.stand_in(picture);
+        const fs::path pdf = dir.path() / "cut.pdf";
+        write(pdf, &stand_in);
+        const std::string whole = contents(pdf);
+        std::ofstream(pdf, std::ios::binary | std::ios::trunc) << whole.substr(0, whole.size() - 60);
+        const std::string failed = pictures.write_into(pdf.string());
+        EXPECT_NE(failed.find(pdf.string()), std::string::npos) << failed;
+        EXPECT_EQ(contents(pdf), whole.substr(0, whole.size() - 60));
+    }
+    {
+        printer::pdf_pictures none;
+        const fs::path pdf = dir.path() / "none.pdf";
+        write(pdf, nullptr);
+        EXPECT_EQ(none.write_into(pdf.string()), "") << "nothing handed over: the file as it is";
+        EXPECT_EQ(none.replaced(), 0);
     }
 }
 
