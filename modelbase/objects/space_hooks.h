@@ -3,6 +3,8 @@
 // map up to date and its ids unique.
 #pragma once
 
+#include "util/node_pool.h"
+
 #include <compare>
 #include <cstdint>
 #include <iosfwd>
@@ -55,7 +57,11 @@ struct object_id_less
     bool operator()(std::string_view a, const object_id_key& b) const { return a < std::string_view(b.str()); }
 };
 
-using object_map = std::map<object_id_key, object*, object_id_less>;
+// Its entries lie side by side in blocks of the map's own, in the order they
+// were put in (util::node_pool_allocator): a design's map is walked, searched
+// and freed in memory of its own, not among the objects' small blocks.
+using object_map = std::map<object_id_key, object*, object_id_less,
+                            util::node_pool_allocator<std::pair<const object_id_key, object*>>>;
 
 namespace detail {
 

@@ -18,6 +18,7 @@
 #include "modelbase/space/remark.h"
 #include "modelbase/space/room_object.h"
 #include "modelbase/space/view.h"
+#include "util/node_pool.h"
 #include "util/refcount_ptr.h"
 
 #include <array>
@@ -402,8 +403,11 @@ private:
     bool m_destroying = false;
 
     std::vector<guide> m_guides;
-    // The guides of m_guides as (axis, value), for the test of a guide present.
-    std::set<std::pair<int, int>> m_guide_set;
+    // The guides of m_guides as (axis, value), for the test of a guide present
+    // (its entries in blocks of its own, util::node_pool_allocator).
+    std::set<std::pair<int, int>, std::less<std::pair<int, int>>,
+             util::node_pool_allocator<std::pair<int, int>>>
+        m_guide_set;
     bool m_guide_selected = false;
     guide m_selected_guide;
     std::vector<remark> m_remarks;

@@ -15,6 +15,7 @@
 #include "modelbase/colors/object_color.h"
 #include "modelbase/space/wall_corners.h"
 #include "modelbase/space/xz_bounds.h"
+#include "util/node_pool.h"
 #include "util/refcount_ptr.h"
 
 #include <map>
@@ -33,7 +34,9 @@ class wall;
 class room_object
 {
 public:
-    using wall_map = std::map<std::string, wall*>;
+    // The walls by id; the entries lie in blocks of the map's own (util::node_pool_allocator).
+    using wall_map = std::map<std::string, wall*, std::less<std::string>,
+                              util::node_pool_allocator<std::pair<const std::string, wall*>>>;
     using plan_point = geometry::vector<double, 2>;
 
     static constexpr int default_height = 25000;
