@@ -46,9 +46,13 @@ def main():
         return {u["file"]: last_levels(u["command"]) for u in found}
 
     bench_expected = ("-O0", "-g0") if check else ("-O2", "-g1")
-    for where, expected in ((r"/bench/.*\.(cxx|cpp)$", bench_expected),
-                            (r"/catalogue/CMakeFiles/quorvane_core\.dir/.*\.(cxx|cpp)$", ("-O2", "-g1")),
-                            (r"/Main/CMakeFiles/zel2window\.dir/.*\.(cxx|cpp)$", ("-O2", "-g1"))):
+    # A build without the benchmarks (ZEL_BUILD_BENCH off, as the sanitizer's)
+    # has no unit and no link of them to look at.
+    bench = cache_flag(build, "ZEL_BUILD_BENCH")
+    looked_at = ((r"/bench/.*\.(cxx|cpp)$", bench_expected),) if bench else ()
+    looked_at += ((r"/catalogue/CMakeFiles/quorvane_core\.dir/.*\.(cxx|cpp)$", ("-O2", "-g1")),
+                  (r"/Main/CMakeFiles/zel2window\.dir/.*\.(cxx|cpp)$", ("-O2", "-g1")))
+    for where, expected in looked_at:
         for file, got in levels_of(where).items():
             if got != expected:
                 faults.append("%s compiles with %s %s, not %s %s" % ((file,) + got + expected))
@@ -57,13 +61,15 @@ def main():
     strip = check and not sanitize
     chosen = {"bin/catalogue_doors_tests": strip, "bin/util_tests": strip, "bin/ZEL2": False}
     chosen.update({name: strip for name in links if name.startswith("bin/bench_")})
+    if bench and not any(name.startswith("bin/bench_") for name in links):
+        faults.append("no link of a benchmark in build.ninja")
     for name, stripped in sorted(chosen.items()):
         if name not in links:
             faults.append("no link of %s in build.ninja" % name)
         elif ("--strip-debug" in links[name]) != stripped:
             faults.append("%s links %s --strip-debug" % (name, "without" if stripped else "with"))
-    print("ZEL_CHECK_BUILD %s, ZEL_SANITIZE %s: %d units, %d links looked at" %
-          ("ON" if check else "OFF", "ON" if sanitize else "OFF", len(units), len(chosen)))
+    print("ZEL_CHECK_BUILD %s, ZEL_SANITIZE %s, ZEL_BUILD_BENCH %s: %d units, %d links looked at" %
+          ("ON" if check else "OFF", "ON" if sanitize else "OFF", "ON" if bench else "OFF", len(units), len(chosen)))
     for fault in faults:
         print(fault)
     return 1 if faults else 0
