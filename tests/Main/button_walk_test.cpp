@@ -299,6 +299,20 @@ walk_row refusing(std::string page, std::string button, std::string item, std::v
             std::move(reason), std::move(before)};
 }
 
+// The soft-close button clicked on a door that takes dampers: the door's
+// properties dialog opens (closed again with Escape).
+walk_row soft_close_dialog(const std::string& door, std::string before)
+{
+    return {"",
+            "sbSoftClose",
+            "",
+            {door},
+            "await fDoorProperties; wait 500; key Escape; await none",
+            outcome::dialog,
+            "fDoorProperties",
+            std::move(before)};
+}
+
 // Why a long handle goes not onto a drawer's front: a handle's length and
 // the front width it needs (68 mm more than its length); the long Krellin
 // and Munsel handles and the Munsel handle 500 go onto doors only, on every
@@ -788,14 +802,7 @@ std::vector<walk_frame> walk_frames()
                 placing("", "sbStdDustBrush", "", {at("qrv_lumoplus_profile", 0, 0.42, 0.44, 0.5)},
                         "qrv_std_dust_brush", "", front),
                 placing("", "sbGrip", "", {door}, "qrv_lumo_grip", "", front),
-                {"",
-                 "sbSoftClose",
-                 "",
-                 {door},
-                 "await fDoorProperties; wait 500; key Escape; await none",
-                 outcome::dialog,
-                 "fDoorProperties",
-                 front},
+                soft_close_dialog(door, front),
                 placing("", "sbLock", "", {door}, "lock", "", front),
                 // The top-hung door type: its system, and its loose door,
                 // which the bottom-rolling system does not take.
@@ -828,14 +835,7 @@ std::vector<walk_frame> walk_frames()
                         front + "; trigger aRegionZoom; wait 300; dragat render_panel " +
                             catalogueruns::pixel_of("qrv_tarvel_b_frameless_door", 0, -0.2, 0.6, 0.5) +
                             " 164 76; wait 1000; trigger aNeutralMode"),
-                {"",
-                 "sbSoftClose",
-                 "",
-                 {door},
-                 "await fDoorProperties; wait 500; key Escape; await none",
-                 outcome::dialog,
-                 "fDoorProperties",
-                 front},
+                soft_close_dialog(door, front),
                 placing("", "sbGrip", "miGripFlat", {door}, "qrv_tarvel_grip", "", front),
                 placing("", "sbGrip", "miGripInlayingCovered", {door}, "qrv_tarvel_grip", "", front),
                 placing("", "sbGrip", "miGripInlayingNoCover", {door}, "qrv_tarvel_grip", "", front),
@@ -857,8 +857,7 @@ std::vector<walk_frame> walk_frames()
                 placing("", "frDoors1/sbExtraDoor", "", {door}, "qrv_arlen_b_door", "", front),
                 placing("", "frDoors1/sbEndSide", "miboard_rundvik", {"@610 109"}, "qrv_end_side", measure_ok, in_plan),
                 {"", "frDoors1/pnlMatch/sbMatchDoors", "", {}, "cursor", outcome::cursor, "cur_match", front},
-                {"", "sbSoftClose", "", {door}, "await fDoorProperties; wait 500; key Escape; await none",
-                 outcome::dialog, "fDoorProperties", front},
+                soft_close_dialog(door, front),
             };
             frames.push_back(walk_of(f, room(f, ""), {{"", f}}, rows, "qrv_system"));
             frames.back().hints = true;
@@ -881,14 +880,7 @@ std::vector<walk_frame> walk_frames()
                         front),
                 placing("", "sbGrip", "miGripInlayingOpenRal", {door}, "qrv_grip_inlaying_open_ral", "",
                         front),
-                {"",
-                 "sbSoftClose",
-                 "",
-                 {door},
-                 "await fDoorProperties; wait 500; key Escape; await none",
-                 outcome::dialog,
-                 "fDoorProperties",
-                 front},
+                soft_close_dialog(door, front),
             };
             frames.push_back(walk_of(f, room(f, ""), {{"", f}}, rows, "qrv_system"));
             frames.back().hints = true;

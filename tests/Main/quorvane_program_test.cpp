@@ -102,6 +102,26 @@ std::vector<std::string> pixel_read(const std::vector<std::string>& log, int n)
     return {};
 }
 
+// A click in the main view at `at` (a pixel "<x> <y>" or a part point,
+// pixel_of) as a user makes it: the mouse brought to `from` first (where the
+// view shows what the click will do), 300 ms before the click.
+std::string click_from(const std::string& from, const std::string& at)
+{
+    return "moveto render_panel " + from + "; wait 300; clickat render_panel " + at + "; ";
+}
+
+std::string click_from(const std::string& at)
+{
+    return click_from(at, at);
+}
+
+// The same click with the mouse come from `near` onto `at` first, so that the
+// view has seen it move over the part (300 ms on each point).
+std::string click_via(const std::string& near, const std::string& at)
+{
+    return "moveto render_panel " + near + "; wait 300; " + click_from(at);
+}
+
 // The first start of a run without a design asks the room height over the
 // main window, which takes no click until the question is answered.
 const std::string answer_room_height = "await TfRoomHeight; key Return; await none; ";
@@ -1071,11 +1091,11 @@ TEST_F(quorvane_program,
     const auto obstacle = [&](int x0, int y0, int x1, int y1, int width, int depth, int left) {
         const std::string from = std::to_string(x0) + " " + std::to_string(y0);
         const std::string to = std::to_string(x1) + " " + std::to_string(y1);
-        return "click sbObstacle; wait 500; moveto render_panel " + from + "; wait 300; clickat render_panel " +
-               from + "; wait 500; moveto render_panel " + to + "; wait 300; clickat render_panel " + to +
-               "; await TfMeasureObstacle; wait 500; " + obstacle_field("eWidth", width) +
-               obstacle_field("eHeight", 1800) + obstacle_field("eDepth", depth) + obstacle_field("eDistBack", 0) +
-               obstacle_field("eDistLeft", left) + "click TfMeasureObstacle/sbOK; await none; wait 800; ";
+        return "click sbObstacle; wait 500; " + click_from(from) + "wait 500; " + click_from(to) +
+               "await TfMeasureObstacle; wait 500; " + obstacle_field("eWidth", width) +
+               obstacle_field("eHeight", 1800) + obstacle_field("eDepth", depth) +
+               obstacle_field("eDistBack", 0) + obstacle_field("eDistLeft", left) +
+               "click TfMeasureObstacle/sbOK; await none; wait 800; ";
     };
     // The fitted plan shows (3500 + 8 * 100) * 1198 / 436 = 11815.1 mm over
     // its 1220 pixels, 9.6845 mm a pixel, the room's middle (1750 mm) at
@@ -5009,45 +5029,32 @@ TEST_F(quorvane_program, AWardrobeInteriorPlacedBehindSlidingDoorsFromTheVardun2
         "picture modal " +
         measure.string() + "; click fInteriorMeasure/sbOK; await none; wait 800; " + front_view + state +
         // A shelf in the left module.
-        "click frCatRundvik1/sbShelf; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.49, 0.59, 0.5) + "; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.51, 0.58, 0.5) +
-        "; "
-        "wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.51, 0.58, 0.5) +
-        "; wait 500; rclickat render_panel 441 200; wait 500; " + state +
+        "click frCatRundvik1/sbShelf; wait 300; " +
+        click_via(pixel_of("qrv_rundvik_module", 0, 0.49, 0.59, 0.5),
+                  pixel_of("qrv_rundvik_module", 0, 0.51, 0.58, 0.5)) +
+        "wait 500; rclickat render_panel 441 200; wait 500; " + state +
         // A rod with its hangers in the middle module: two clicks.
         "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; "
-        "click frCatRundvik1/sbRod; wait 300; popup; item miAluRod; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.47, 0.75, 0.5) +
-        "; "
-        "wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.49, 0.74, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.49, 0.74, 0.5) +
-        "; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.52, 0.73, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.52, 0.73, 0.5) +
-        "; wait 500; "
+        "click frCatRundvik1/sbRod; wait 300; popup; item miAluRod; wait 300; " +
+        click_via(pixel_of("qrv_rundvik_module", 1, 0.47, 0.75, 0.5),
+                  pixel_of("qrv_rundvik_module", 1, 0.49, 0.74, 0.5)) +
+        "wait 300; " + click_from(pixel_of("qrv_rundvik_module", 1, 0.52, 0.73, 0.5)) +
+        "wait 500; "
         "rclickat render_panel 610 142; wait 500; " +
         state +
         // A drawer in the right module.
         "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 2, 0.48, 0.09, 0.5) +
-        "; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 2, 0.5, 0.08, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 2, 0.5, 0.08, 0.5) +
-        "; wait 500; "
+        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; " +
+        click_via(pixel_of("qrv_rundvik_module", 2, 0.48, 0.09, 0.5),
+                  pixel_of("qrv_rundvik_module", 2, 0.5, 0.08, 0.5)) +
+        "wait 500; "
         "rclickat render_panel 783 382; wait 500; " +
         state +
         // Black from the first colour group onto a shelf of the middle module.
-        "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.45, 0.5, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.49, 0.5, 0.5) +
-        "; wait 800; "
+        "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; " +
+        click_from(pixel_of("qrv_rundvik_module", 1, 0.45, 0.5, 0.5),
+                   pixel_of("qrv_rundvik_module", 1, 0.49, 0.5, 0.5)) +
+        "wait 800; "
         "rclickat render_panel " +
         pixel_of("qrv_rundvik_module", 1, 0.49, 0.44, 0.5) + "; wait 500; " + state + "moveto render_panel " +
         pixel_of("qrv_rundvik_module", 0, 0.49, 0.66, 0.5) + "; wait 300; rclickat render_panel " +
@@ -5293,11 +5300,11 @@ TEST_F(quorvane_program, TheRunBehindTheDoorsIsMeasuredFromTheWallNamesItsPartsA
         "; clickat render_panel " + pixel_of("qrv_rundvik_module", 2, 0.5, 0.08, 0.5) +
         "; wait 800; note clicked; parts qrv_variable_size_drawer; "
         "parts qrv_shelf; key Escape; wait 300; "
-        "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.45, 0.5, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.49, 0.5, 0.5) + "; wait 800; pixel render_panel " +
-        pixel_of("std_wall", 0, 0.4846, 0.5, 0) + "; picture render_panel " + coloured.string() +
+        "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; " +
+        click_from(pixel_of("qrv_rundvik_module", 1, 0.45, 0.5, 0.5),
+                   pixel_of("qrv_rundvik_module", 1, 0.49, 0.5, 0.5)) +
+        "wait 800; pixel render_panel " + pixel_of("std_wall", 0, 0.4846, 0.5, 0) +
+        "; picture render_panel " + coloured.string() +
         "; trigger aExit; await QMessageBox; key N; await none";
     const run_result r = run("", -1);
     EXPECT_EQ(r.status, 0) << r.output;
@@ -6399,44 +6406,30 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         "click fInteriorMeasure/sbOK; await none; wait 800; " +
         fill_state + stage_pictures("interior") +
         // A shelf in the left module, a rod with its hangers above it, two drawers in the right module.
-        "click frCatRundvik1/sbShelf; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.4688, 0.743, 0.5) + "; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.5065, 0.732, 0.5) +
-        "; "
-        "wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.5065, 0.732, 0.5) +
-        "; wait 500; parts qrv_shelf; "
+        "click frCatRundvik1/sbShelf; wait 300; " +
+        click_via(pixel_of("qrv_rundvik_module", 1, 0.4688, 0.743, 0.5),
+                  pixel_of("qrv_rundvik_module", 1, 0.5065, 0.732, 0.5)) +
+        "wait 500; parts qrv_shelf; "
         "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 35; wait 300; click "
         "frCatRundvik1/sbRod; "
-        "wait 300; item miAluRod; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.4688, 0.9106, 0.5) + "; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.5065, 0.9023, 0.5) +
-        "; "
-        "wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.5065, 0.9023, 0.5) + "; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.5442, 0.8886, 0.5) +
-        "; wait 300; "
-        "clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.5442, 0.8886, 0.5) +
-        "; wait 500; "
+        "wait 300; item miAluRod; wait 300; " +
+        click_via(pixel_of("qrv_rundvik_module", 1, 0.4688, 0.9106, 0.5),
+                  pixel_of("qrv_rundvik_module", 1, 0.5065, 0.9023, 0.5)) +
+        "wait 300; " + click_from(pixel_of("qrv_rundvik_module", 1, 0.5442, 0.8886, 0.5)) +
+        "wait 500; "
         "clickat frCatRundvik1/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
-        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.4558, 0.1652, 0.5) +
-        "; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.4935, 0.15, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.4935, 0.15, 0.5) + "; wait 500; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.4558, 0.3778, 0.5) +
-        "; "
-        "wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.4935, 0.3626, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.4935, 0.3626, 0.5) + "; wait 500; " + fill_state +
+        "click frCatRundvik1/sbVariableSizeSingleDrawer; wait 300; " +
+        click_via(pixel_of("qrv_rundvik_module", 0, 0.4558, 0.1652, 0.5),
+                  pixel_of("qrv_rundvik_module", 0, 0.4935, 0.15, 0.5)) +
+        "wait 500; " +
+        click_via(pixel_of("qrv_rundvik_module", 0, 0.4558, 0.3778, 0.5),
+                  pixel_of("qrv_rundvik_module", 0, 0.4935, 0.3626, 0.5)) +
+        "wait 500; " + fill_state +
         // Black from the first colour group onto a shelf of the left module.
-        "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.4688, 0.4986, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.5065, 0.4986, 0.5) + "; wait 800; " + fill_state +
-        stage_pictures("filled") +
+        "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; " +
+        click_from(pixel_of("qrv_rundvik_module", 1, 0.4688, 0.4986, 0.5),
+                   pixel_of("qrv_rundvik_module", 1, 0.5065, 0.4986, 0.5)) +
+        "wait 800; " + fill_state + stage_pictures("filled") +
         "menu miTools; wait 400; item mi_order_settings; await fEditOrderSettings; wait 500; "
         "choose fEditOrderSettings/cmbVat 21; wait 500; window; shot order_settings; "
         "click fEditOrderSettings/BtnOk; await none; "
@@ -7220,28 +7213,19 @@ TEST_F(quorvane_program, TheNewVardun19FramePlacesAPravikRunFillsAndColoursItAnd
         "clickat " + frame +
         "/lbAccessories/qt_scrollarea_viewport 30 21; wait 300; "
         "click " +
-        frame + "/sbVariableSizeSingleDrawer; wait 300; moveto render_panel " +
-        pixel_of("qrv_interior_new_19mm_module", 1, 0.4713, 0.1199, 0.5) +
-        "; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_interior_new_19mm_module", 1, 0.5031, 0.1061, 0.5) +
-        "; wait 300; clickat render_panel " +
-        pixel_of("qrv_interior_new_19mm_module", 1, 0.5031, 0.1061, 0.5) + "; wait 500; " + state +
-        "moveto render_panel " + pixel_of("qrv_interior_new_19mm_module", 1, 0.4713, 0.2769, 0.5) +
-        "; wait 300; moveto render_panel " +
-        pixel_of("qrv_interior_new_19mm_module", 1, 0.5031, 0.2659, 0.5) +
-        "; wait 300; "
-        "clickat render_panel " +
-        pixel_of("qrv_interior_new_19mm_module", 1, 0.5031, 0.2659, 0.5) +
-        "; wait 500; rclickat render_panel " +
+        frame + "/sbVariableSizeSingleDrawer; wait 300; " +
+        click_via(pixel_of("qrv_interior_new_19mm_module", 1, 0.4713, 0.1199, 0.5),
+                  pixel_of("qrv_interior_new_19mm_module", 1, 0.5031, 0.1061, 0.5)) +
+        "wait 500; " + state +
+        click_via(pixel_of("qrv_interior_new_19mm_module", 1, 0.4713, 0.2769, 0.5),
+                  pixel_of("qrv_interior_new_19mm_module", 1, 0.5031, 0.2659, 0.5)) +
+        "wait 500; rclickat render_panel " +
         pixel_of("qrv_interior_new_19mm_module", 1, 0.5031, 0.2659, 0.5) + "; wait 500; " + state +
         // Black from the first colour group onto a shelf of the fourth module.
-        "showtab " + frame + "/tsColors; wait 500; click " + frame +
-        "/swatch_COL_A001_ZWART; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_interior_new_19mm_module", 3, 0.4746, 0.5, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_interior_new_19mm_module", 3, 0.4984, 0.5, 0.5) +
-        "; wait 800; "
+        "showtab " + frame + "/tsColors; wait 500; click " + frame + "/swatch_COL_A001_ZWART; wait 300; " +
+        click_from(pixel_of("qrv_interior_new_19mm_module", 3, 0.4746, 0.5, 0.5),
+                   pixel_of("qrv_interior_new_19mm_module", 3, 0.4984, 0.5, 0.5)) +
+        "wait 800; "
         "rclickat render_panel " +
         pixel_of("qrv_interior_new_19mm_module", 3, 0.4984, 0.4477, 0.5) + "; wait 500; " + state +
         "trigger aUndo; wait 600; " + state + "trigger aUndo; wait 600; " + state +
@@ -7903,10 +7887,12 @@ std::string ostrel_system_along_the_bottom_wall(int from_x, int to_x)
     const std::string to = std::to_string(to_x) + " 490";
     const std::string between = std::to_string((from_x + to_x) / 2) + " 490";
     return "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
-           "showtab frOstrelDoors1; wait 800; click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; "
-           "moveto render_panel " + from + "; wait 300; clickat render_panel " + from + "; wait 300; "
-           "moveto render_panel " + between + "; wait 200; moveto render_panel " + to + "; wait 300; "
-           "clickat render_panel " + to + "; await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
+           "showtab frOstrelDoors1; wait 800; click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " +
+           click_from(from) +
+           "wait 300; "
+           "moveto render_panel " +
+           between + "; wait 200; " + click_from(to) +
+           "await fSystemMeasure; wait 800; click fSystemMeasure/sbNext; wait 500; "
            "click fSystemMeasure/sbOK; await none; wait 1500; ";
 }
 
@@ -8020,14 +8006,22 @@ TEST_F(quorvane_program, TheDoorSystemToolSaysWhatToClickDrawsTheSystemAtOnceAnd
         const std::string to = std::to_string(d.to_x) + " " + std::to_string(line_y);
         const std::string between = std::to_string((d.from_x + d.to_x) / 2) + " " + std::to_string(line_y);
         script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 800; "
-                 "showtab frOstrelDoors1; wait 800; window; clearstatus; click frOstrelDoors1/frDoors1/sbDoorMeasure; "
-                 "wait 500; status; moveto render_panel " + from + "; wait 300; clickat render_panel " + from +
-                 "; wait 300; status; moveto render_panel " + between + "; wait 200; moveto render_panel " + to +
-                 "; wait 300; clickat render_panel " + to + "; await fSystemMeasure; wait 800; window; clipped modal; "
-                 "click fSystemMeasure/sbNext; wait 500; clipped modal; window; shot " + name + "_wizard_step2; "
+                 "showtab frOstrelDoors1; wait 800; window; clearstatus; click "
+                 "frOstrelDoors1/frDoors1/sbDoorMeasure; "
+                 "wait 500; status; " +
+                 click_from(from) + "wait 300; status; moveto render_panel " + between + "; wait 200; " +
+                 click_from(to) +
+                 "await fSystemMeasure; wait 800; window; clipped modal; "
+                 "click fSystemMeasure/sbNext; wait 500; clipped modal; window; shot " +
+                 name +
+                 "_wizard_step2; "
                  "click fSystemMeasure/sbOK; await none; wait 1500; status; "
-                 "geometry render_panel; screen " + name + "_after_ok; moveto render_panel 610 126; wait 300; "
-                 "moveto render_panel 613 129; wait 1500; screen " + name + "_after_move; design; "
+                 "geometry render_panel; screen " +
+                 name +
+                 "_after_ok; moveto render_panel 610 126; wait 300; "
+                 "moveto render_panel 613 129; wait 1500; screen " +
+                 name +
+                 "_after_move; design; "
                  "trigger aExit; await QMessageBox; key N; await none";
         const run_result r = run("", -1);
         EXPECT_EQ(r.status, 0) << r.output;
@@ -8427,56 +8421,40 @@ TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHin
         "wait 800; nested qrv_rundvik_module; " +
         hinged_state +
         // A single door over the whole narrow module, a pair on the wide one.
-        "showtab " + frame + "; wait 800; click " + frame +
-        "/sbHalvoPvc; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.075, 0.0426, 0.5) + "; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.0885, 0.0399, 0.5) +
-        "; wait 300; "
-        "clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.0885, 0.0399, 0.5) + "; wait 500; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.913, 0.9765, 0.5) +
-        "; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.926, 0.9792, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.926, 0.9792, 0.5) + "; wait 800; " + hinged_state +
+        "showtab " + frame + "; wait 800; click " + frame + "/sbHalvoPvc; wait 300; " +
+        click_via(pixel_of("qrv_rundvik_module", 0, 0.075, 0.0426, 0.5),
+                  pixel_of("qrv_rundvik_module", 0, 0.0885, 0.0399, 0.5)) +
+        "wait 500; " +
+        click_via(pixel_of("qrv_rundvik_module", 0, 0.913, 0.9765, 0.5),
+                  pixel_of("qrv_rundvik_module", 0, 0.926, 0.9792, 0.5)) +
+        "wait 800; " + hinged_state +
         // The pair from 101 mm above the floor, 7 mm over the bottom shelf's top (94 mm: the
         // front view's 6.75 mm a pixel, the floor at 415), which then carries its foot.
-        "moveto render_panel " + pixel_of("qrv_rundvik_module", 1, 0.0641, 0.0371, 0.5) +
-        "; wait 300; moveto render_panel " + pixel_of("qrv_rundvik_module", 1, 0.0766, 0.0344, 0.5) +
-        "; wait 300; "
-        "clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.0766, 0.0344, 0.5) + "; wait 500; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.22, 0.9765, 0.5) +
-        "; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.2324, 0.9792, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.2324, 0.9792, 0.5) + "; wait 800; " + hinged_state +
-        "rclickat render_panel " + pixel_of("qrv_rundvik_module", 1, 0.2324, 0.9792, 0.5) +
+        click_via(pixel_of("qrv_rundvik_module", 1, 0.0641, 0.0371, 0.5),
+                  pixel_of("qrv_rundvik_module", 1, 0.0766, 0.0344, 0.5)) +
+        "wait 500; " +
+        click_via(pixel_of("qrv_rundvik_module", 1, 0.22, 0.9765, 0.5),
+                  pixel_of("qrv_rundvik_module", 1, 0.2324, 0.9792, 0.5)) +
+        "wait 800; " + hinged_state + "rclickat render_panel " +
+        pixel_of("qrv_rundvik_module", 1, 0.2324, 0.9792, 0.5) +
         "; wait 500; "
         // The D-handle onto the single door (its colour menu left as it opens).
         "click " +
-        frame +
-        "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_turning_door", 0, 0.657, 0.55, 0.5) + "; wait 300; moveto render_panel " +
-        pixel_of("qrv_turning_door", 0, 0.669, 0.545, 0.5) +
-        "; wait 300; "
-        "clickat render_panel " +
-        pixel_of("qrv_turning_door", 0, 0.669, 0.545, 0.5) + "; wait 800; rclickat render_panel " +
-        pixel_of("qrv_turning_door", 0, 0.669, 0.545, 0.5) + "; wait 500; " + hinged_state +
+        frame + "/frGripsAndStrips1/sbGripDHandleShort; wait 600; popup; key Escape; wait 300; " +
+        click_via(pixel_of("qrv_turning_door", 0, 0.657, 0.55, 0.5),
+                  pixel_of("qrv_turning_door", 0, 0.669, 0.545, 0.5)) +
+        "wait 800; rclickat render_panel " + pixel_of("qrv_turning_door", 0, 0.669, 0.545, 0.5) +
+        "; wait 500; " + hinged_state +
         // A lock on the pair's right leaf, 155-degree hinges on the single door.
         "rclickat render_panel " + pixel_of("qrv_turning_door", 2, 0.47, 0.436, 0.5) + "; " + door_menu +
         "UICM_LOCK_HINGED_PANEL_DOOR; wait 800; " + hinged_state + "rclickat render_panel " +
         pixel_of("qrv_turning_door", 0, 0.44, 0.43, 0.5) + "; " + door_menu +
         "UICM_155_DEG_HINGES; wait 800; " + hinged_state +
         // Black onto the pair's left leaf.
-        "showtab " + frame + "/tsColors; wait 600; click " + frame +
-        "/swatch_COL_A001_ZWART; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_turning_door", 1, 0.475, 0.436, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_turning_door", 1, 0.488, 0.433, 0.5) +
-        "; wait 800; "
+        "showtab " + frame + "/tsColors; wait 600; click " + frame + "/swatch_COL_A001_ZWART; wait 300; " +
+        click_from(pixel_of("qrv_turning_door", 1, 0.475, 0.436, 0.5),
+                   pixel_of("qrv_turning_door", 1, 0.488, 0.433, 0.5)) +
+        "wait 800; "
         "rclickat render_panel " +
         pixel_of("qrv_turning_door", 1, 0.488, 0.433, 0.5) + "; wait 500; " + hinged_state +
         "picture render_panel " + front.string() + "; trigger aTopView; wait 1000; picture render_panel " +
@@ -8837,10 +8815,10 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
         const std::string at = pixel_of("std_wall", 0, x, y, 0);
         const std::string near = pixel_of("std_wall", 0, x + 0.004, y - 0.005, 0);
         const std::string to = pixel_of("std_wall", 0, to_x, to_y, 0);
-        return std::string("click frCatBrantelHanging1/") + button + "; wait 300; moveto render_panel " + near +
-               "; wait 300; moveto render_panel " + at + "; wait 300; ghost; clickat render_panel " + at +
-               "; wait 300; moveto render_panel " + to + "; wait 300; clickat render_panel " + to +
-               "; await fMeasureObjectWall; wait 500; " + values + "wait 300; click fMeasureObjectWall/sbOK; "
+        return std::string("click frCatBrantelHanging1/") + button + "; wait 300; moveto render_panel " +
+               near + "; wait 300; moveto render_panel " + at + "; wait 300; ghost; clickat render_panel " +
+               at + "; wait 300; " + click_from(to) + "await fMeasureObjectWall; wait 500; " + values +
+               "wait 300; click fMeasureObjectWall/sbOK; "
                "await none; wait 800; design; ";
     };
     const std::string end_tool =
@@ -8854,17 +8832,10 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
         "showtab frCatBrantelHanging1; wait 800; texts brantel_texts.txt; picture frCatBrantelHanging1 " +
         page.string() + "; trigger aFrontView; wait 1000; " +
         // The open element: 600 x 600 mm, 300 mm from the wall's left end, 1000 mm above the floor.
-        "click frCatBrantelHanging1/sbBrantelHangEmpty; wait 300; moveto render_panel " +
-        pixel_of("std_wall", 0, 0.08881, 0.3946, 0.5) +
-        "; wait 300; "
-        "moveto render_panel " +
-        pixel_of("std_wall", 0, 0.08495, 0.4, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("std_wall", 0, 0.08495, 0.4, 0.5) +
-        "; wait 300; "
-        "moveto render_panel " +
-        pixel_of("std_wall", 0, 0.2568, 0.6405, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("std_wall", 0, 0.2568, 0.6405, 0.5) +
-        "; await fMeasureObjectWall; "
+        "click frCatBrantelHanging1/sbBrantelHangEmpty; wait 300; " +
+        click_via(pixel_of("std_wall", 0, 0.08881, 0.3946, 0.5), pixel_of("std_wall", 0, 0.08495, 0.4, 0.5)) +
+        "wait 300; " + click_from(pixel_of("std_wall", 0, 0.2568, 0.6405, 0.5)) +
+        "await fMeasureObjectWall; "
         "wait 500; " +
         dialog_value("eWidth", "600") + dialog_value("eHeight", "600") + dialog_value("eDistLeft", "300") +
         dialog_value("eDistFloor", "1000") + "wait 300; picture modal " + dialog.string() +
@@ -8878,32 +8849,21 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
                  dialog_value("eDistFloor", "1200")) +
         end_tool +
         // A shelf and a divider in the open element.
-        "click frCatBrantelHanging1/sbBrantelShelf; wait 300; moveto render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2771, 0.5518, 0.5) +
-        "; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.5405, 0.5) +
-        "; wait 300; clickat render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.5405, 0.5) + "; wait 800; " + end_tool +
+        "click frCatBrantelHanging1/sbBrantelShelf; wait 300; " +
+        click_via(pixel_of("qrv_brantel_hanging_element_open", 0, 0.2771, 0.5518, 0.5),
+                  pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.5405, 0.5)) +
+        "wait 800; " + end_tool +
         "nested qrv_brantel_shelf; "
-        "click frCatBrantelHanging1/sbDivider; wait 300; moveto render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2771, 0.1802, 0.5) +
-        "; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.1689, 0.5) +
-        "; wait 300; clickat render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.1689, 0.5) + "; wait 800; " + end_tool +
+        "click frCatBrantelHanging1/sbDivider; wait 300; " +
+        click_via(pixel_of("qrv_brantel_hanging_element_open", 0, 0.2771, 0.1802, 0.5),
+                  pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.1689, 0.5)) +
+        "wait 800; " + end_tool +
         "nested qrv_brantel_shelf; "
         // The top panel: on the open element, dragged over the flap element.
-        "click frCatBrantelHanging1/sbTopPanel; wait 500; item miTP22mm; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.1419, 0.7432, 0.5) +
-        "; wait 300; moveto render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.1532, 0.7207, 0.5) +
-        "; wait 300; "
-        "clickat render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.1532, 0.7207, 0.5) +
-        "; wait 300; moveto render_panel " +
+        "click frCatBrantelHanging1/sbTopPanel; wait 500; item miTP22mm; wait 300; " +
+        click_via(pixel_of("qrv_brantel_hanging_element_open", 0, 0.1419, 0.7432, 0.5),
+                  pixel_of("qrv_brantel_hanging_element_open", 0, 0.1532, 0.7207, 0.5)) +
+        "wait 300; moveto render_panel " +
         pixel_of("qrv_brantel_hanging_element_flap", 0, 0.6982, 0.6149, 0.5) +
         "; wait 300; ghost; "
         "clickat render_panel " +
@@ -8912,34 +8872,24 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
         // below the shelf and left of the divider: on its back board.
         "showtab frCatBrantelHanging1/tsColors; wait 500; click "
         "frCatBrantelHanging1/swatch_COL_B105_BARDOLINO_EIKEN; "
-        "wait 300; moveto render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.1982, 0.2928, 0.5) +
-        "; wait 300; clickat render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.1982, 0.2815, 0.5) +
-        "; wait 800; design; "
+        "wait 300; " +
+        click_from(pixel_of("qrv_brantel_hanging_element_open", 0, 0.1982, 0.2928, 0.5),
+                   pixel_of("qrv_brantel_hanging_element_open", 0, 0.1982, 0.2815, 0.5)) +
+        "wait 800; design; "
         "picture render_panel " +
         oak.string() + "; " + end_tool +
         // A pair of turning doors in front of the open element.
         "showtab frCatBrantelHanging1/tsOptions; wait 500; click frCatBrantelHanging1/sbTurnDoorRegular; "
-        "wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2771, 0.3716, 0.5) +
-        "; wait 300; moveto render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.3491, 0.5) +
-        "; wait 300; "
-        "clickat render_panel " +
-        pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.3491, 0.5) + "; wait 800; " + end_tool +
-        "nested qrv_brantel_turning_door; " +
+        "wait 300; " +
+        click_via(pixel_of("qrv_brantel_hanging_element_open", 0, 0.2771, 0.3716, 0.5),
+                  pixel_of("qrv_brantel_hanging_element_open", 0, 0.2996, 0.3491, 0.5)) +
+        "wait 800; " + end_tool + "nested qrv_brantel_turning_door; " +
         // The drawer element's three drawers.
-        "click frCatBrantelHanging1/sbSwitchVariant; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_brantel_hanging_element_drawer", 0, 0.4707, 0.5405, 0.5) +
-        "; wait 300; moveto render_panel " +
-        pixel_of("qrv_brantel_hanging_element_drawer", 0, 0.482, 0.5518, 0.5) +
-        "; wait 300; "
-        "clickat render_panel " +
-        pixel_of("qrv_brantel_hanging_element_drawer", 0, 0.482, 0.5518, 0.5) + "; wait 800; " + end_tool +
-        state + "picture render_panel " + scene.string() + "; " + export_list + list_made.string() +
+        "click frCatBrantelHanging1/sbSwitchVariant; wait 300; " +
+        click_via(pixel_of("qrv_brantel_hanging_element_drawer", 0, 0.4707, 0.5405, 0.5),
+                  pixel_of("qrv_brantel_hanging_element_drawer", 0, 0.482, 0.5518, 0.5)) +
+        "wait 800; " + end_tool + state + "picture render_panel " + scene.string() + "; " + export_list +
+        list_made.string() +
         "; key Return; await none; wait 500; "
         "trigger aSaveAs; await QFileDialog; wait 2000; type " +
         design.string() +
@@ -9381,16 +9331,10 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
         "rclickat render_panel " + pixel_of("std_wall", 0, 0.8031, 0.7784, 0.5) + "; wait 300; ";
     const std::string state = "design; nested qrv_velmo_drawer; nested qrv_turning_door; nested qrv_shelf; ";
     const std::string door =
-        "click frCatVelmoIn1/sbTurnDoorRegular; wait 300; moveto render_panel " +
-        pixel_of("qrv_velmo_in_module", 0, 0.03779, 0.4133, 0.5) +
-        "; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_velmo_in_module", 0, 0.04486, 0.398, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_velmo_in_module", 0, 0.04486, 0.398, 0.5) +
-        "; wait 300; "
-        "moveto render_panel " +
-        pixel_of("qrv_velmo_in_module", 0, 0.6739, 0.9471, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_velmo_in_module", 0, 0.6739, 0.9471, 0.5) + "; wait 800; ";
+        "click frCatVelmoIn1/sbTurnDoorRegular; wait 300; " +
+        click_via(pixel_of("qrv_velmo_in_module", 0, 0.03779, 0.4133, 0.5),
+                  pixel_of("qrv_velmo_in_module", 0, 0.04486, 0.398, 0.5)) +
+        "wait 300; " + click_from(pixel_of("qrv_velmo_in_module", 0, 0.6739, 0.9471, 0.5)) + "wait 800; ";
     const std::string export_list = "menu miFile; wait 500; item miSubExport; wait 500; item miExportOrderlist; "
                                     "await QFileDialog; type ";
     // The clicks are points of the back wall and of the products, wherever the front view shows them.
@@ -9401,13 +9345,10 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
              up_page.string() + "; " + island("frCatVelmoIn1", "300", measure.string()) + state +
              island("frCatVelmoUp1", "2000", "") + state + "trigger aFrontView; wait 1000; " +
              // A 1H drawer low in the Velmo-In island.
-             "showtab frCatVelmoIn1; wait 500; click frCatVelmoIn1/sbVariableSizeSingleDrawer; wait 300; "
-             "moveto render_panel " +
-             pixel_of("qrv_velmo_in_module", 0, 0.271, 0.1616, 0.5) + "; wait 300; moveto render_panel " +
-             pixel_of("qrv_velmo_in_module", 0, 0.2781, 0.1463, 0.5) +
-             "; wait 300; "
-             "clickat render_panel " +
-             pixel_of("qrv_velmo_in_module", 0, 0.2781, 0.1463, 0.5) + "; wait 800; " + end_tool + state +
+             "showtab frCatVelmoIn1; wait 500; click frCatVelmoIn1/sbVariableSizeSingleDrawer; wait 300; " +
+             click_via(pixel_of("qrv_velmo_in_module", 0, 0.271, 0.1616, 0.5),
+                       pixel_of("qrv_velmo_in_module", 0, 0.2781, 0.1463, 0.5)) +
+             "wait 800; " + end_tool + state +
              // A hinged door above it, drawn from its lower to its upper corner:
              // refused; the raster shelf its hinge would meet deleted from its
              // menu; the door drawn again.
@@ -9417,19 +9358,16 @@ TEST_F(quorvane_program, VelmoIslandsPlacedWidenedFilledColouredPricedSavedOpene
              state + door + end_tool + state +
              // Oak from the carcass colours onto the island's left side.
              "showtab frCatVelmoIn1/tsColors; wait 500; click frCatVelmoIn1/swatch_COL_B105_BARDOLINO_EIKEN; "
-             "wait 300; "
-             "moveto render_panel " +
-             pixel_of("qrv_velmo_side", 0, 0.1853, 0.4743, 0.5) + "; wait 300; clickat render_panel " +
-             pixel_of("qrv_velmo_side", 0, 0.1853, 0.4666, 0.5) + "; wait 800; " + end_tool + state +
+             "wait 300; " +
+             click_from(pixel_of("qrv_velmo_side", 0, 0.1853, 0.4743, 0.5),
+                        pixel_of("qrv_velmo_side", 0, 0.1853, 0.4666, 0.5)) +
+             "wait 800; " + end_tool + state +
              // A 1H drawer in the Velmo-Up island.
-             "showtab frCatVelmoUp1; wait 500; click frCatVelmoUp1/sbVariableSizeSingleDrawer; wait 300; "
-             "moveto render_panel " +
-             pixel_of("qrv_velmo_up_module", 0, 0.2385, 0.1616, 0.5) + "; wait 300; moveto render_panel " +
-             pixel_of("qrv_velmo_up_module", 0, 0.2526, 0.1463, 0.5) +
-             "; wait 300; "
-             "clickat render_panel " +
-             pixel_of("qrv_velmo_up_module", 0, 0.2526, 0.1463, 0.5) + "; wait 800; " + end_tool + state +
-             "picture render_panel " + scene.string() + "; " + export_list + list_made.string() +
+             "showtab frCatVelmoUp1; wait 500; click frCatVelmoUp1/sbVariableSizeSingleDrawer; wait 300; " +
+             click_via(pixel_of("qrv_velmo_up_module", 0, 0.2385, 0.1616, 0.5),
+                       pixel_of("qrv_velmo_up_module", 0, 0.2526, 0.1463, 0.5)) +
+             "wait 800; " + end_tool + state + "picture render_panel " + scene.string() + "; " + export_list +
+             list_made.string() +
              "; key Return; await none; wait 500; "
              "picture render_panel " +
              ordered.string() +
@@ -9609,35 +9547,23 @@ TEST_F(quorvane_program, AHingedDoorThatDoesNotFitItsModuleIsRefusedWithTheReaso
         "item UICM_SLOPED_MODULE_VARIANT; wait 500; popup; item UICM_SLOPED_MODULE_VARIANT_SLOPED; wait 800; "
         "nested qrv_rundvik_module; showtab frCatRundvikTurning1; wait 800; click "
         "frCatRundvikTurning1/sbHalvoPvc; "
-        "wait 300; "
+        "wait 300; " +
         // A little up over the wide module.
-        "moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.02909, 0.06526, 0.5) + "; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.04189, 0.05946, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.04189, 0.05946, 0.5) +
-        "; "
-        "wait 500; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.9313, 0.1319, 0.5) + "; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.9377, 0.1377, 0.5) +
-        "; wait 300; "
-        "clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 0, 0.9377, 0.1377, 0.5) +
-        "; wait 800; status; nested qrv_turning_door; "
+        click_via(pixel_of("qrv_rundvik_module", 0, 0.02909, 0.06526, 0.5),
+                  pixel_of("qrv_rundvik_module", 0, 0.04189, 0.05946, 0.5)) +
+        "wait 500; " +
+        click_via(pixel_of("qrv_rundvik_module", 0, 0.9313, 0.1319, 0.5),
+                  pixel_of("qrv_rundvik_module", 0, 0.9377, 0.1377, 0.5)) +
+        "wait 800; status; nested qrv_turning_door; " +
         // Up into the slope over the narrow module.
-        "moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.173, 0.07286, 0.5) + "; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.1844, 0.06454, 0.5) + "; wait 300; clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.1844, 0.06454, 0.5) +
-        "; "
+        click_via(pixel_of("qrv_rundvik_module", 1, 0.173, 0.07286, 0.5),
+                  pixel_of("qrv_rundvik_module", 1, 0.1844, 0.06454, 0.5)) +
         // (above the sloped module's top, under the slope: a point of the
         // module beyond its height).
-        "wait 500; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.921, 1.117, 0.5) + "; wait 300; moveto render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.932, 1.125, 0.5) +
-        "; wait 300; "
-        "clickat render_panel " +
-        pixel_of("qrv_rundvik_module", 1, 0.932, 1.125, 0.5) +
-        "; wait 800; status; nested qrv_turning_door; screen refused_under_slope; "
+        "wait 500; " +
+        click_via(pixel_of("qrv_rundvik_module", 1, 0.921, 1.117, 0.5),
+                  pixel_of("qrv_rundvik_module", 1, 0.932, 1.125, 0.5)) +
+        "wait 800; status; nested qrv_turning_door; screen refused_under_slope; "
         "rclickat render_panel " +
         pixel_of("qrv_rundvik_module", 1, 0.932, 1.125, 0.5) +
         "; wait 800; design; nested qrv_turning_door; "
@@ -12428,9 +12354,10 @@ TEST_F(quorvane_program, ADesignOfTheUnofferedDoorLinesOpensDrawsPrintsAndSavesA
 // (`before_ok` runs in the dialog before OK).
 std::string kalder_run_clicked_steps(const std::string& near, const std::string& at, const std::string& before_ok)
 {
-    return "click frCatKalder1/sbFloorCeiling; wait 300; moveto render_panel " + near + "; wait 300; "
-           "moveto render_panel " + at + "; wait 300; clickat render_panel " + at + "; wait 500; "
-           "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1800; key Tab; "
+    return "click frCatKalder1/sbFloorCeiling; wait 300; " + click_via(near, at) +
+           "wait 500; "
+           "await fInteriorMeasure; wait 800; click fInteriorMeasure/eWidth; key SelectAll; type 1800; key "
+           "Tab; "
            "click fInteriorMeasure/eDistBack; key SelectAll; type 0; key Tab; "
            "click fInteriorMeasure/eDistLeft; key SelectAll; type 0; key Tab; wait 300; " +
            before_ok + "click fInteriorMeasure/sbOK; await none; wait 800; ";
@@ -12439,8 +12366,7 @@ std::string kalder_run_clicked_steps(const std::string& near, const std::string&
 // Script steps: the front view of what stands at the plan's panel point `at`.
 std::string front_view_of_steps(const std::string& at)
 {
-    return "trigger aTopView; trigger aSetFrontView; moveto render_panel " + at + "; wait 300; "
-           "clickat render_panel " + at + "; wait 1000; ";
+    return "trigger aTopView; trigger aSetFrontView; " + click_from(at) + "wait 1000; ";
 }
 
 // Script steps: the Kalder frame's 38 mm thickness and its floor-to-ceiling
@@ -12478,8 +12404,8 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
     const fs::path list = dir.path() / "kalder_from_frame_list.xml";
     const fs::path list_again = dir.path() / "kalder_from_frame_list_again.xml";
     const fs::path pdf = home / "kalder_from_frame.pdf";
-    const auto place = [](const std::string& at) {
-        return "moveto render_panel " + at + "; wait 300; clickat render_panel " + at + "; wait 500; ";
+    const auto place = [](const std::string& near, const std::string& at) {
+        return click_via(near, at) + "wait 500; ";
     };
     // The clicks are points of the run's two modules in the front view
     // (kalder_frame_front_empty.png).
@@ -12489,27 +12415,26 @@ TEST_F(quorvane_program, AKalderRunPlacedFromTheKalderFrameIsFilledSavedReadBack
              kalder_run_from_frame_steps("picture modal " + measure.string() + "; ") +
              "picture render_panel " + empty.string() +
              "; "
-             "click frCatKalder1/sbCabShelf; wait 300; moveto render_panel " +
-             pixel_of("qrv_kalder_module", 0, 0.4644, 0.62, 0.5) + "; wait 300; " +
-             place(pixel_of("qrv_kalder_module", 0, 0.496, 0.6118, 0.5)) + "rclickat render_panel " +
-             pixel_of("qrv_kalder_module", 0, 0.496, 0.6118, 0.5) +
+             "click frCatKalder1/sbCabShelf; wait 300; " +
+             place(pixel_of("qrv_kalder_module", 0, 0.4644, 0.62, 0.5),
+                   pixel_of("qrv_kalder_module", 0, 0.496, 0.6118, 0.5)) +
+             "rclickat render_panel " + pixel_of("qrv_kalder_module", 0, 0.496, 0.6118, 0.5) +
              "; wait 500; "
-             "click frCatKalder1/sbGlassShelf; wait 300; moveto render_panel " +
-             pixel_of("qrv_kalder_module", 1, 0.4724, 0.62, 0.5) + "; wait 300; " +
-             place(pixel_of("qrv_kalder_module", 1, 0.504, 0.6118, 0.5)) + "rclickat render_panel " +
-             pixel_of("qrv_kalder_module", 1, 0.504, 0.6118, 0.5) +
+             "click frCatKalder1/sbGlassShelf; wait 300; " +
+             place(pixel_of("qrv_kalder_module", 1, 0.4724, 0.62, 0.5),
+                   pixel_of("qrv_kalder_module", 1, 0.504, 0.6118, 0.5)) +
+             "rclickat render_panel " + pixel_of("qrv_kalder_module", 1, 0.504, 0.6118, 0.5) +
              "; wait 500; "
-             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel " +
-             pixel_of("qrv_kalder_module", 0, 0.4644, 0.9199, 0.5) + "; wait 300; " +
-             place(pixel_of("qrv_kalder_module", 0, 0.496, 0.9172, 0.5)) +
-             place(pixel_of("qrv_kalder_module", 0, 0.5276, 0.9063, 0.5)) + "rclickat render_panel " +
-             pixel_of("qrv_kalder_module", 0, 0.5276, 0.9063, 0.5) +
+             "click frCatKalder1/sbCabRod; wait 300; " +
+             place(pixel_of("qrv_kalder_module", 0, 0.4644, 0.9199, 0.5),
+                   pixel_of("qrv_kalder_module", 0, 0.496, 0.9172, 0.5)) +
+             click_from(pixel_of("qrv_kalder_module", 0, 0.5276, 0.9063, 0.5)) +
+             "wait 500; rclickat render_panel " + pixel_of("qrv_kalder_module", 0, 0.5276, 0.9063, 0.5) +
              "; wait 500; "
-             "click frCatKalder1/sbShoerackKalder; wait 300; popup; item miShoerackFront; wait 300; "
-             "moveto render_panel " +
-             pixel_of("qrv_kalder_module", 1, 0.4724, 0.07191, 0.5) + "; wait 300; " +
-             place(pixel_of("qrv_kalder_module", 1, 0.504, 0.06646, 0.5)) + "rclickat render_panel " +
-             pixel_of("qrv_kalder_module", 1, 0.504, 0.06646, 0.5) +
+             "click frCatKalder1/sbShoerackKalder; wait 300; popup; item miShoerackFront; wait 300; " +
+             place(pixel_of("qrv_kalder_module", 1, 0.4724, 0.07191, 0.5),
+                   pixel_of("qrv_kalder_module", 1, 0.504, 0.06646, 0.5)) +
+             "rclickat render_panel " + pixel_of("qrv_kalder_module", 1, 0.504, 0.06646, 0.5) +
              "; wait 500; "
              "picture render_panel " +
              front.string() +
@@ -12593,9 +12518,8 @@ std::string typed(const char* dialog, const char* field, const char* value)
 std::string wall_tab_clicks(const std::string& button, const std::string& aside, const std::string& at,
                             const std::string& to)
 {
-    return "click frCatWall1/" + button + "; wait 300; moveto render_panel " + aside +
-           "; wait 300; moveto render_panel " + at + "; wait 300; clickat render_panel " + at +
-           "; wait 300; moveto render_panel " + to + "; wait 300; clickat render_panel " + to + "; ";
+    return "click frCatWall1/" + button + "; wait 300; " + click_via(aside, at) + "wait 300; " +
+           click_from(to);
 }
 
 // No error line (but Qt's context warnings of a menu over the OpenGL view), no step that found nothing.
@@ -12649,14 +12573,11 @@ TEST_F(quorvane_program, WallObjectsFromTheirTabArePlacedOnTheWallMenuedPricedSa
         "await " + wall_dialog + "; wait 500; " + typed("fMeasureObjectWall", "eWidth", "600") +
         typed("fMeasureObjectWall", "eDistLeft", "600") + typed("fMeasureObjectWall", "eDistFloor", "1000") +
         "wait 300; click fMeasureObjectWall/sbOK; await none; wait 800; design; " +
-        "click frCatWall1/sbWallPlateau; wait 300; moveto render_panel " +
-        pixel_of("std_wall", 0, 0.4556, 0.005413, 0.5) + "; wait 300; moveto render_panel " +
-        pixel_of("std_wall", 0, 0.4517, 0.008116, 0.5) +
-        "; "
-        "wait 300; clickat render_panel " +
-        pixel_of("std_wall", 0, 0.4517, 0.008116, 0.5) + "; await fInteriorMeasure; wait 500; " +
-        typed("fInteriorMeasure", "eWidth", "1000") + typed("fInteriorMeasure", "eDistLeft", "200") +
-        typed("fInteriorMeasure", "eDistBack", "0") +
+        "click frCatWall1/sbWallPlateau; wait 300; " +
+        click_via(pixel_of("std_wall", 0, 0.4556, 0.005413, 0.5),
+                  pixel_of("std_wall", 0, 0.4517, 0.008116, 0.5)) +
+        "await fInteriorMeasure; wait 500; " + typed("fInteriorMeasure", "eWidth", "1000") +
+        typed("fInteriorMeasure", "eDistLeft", "200") + typed("fInteriorMeasure", "eDistBack", "0") +
         "wait 300; click fInteriorMeasure/sbOK; await none; wait 800; trigger aNeutralMode; wait 300; "
         "design; "
         "picture render_panel " +
@@ -12768,14 +12689,12 @@ TEST_F(quorvane_program, APanelWithSidesTakesAnAddOnPanelAShelfWithBothSidesAndA
                         pixel_of("qrv_wall_panel_std", 0, 0.7264, 0.4155, 0.5)) +
         "await fMeasureObjectWall; wait 500; " + typed("fMeasureObjectWall", "eWidth", "500") +
         typed("fMeasureObjectWall", "eDistLeft", "600") + typed("fMeasureObjectWall", "eDistFloor", "800") +
-        ok + "click frCatWall1/sbWallSpot; wait 300; moveto render_panel " +
-        pixel_of("qrv_wall_panel_std", 0, 0.8868, 0.8919, 0.5) + "; wait 300; moveto render_panel " +
-        pixel_of("qrv_wall_panel_std", 0, 0.8699, 0.8986, 0.5) +
-        "; "
-        "wait 300; clickat render_panel " +
-        pixel_of("qrv_wall_panel_std", 0, 0.8699, 0.8986, 0.5) + "; await fMeasureObjectWall; wait 500; " +
-        typed("fMeasureObjectWall", "eDistLeft", "1200") + typed("fMeasureObjectWall", "eDistFloor", "1800") +
-        ok + "trigger aNeutralMode; wait 300; design; picture render_panel " + scene.string() +
+        ok + "click frCatWall1/sbWallSpot; wait 300; " +
+        click_via(pixel_of("qrv_wall_panel_std", 0, 0.8868, 0.8919, 0.5),
+                  pixel_of("qrv_wall_panel_std", 0, 0.8699, 0.8986, 0.5)) +
+        "await fMeasureObjectWall; wait 500; " + typed("fMeasureObjectWall", "eDistLeft", "1200") +
+        typed("fMeasureObjectWall", "eDistFloor", "1800") + ok +
+        "trigger aNeutralMode; wait 300; design; picture render_panel " + scene.string() +
         "; "
         "moveto render_panel " +
         pixel_of("qrv_wall_panel_std", 0, 0.4477, 0.4088, 0.5) + "; wait 300; rclickat render_panel " +
@@ -12853,14 +12772,10 @@ TEST_F(quorvane_program, AKalderDrawerBlockClickedUnderAShelfStandsInItsModuleWi
     const fs::path pdf = home / "kalder_drawer_block.pdf";
     script = "await TfRoomHeight; key Return; await none; wait 1500; click ROOM_SQUARE_3500; wait 2000; "
              "showtab frCatRundvik1; wait 800; " +
-             kalder_run_from_frame_steps("") +
-             "click frCatKalder1/sbVariableDrawerBlock; wait 300; moveto render_panel " +
-             pixel_of("qrv_kalder_module", 1, 0.4724, 0.3664, 0.5) +
-             "; wait 300; "
-             "moveto render_panel " +
-             pixel_of("qrv_kalder_module", 1, 0.504, 0.3637, 0.5) + "; wait 300; clickat render_panel " +
-             pixel_of("qrv_kalder_module", 1, 0.504, 0.3637, 0.5) +
-             "; wait 800; "
+             kalder_run_from_frame_steps("") + "click frCatKalder1/sbVariableDrawerBlock; wait 300; " +
+             click_via(pixel_of("qrv_kalder_module", 1, 0.4724, 0.3664, 0.5),
+                       pixel_of("qrv_kalder_module", 1, 0.504, 0.3637, 0.5)) +
+             "wait 800; "
              "rclickat render_panel " +
              pixel_of("qrv_kalder_module", 1, 0.504, 0.3637, 0.5) +
              "; wait 500; status; "
@@ -13004,8 +12919,10 @@ TEST_F(quorvane_program, TwoKalderRunsPlacedFromTheFrameAtTheCornerAreJoinedFill
     // The frame's product (none: the one armed already) clicked in at the front view's point.
     const auto place_in_front = [](const std::string& button, const std::string& at) {
         return (button.empty() ? std::string() : "click frCatKalder1/" + button + "; wait 300; ") +
-               "moveto render_panel " + at + "; wait 300; clickat render_panel " + at + "; wait 800; "
-               "rclickat render_panel " + at + "; wait 500; ";
+               click_from(at) +
+               "wait 800; "
+               "rclickat render_panel " +
+               at + "; wait 500; ";
     };
     // In the plan the corner stands at x 431 … 552, the back run's module at x 555 … 612,
     // y 57 … 110, the left run's at x 431 … 484, y 184 … 241 (kalder_corner_plan.png). In the
@@ -13023,16 +12940,10 @@ TEST_F(quorvane_program, TwoKalderRunsPlacedFromTheFrameAtTheCornerAreJoinedFill
              place_in_front("", pixel_of("qrv_kalder_module", 0, 0.963, 0.07191, 0.5)) +
              "picture render_panel " + left_front.string() + "; " + front_view_of_steps("584 84") +
              place_in_front("sbCabShelf", pixel_of("qrv_kalder_module", 1, 0.5, 0.6118, 0.5)) +
-             "click frCatKalder1/sbCabRod; wait 300; moveto render_panel " +
-             pixel_of("qrv_kalder_module", 1, 0.5, 0.9172, 0.5) +
-             "; wait 300; "
-             "clickat render_panel " +
-             pixel_of("qrv_kalder_module", 1, 0.5, 0.9172, 0.5) + "; wait 800; moveto render_panel " +
-             pixel_of("qrv_kalder_module", 1, 0.525, 0.9063, 0.5) +
-             "; wait 300; "
-             "clickat render_panel " +
-             pixel_of("qrv_kalder_module", 1, 0.525, 0.9063, 0.5) + "; wait 800; rclickat render_panel " +
-             pixel_of("qrv_kalder_module", 1, 0.525, 0.9063, 0.5) +
+             "click frCatKalder1/sbCabRod; wait 300; " +
+             click_from(pixel_of("qrv_kalder_module", 1, 0.5, 0.9172, 0.5)) + "wait 800; " +
+             click_from(pixel_of("qrv_kalder_module", 1, 0.525, 0.9063, 0.5)) +
+             "wait 800; rclickat render_panel " + pixel_of("qrv_kalder_module", 1, 0.525, 0.9063, 0.5) +
              "; wait 500; "
              "picture render_panel " +
              back_front.string() +
