@@ -150,3 +150,43 @@ private:
 };
 
 } // namespace zel
+
+namespace zel {
+
+// Work done on a worker thread of its own while its owner goes on, and waited
+// for: the work is meant to run beside the owner's thread, never on it. An
+// empty work, or a thread that cannot be started, does nothing: wait() then
+// answers a value-initialised T (the work is left to whoever needs it later).
+template <class T> class worker_result
+{
+public:
+    explicit worker_result(std::function<T()> work)
+    {
+        if (!work) {
+            return;
+        }
+        try {
+            m_worker = std::thread([this, work = std::move(work)] { m_value = work(); });
+        } catch (const std::system_error&) {
+            // No thread: nothing is done ahead.
+        }
+    }
+    worker_result(const worker_result&) = delete;
+    worker_result& operator=(const worker_result&) = delete;
+    ~worker_result() { wait(); }
+
+    // Waits for the work to end; its result.
+    const T& wait()
+    {
+        if (m_worker.joinable()) {
+            m_worker.join();
+        }
+        return m_value;
+    }
+
+private:
+    T m_value{};
+    std::thread m_worker;
+};
+
+} // namespace zel

@@ -3,7 +3,7 @@
 // the first text the window lays out no longer waits for it.
 #pragma once
 
-#include <thread>
+#include "util/ahead_task.h"
 
 class font_configuration_read_ahead
 {
@@ -21,6 +21,5 @@ public:
     bool wait();
 
 private:
-    std::thread m_worker;
-    bool m_read = false;
+    zel::worker_result<bool> m_worker;
 };

@@ -6,7 +6,7 @@
 // application object and ended before it.
 #pragma once
 
-#include <thread>
+#include "util/ahead_task.h"
 
 class font_database_read_ahead
 {
@@ -24,6 +24,5 @@ public:
     int wait();
 
 private:
-    std::thread m_worker;
-    int m_families = 0;
+    zel::worker_result<int> m_worker;
 };

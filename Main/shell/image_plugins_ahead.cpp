@@ -5,49 +5,43 @@
 #include <QStringList>
 
 #include <dlfcn.h>
-#include <system_error>
 #include <utility>
 
 namespace fs = std::filesystem;
 
 image_plugins_ahead::image_plugins_ahead(std::vector<fs::path> folders)
+    // Without a thread Qt loads the libraries when it first reads a picture.
+    : m_worker([folders = std::move(folders)] {
+          std::vector<void*> libraries;
+          for (const fs::path& folder : folders) {
+              std::error_code ec;
+              for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
+                  const fs::path& file = entry->path();
+                  if (file.extension() != ".so" || !entry->is_regular_file(ec)) {
+                      continue;
+                  }
+                  if (void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
+                      libraries.push_back(library);
+                  } else {
+                      dlerror(); // Qt meets the library itself and says why it fails
+                  }
+              }
+          }
+          return libraries;
+      })
 {
-    try {
-        m_worker = std::thread([this, folders = std::move(folders)] {
-            for (const fs::path& folder : folders) {
-                std::error_code ec;
-                for (fs::directory_iterator entry(folder, ec), end; !ec && entry != end; entry.increment(ec)) {
-                    const fs::path& file = entry->path();
-                    if (file.extension() != ".so" || !entry->is_regular_file(ec)) {
-                        continue;
-                    }
-                    if (void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-                        m_libraries.push_back(library);
-                    } else {
-                        dlerror(); // Qt meets the library itself and says why it fails
-                    }
-                }
-            }
-        });
-    } catch (const std::system_error&) {
-        // No thread: Qt loads the libraries when it first reads a picture.
-    }
 }
 
 image_plugins_ahead::~image_plugins_ahead()
 {
-    wait();
-    for (void* library : m_libraries) {
+    for (void* library : m_worker.wait()) {
         dlclose(library);
     }
 }
 
 int image_plugins_ahead::wait()
 {
-    if (m_worker.joinable()) {
-        m_worker.join();
-    }
-    return static_cast<int>(m_libraries.size());
+    return static_cast<int>(m_worker.wait().size());
 }
 
 std::vector<fs::path> image_plugin_folders()

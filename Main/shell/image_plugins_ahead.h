@@ -11,8 +11,9 @@
 // object and ended before it.
 #pragma once
 
+#include "util/ahead_task.h"
+
 #include <filesystem>
-#include <thread>
 #include <vector>
 
 class image_plugins_ahead
@@ -31,8 +32,7 @@ public:
     int wait();
 
 private:
-    std::thread m_worker;
-    std::vector<void*> m_libraries;
+    zel::worker_result<std::vector<void*>> m_worker;
 };
 
 // The folders of the image format plug-ins Qt searches (the "imageformats"

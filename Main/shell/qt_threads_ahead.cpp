@@ -5,8 +5,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <system_error>
-
 int qt_threads_ahead_fill_lines()
 {
     // The raster engine fills at most 256 lines in one call and cuts them
@@ -15,34 +13,25 @@ int qt_threads_ahead_fill_lines()
 }
 
 qt_threads_ahead::qt_threads_ahead()
+    // Without a thread Qt makes its own when it first needs them.
+    : m_worker([] {
+          {
+              // A translucent colour goes line by line through the blend that
+              // Qt hands out in pieces.
+              QImage picture(1, qt_threads_ahead_fill_lines(), QImage::Format_ARGB32_Premultiplied);
+              picture.fill(Qt::white);
+              QPainter painter(&picture);
+              painter.fillRect(picture.rect(), QColor(0, 0, 0, 128));
+          }
+          QDBusConnection::sessionBus();
+          return true;
+      })
 {
-    try {
-        m_worker = std::thread([this] {
-            {
-                // A translucent colour goes line by line through the blend
-                // that Qt hands out in pieces.
-                QImage picture(1, qt_threads_ahead_fill_lines(), QImage::Format_ARGB32_Premultiplied);
-                picture.fill(Qt::white);
-                QPainter painter(&picture);
-                painter.fillRect(picture.rect(), QColor(0, 0, 0, 128));
-            }
-            QDBusConnection::sessionBus();
-            m_ran = true;
-        });
-    } catch (const std::system_error&) {
-        // No thread: Qt makes its own when it first needs them.
-    }
 }
 
-qt_threads_ahead::~qt_threads_ahead()
-{
-    wait();
-}
+qt_threads_ahead::~qt_threads_ahead() = default;
 
 bool qt_threads_ahead::wait()
 {
-    if (m_worker.joinable()) {
-        m_worker.join();
-    }
-    return m_ran;
+    return m_worker.wait();
 }

@@ -12,7 +12,7 @@
 // ended before it; batch runs start none.
 #pragma once
 
-#include <thread>
+#include "util/ahead_task.h"
 
 class qt_threads_ahead
 {
@@ -29,8 +29,7 @@ public:
     bool wait();
 
 private:
-    std::thread m_worker;
-    bool m_ran = false;
+    zel::worker_result<bool> m_worker;
 };
 
 // The picture the worker fills: as many lines as the raster engine hands to

@@ -138,4 +138,39 @@ TEST(AheadTask, HandedOverWorkersAreJoinedWhenTheirOwnerGoes)
     EXPECT_TRUE(ended);
 }
 
+// Work meant to run beside its owner's thread: done there, never by the thread
+// that waits, and waited for when its owner goes.
+TEST(WorkerResult, TheWorkRunsOnAThreadOfItsOwnAndItsResultIsWaitedFor)
+{
+    gate held;
+    const std::thread::id owner = std::this_thread::get_id();
+    std::atomic<bool> elsewhere{false};
+    zel::worker_result<std::string> work([&] {
+        elsewhere = std::this_thread::get_id() != owner;
+        held.pass();
+        return std::string("read");
+    });
+    held.wait_until_reached();
+    held.let_through();
+    EXPECT_EQ(work.wait(), "read");
+    EXPECT_TRUE(elsewhere);
+    EXPECT_EQ(work.wait(), "read") << "a second wait answers the same";
+}
+
+TEST(WorkerResult, NoWorkAnswersAValueInitialisedResultAndAnOwnerGoingWaits)
+{
+    zel::worker_result<int> none{std::function<int()>()};
+    EXPECT_EQ(none.wait(), 0);
+
+    std::atomic<bool> ended{false};
+    {
+        zel::worker_result<bool> work([&] {
+            std::this_thread::yield();
+            ended = true;
+            return true;
+        });
+    }
+    EXPECT_TRUE(ended) << "the owner going waited for its work";
+}
+
 } // namespace tests_util_ahead_task_test
