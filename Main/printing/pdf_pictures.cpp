@@ -37,27 +37,6 @@ qsizetype packed_size(int width, int height)
     return static_cast<qsizetype>((width + 7) / 8) * height;
 }
 
-// The whole number after the dictionary's key (a key at the start of a line, as the engine writes them).
-std::optional<long long> number_after(const QByteArray& dictionary, const char* key)
-{
-    const QByteArray wanted = QByteArray("\n") + key + ' ';
-    const qsizetype at = dictionary.indexOf(wanted);
-    if (at < 0) {
-        return std::nullopt;
-    }
-    qsizetype i = at + wanted.size();
-    long long value = 0;
-    const qsizetype first = i;
-    while (i < dictionary.size() && dictionary[i] >= '0' && dictionary[i] <= '9' && i - first < 15) {
-        value = value * 10 + (dictionary[i] - '0');
-        ++i;
-    }
-    if (i == first) {
-        return std::nullopt;
-    }
-    return value;
-}
-
 // The whole number at `at`, after any blanks and line ends.
 std::optional<long long> number_at(const QByteArray& text, qsizetype at)
 {
@@ -74,6 +53,17 @@ std::optional<long long> number_at(const QByteArray& text, qsizetype at)
         return std::nullopt;
     }
     return value;
+}
+
+// The whole number after the dictionary's key (a key at the start of a line, as the engine writes them).
+std::optional<long long> number_after(const QByteArray& dictionary, const char* key)
+{
+    const QByteArray wanted = QByteArray("\n") + key + ' ';
+    const qsizetype at = dictionary.indexOf(wanted);
+    if (at < 0) {
+        return std::nullopt;
+    }
+    return number_at(dictionary, at + wanted.size());
 }
 
 bool has_line(const QByteArray& dictionary, const char* line)
