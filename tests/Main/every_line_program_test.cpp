@@ -199,6 +199,15 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         at("qrv_pellam_commode_interior", 0, 0.9, 0.5, 1.0) + "; trigger aNeutralMode; wait 300; " +
         // The sliding doors' accessories: two pivot pins from their dialog.
         slidingdoortabs::accessories_steps() + stage + "every_line; design; ";
+    // The ceiling lowered to 2000 mm from the room's height edit, the order
+    // printed so, and the step undone: every product taller than the new
+    // ceiling says so, and Undo gives the room and its products back as
+    // they were.
+    const fs::path low_pdf = out / "lowered_ceiling.pdf";
+    const std::string lowered_ceiling =
+        "value fMain/eRoomHeight; click eRoomHeight; key SelectAll; type 2000; key Return; wait 1000; "
+        "value fMain/eRoomHeight; design; trigger aFrontView; wait 800; shot lowered_ceiling; " +
+        print_order_steps(low_pdf, true) + "trigger aUndo; wait 1000; value fMain/eRoomHeight; design; ";
     // The order chain, from the menus and the dialogs' buttons.
     const std::string chain =
         std::string("menu miTools; wait 400; item mi_order_settings; await fEditOrderSettings; wait 500; "
@@ -215,7 +224,7 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         "await none; wait 500; " +
         mail_order_steps() +
         "menu miFile; wait 400; item aSave; wait 1000; await none; menu miFile; wait 400; item aExit; await none";
-    const run_result made = run(design_steps + chain);
+    const run_result made = run(design_steps + lowered_ceiling + chain);
     // The saved design, kept beside the pictures, is the benchmarks' fixture
     // (tests/fixtures/designs/every_line_room.xml is a copy of it).
     if (fs::exists(saved())) {
@@ -339,6 +348,75 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
     for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14/03/2026 / 10:30:00"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
     }
+
+    // ---- Under the lowered ceiling, and undone ----
+    EXPECT_EQ(hooks(made, "value fMain/eRoomHeight: "),
+              (std::vector<std::string>{"value fMain/eRoomHeight: 2500", "value fMain/eRoomHeight: 2000",
+                                        "value fMain/eRoomHeight: 2500"}));
+    // The design's listings, each the lines after its "design" step.
+    std::vector<std::vector<std::string>> listings;
+    for (const std::string& line : made.log) {
+        if (line.ends_with("Test hook: design")) {
+            listings.emplace_back();
+        } else if (const std::size_t at = line.find("Test hook: design: "); at != std::string::npos && !listings.empty()) {
+            listings.back().push_back(line.substr(at + 11));
+        }
+    }
+    ASSERT_GE(listings.size(), 3u);
+    const std::vector<std::string>& before = listings[listings.size() - 3];
+    const std::vector<std::string>& lowered = listings[listings.size() - 2];
+    EXPECT_EQ(listings.back(), before) << "undone, the design as it was";
+    ASSERT_EQ(lowered.size(), before.size());
+    // A product standing on the floor, or hung below 2000 mm (the Brantel
+    // element's top at 1600 mm), reaches above a ceiling of 2000 mm when it
+    // is taller than that: a sliding-door system, its panelling's end side
+    // (placed under the old ceiling) and a run or bookshelf (too high). The
+    // wall attachments of the systems are no products. Nothing else changes.
+    const std::regex listed("^design: (\\S+) .* size [0-9]+,([0-9]+),[0-9]+( error [0-9]+ (\\S+))?$");
+    std::map<std::string, int> told;
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lowered[i], m, listed)) << lowered[i];
+        const std::string type = m[1];
+        const std::string error = m[4];
+        EXPECT_EQ(lowered[i].substr(0, lowered[i].size() - m[3].length()), before[i]) << "only its error changed";
+        if (type == "qrv_dummy_wall_attachment") {
+            EXPECT_EQ(error, "") << lowered[i];
+            continue;
+        }
+        const bool above = std::stoi(m[2]) > 20000;
+        const std::string wanted = !above ? ""
+                                   : type == "qrv_system" || type == "qrv_end_side" ? "ERR_CEILING_HEIGHT_CHANGED"
+                                                                                     : "ERR_OBJECT_TOO_HIGH";
+        EXPECT_EQ(error, wanted) << lowered[i];
+        ++told[error];
+    }
+    EXPECT_EQ(told["ERR_OBJECT_TOO_HIGH"], 8) << "the Brekko run, the two hinged doors' runs, the bookshelf, the four interiors";
+    EXPECT_EQ(told["ERR_CEILING_HEIGHT_CHANGED"], 6) << "five systems and the end side";
+    // The order printed under it: each of them says so in its block once, its
+    // prices as before; the hinged doors cannot open under it, the
+    // bookshelf's top shelves lie above it, and the Ostrel's ceiling rail
+    // reaches the ceiling now.
+    const fs::path kept = artifacts;
+    artifacts = kept / "lowered_ceiling";
+    fs::create_directories(artifacts);
+    const std::string low = printed(low_pdf);
+    artifacts = kept;
+    expect_priced_from_seed(low,
+                            {"The ceiling height changed after this ob", "This object reaches above the ceiling.",
+                             "The shelf lies too high in the module.", "The ceiling is too low to open the hinge"},
+                            {}, slidingdoortabs::panelling_order().factored);
+    const std::string flat = std::regex_replace(low, std::regex("\\s+"), " ");
+    const auto times = [&](const std::string& text) {
+        long n = 0;
+        for (std::size_t at = flat.find(text); at != std::string::npos; at = flat.find(text, at + 1)) {
+            ++n;
+        }
+        return n;
+    };
+    EXPECT_EQ(times("This object reaches above the ceiling."), told["ERR_OBJECT_TOO_HIGH"]) << low;
+    EXPECT_EQ(times("The ceiling height changed after this object was placed."), told["ERR_CEILING_HEIGHT_CHANGED"])
+        << low;
 
     // ---- The QTX parts list, valid against its schema ----
     const fs::path qtx = qtx_folder / "ZELFN_Q-2026.xml";
