@@ -229,7 +229,8 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
     for (const lowered_ceiling& c : ceilings) {
         const std::string mm = std::to_string(c.height);
         lowering += "click eRoomHeight; key SelectAll; type " + mm + "; key Return; wait 1000; "
-                    "value fMain/eRoomHeight; design; trigger aFrontView; wait 800; shot ceiling_" + mm + "; " +
+                    "value fMain/eRoomHeight; design; trigger aTopView; wait 800; shot ceiling_" + mm + "_plan; "
+                    "trigger aFrontView; wait 800; shot ceiling_" + mm + "; " +
                     print_order_steps(c.pdf, true) + "trigger aUndo; wait 1000; value fMain/eRoomHeight; design; ";
     }
     // The order chain, from the menus and the dialogs' buttons.
