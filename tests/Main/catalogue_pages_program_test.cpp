@@ -68,6 +68,9 @@ TEST_F(catalogue_page, TheBrekkoPagesRunIsPlacedGivenAShelfColouredAndPrintedAtT
         EXPECT_TRUE(has(codes, code)) << code;
     }
     EXPECT_TRUE(std::regex_search(text, std::regex("\\s1 SH-XXX +I003 +22mm shelf +A001 "))) << text;
+    // The back panels and their profiles start with a capital, as every line's product text does.
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\s3 BP-STD +I002 +Back panel  "))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\s6 BPP-ALU +Back-panel profile  "))) << text;
 }
 
 // The Pellam page, both its tabs: a closed Pellam commode of 900 mm against
@@ -88,6 +91,9 @@ TEST_F(catalogue_page, ThePellamPagesCommodeAndSennetBookshelfArePlacedGivenAPar
     for (const char* code : {"PC-CORPUS", "PC-DRAWER", "SEN-INT", "SEN-BP-0"}) {
         EXPECT_TRUE(has(codes, code)) << code;
     }
+    // The commode's corpus line starts with a capital; the corpus in its block's depth stays as its text is.
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\s1 PC-CORPUS +S010 +Corpus  "))) << text;
+    EXPECT_NE(text.find("(corpus: 382 mm)"), std::string::npos) << text;
     // The commode with its drawer, then the bookshelf, in oak; one back panel more.
     EXPECT_EQ(hooks(r, "nested: qrv_pellam_commode_drawer in qrv_pellam_commode_module colour COL_B105_BARDOLINO_EIKEN ")
                   .size(),
