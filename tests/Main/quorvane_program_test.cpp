@@ -8116,7 +8116,8 @@ namespace main_quorvane_program_test {
 // the entry brings the interior under the ceiling in one undo step, Undo
 // takes it back up, Redo down again, and the saved design keeps it. The
 // order printed before says in the run's block, as the order list does,
-// that it reaches above the ceiling; printed once adapted, it does not.
+// that it reaches above the ceiling, as the status line does over its
+// modules; printed once adapted, it does not.
 TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenuAndSaved)
 {
     const fs::path shot = english_with_picture("lowered_ceiling_menu.png");
@@ -8136,9 +8137,11 @@ TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenu
     const fs::path list_high = dir.path() / "too_high_list.xml";
     const fs::path pdf_high = dir.path() / "too_high.pdf";
     const fs::path pdf_adapted = dir.path() / "adapted.pdf";
-    script = "wait 2500; design; " + order_list_and_print_steps(list_high, pdf_high) + open_menu +
+    // The pointer on the run's middle module: the status line tells the run's error, and once adapted no more.
+    const std::string on_module = "movein qrv_rundvik_module#1 0.5 0.5 1.0; wait 500; status; ";
+    script = "wait 2500; design; " + on_module + order_list_and_print_steps(list_high, pdf_high) + open_menu +
              "screen lowered_ceiling_menu; item UICM_ADAPT_TO_LOWERED_CEILING; "
-             "wait 800; design; trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; " +
+             "wait 800; design; " + on_module + "trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; " +
              print_order_steps(pdf_adapted) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
              "; wait 500; key Return; wait 1500; trigger aExit; await none";
     const run_result r = run("'" + design.string() + "'", -1);
@@ -8164,6 +8167,16 @@ TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenu
                           "Test hook: picture saved: " + shot.string(), "Test hook: item UICM_ADAPT_TO_LOWERED_CEILING",
                           lowered, "Test hook: trigger aUndo", high, "Test hook: trigger aRedo", lowered}),
               "");
+    // The views show the run's error on its modules: the status line under the pointer tells it.
+    std::vector<std::string> status;
+    for (const std::string& line : r.log) {
+        if (const std::size_t at = line.find("Test hook: status: "); at != std::string::npos) {
+            status.push_back(line.substr(at + 19));
+        }
+    }
+    ASSERT_EQ(status.size(), 2u) << ::testing::PrintToString(status);
+    EXPECT_NE(status[0].find("| *** This object reaches above the ceiling. ***"), std::string::npos) << status[0];
+    EXPECT_EQ(status[1].find("ceiling"), std::string::npos) << status[1];
     // The order of the run too high for its room says so in the run's block,
     // before its subtotal, as the views mark the run; the order list too;
     // adapted, the order says it no more.
