@@ -415,9 +415,10 @@ QImage glpanel::grabFramebuffer()
 bool glpanel::event(QEvent* event)
 {
     // Every event that may reach the panel's context waits for the worker's
-    // draws; those of the window's show, which only set the widget's flags
-    // and layout, do not, nor an update Qt posts for later, which only marks
-    // a region to paint (the paint that follows waits).
+    // draws; those of the window's show, which only set the widget's and its
+    // children's flags and layout, do not, nor an update Qt posts for later,
+    // which only marks a region to paint (the paint that follows waits), nor a
+    // resize, whose handler waits where it reaches the context.
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::ShowToParent:
@@ -427,7 +428,7 @@ bool glpanel::event(QEvent* event)
     case QEvent::LanguageChange:
     case QEvent::LayoutRequest:
     case QEvent::UpdateLater:
-    case QEvent::Resize: // its handler waits where it reaches the context
+    case QEvent::Resize:
     case QEvent::ChildAdded:
     case QEvent::ChildPolished:
     case QEvent::ChildRemoved:
