@@ -6552,6 +6552,16 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
     EXPECT_EQ(first.find("on request"), std::string::npos) << first;
     EXPECT_EQ(raw_keys(first), std::vector<std::string>{}) << first;
     EXPECT_EQ(error_lines_in(first), std::vector<std::string>{}) << first;
+    // The sliding doors' front and top views share one page and one scale that a ruler can measure: the
+    // 1 500 x 2 500 mm system fits a page at the first step of the series, 1:25.
+    {
+        const std::size_t front = first.find("Ostrel Sliding door (A): Front view - 1:25");
+        const std::size_t top = first.find("Ostrel Sliding door (A): Top view - 1:25");
+        ASSERT_NE(front, std::string::npos) << first;
+        ASSERT_NE(top, std::string::npos) << first;
+        EXPECT_LT(front, top);
+        EXPECT_EQ(first.find('\f', front), first.find('\f', top)) << "the top view on the front view's page";
+    }
     // The header of the order and the fixed clock of the run, its date as English writes it.
     for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14/03/2026 / 10:30:00"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
