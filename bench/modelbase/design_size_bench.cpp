@@ -26,6 +26,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <new>
@@ -328,9 +329,24 @@ void load_in_thousands(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+// Reads twice the processor's last cache (32 MB here) of memory of its own:
+// what lay in the caches before is gone from them.
+void empty_the_caches()
+{
+    static const std::vector<std::uint64_t> sweep(std::size_t(64) << 20 >> 3, 1);
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < sweep.size(); i += 8)
+        sum += sweep[i];
+    benchmark::DoNotOptimize(sum);
+}
+
 // The deletion of a design whose environment pass ran, as the program's
 // designs have when the user replaces or closes one: the text parsed, read
-// and checked (untimed), then the space deleted (timed).
+// and checked, then the caches emptied of the design (untimed), then the
+// space deleted (timed). A design the user closes lies out of the caches
+// (the views drew, the user worked on); right after the pass, a design that
+// fits the last cache (12 000 things, about 14 MB) would go faster a thing
+// than one that does not, and the fit would tell the cache's size.
 void delete_checked(benchmark::State& state, family kind)
 {
     const int n = static_cast<int>(state.range(0));
@@ -343,6 +359,7 @@ void delete_checked(benchmark::State& state, family kind)
         space->read_from_xml(element, size_bench_version(), size_bench_version());
         space->calc_env_dependencies();
         benchmark::DoNotOptimize(space->get_objects().size());
+        empty_the_caches();
         state.ResumeTiming();
         space.reset();
     }
