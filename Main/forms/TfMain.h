@@ -9,6 +9,7 @@
 
 #include "Common/interaction/mouse_dispatch.h"
 #include "Main/app/host_window.h"
+#include "Main/forms/status_panel.h"
 #include "Main/orders/order.h"
 #include "Main/shell/cursor_table.h"
 #include "Main/views/main_view_host.h"
@@ -543,7 +544,7 @@ public:
     QMenu* ContextMenu;
     // The status bar's two panels: what the mouse tools report.
     QStatusBar* StatusBar1;
-    std::array<QLabel*, 2> status_panels{};
+    std::array<main_view::status_panel*, 2> status_panels{};
 
     // Actions.
     QAction* aNew;
