@@ -1,6 +1,7 @@
 // The main window's components: menus, actions, tool bar, tab pages and the
 // view area, with their Qt object names as the rest of the program knows them.
 #include "Main/forms/TfMain.h"
+#include "Main/forms/status_panel.h"
 
 #include "Common/render/glrenderpanel.h"
 #include "Main/app/cls_global.h"
@@ -95,9 +96,8 @@ TfMain::TfMain(cls_global& global) : m_global(global)
     StatusBar1 = statusBar();
     StatusBar1->setObjectName("StatusBar1");
     for (std::size_t i = 0; i < status_panels.size(); ++i) {
-        status_panels[i] = new QLabel(StatusBar1);
+        status_panels[i] = new main_view::status_panel(StatusBar1);
         status_panels[i]->setObjectName(QStringLiteral("StatusPanel%1").arg(i + 1));
-        status_panels[i]->setMinimumWidth(200);
         StatusBar1->addWidget(status_panels[i], static_cast<int>(i));
     }
     // Within the screen also where no window manager maximises it.

@@ -9,6 +9,7 @@
 
 #include "Common/interaction/mouse_dispatch.h"
 #include "Main/app/host_window.h"
+#include "Main/forms/status_panel.h"
 #include "Main/orders/order.h"
 #include "Main/shell/cursor_table.h"
 #include "Main/views/main_view_host.h"
@@ -120,6 +121,9 @@ public:
     // `call` runs once (guarded, at the next turn of the message loop) after the
     // plan's first picture is on the screen: start-up work that picture does not need.
     void after_first_frame(std::function<void()> call);
+    // Just before the window is first shown: the plan's first draws begin on
+    // their worker (glpanel::begin_first_draws) while the window is shown.
+    void begin_plan_first_draws();
     // Shut-down: settings, the close question, closing the design. False keeps the window open.
     bool FormClose();
 
@@ -543,7 +547,7 @@ public:
     QMenu* ContextMenu;
     // The status bar's two panels: what the mouse tools report.
     QStatusBar* StatusBar1;
-    std::array<QLabel*, 2> status_panels{};
+    std::array<main_view::status_panel*, 2> status_panels{};
 
     // Actions.
     QAction* aNew;

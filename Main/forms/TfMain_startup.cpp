@@ -1,6 +1,7 @@
 // The main window's start-up and shut-down steps and the operations the shell
 // calls back.
 #include "Main/forms/TfMain.h"
+#include "Main/forms/status_panel.h"
 
 #include "Main/interaction/context_menus.h"
 
@@ -430,11 +431,7 @@ void TfMain::set_status_text(int panel, const std::string& text)
     }
     // A text that stays sets nothing: the status bar is then not laid out
     // and the window not composed again.
-    QLabel& label = *status_panels[static_cast<std::size_t>(panel)];
-    const QString shown = QString::fromStdString(text);
-    if (label.text() != shown) {
-        label.setText(shown);
-    }
+    status_panels[static_cast<std::size_t>(panel)]->set_panel_text(QString::fromStdString(text));
 }
 
 void TfMain::load_application_icon(const std::string& file_name)

@@ -1174,7 +1174,7 @@ private:
             }
         } else if (step.verb == "clearstatus") {
             // Empties the status bar's first panel, so that the next step's message shows alone.
-            m_window.status_panels[0]->setText(QString());
+            m_window.status_panels[0]->set_panel_text(QString());
         } else if (step.verb == "shownbuttons") {
             // "<path> [direct]": the tool buttons under that widget (its own
             // children only with "direct") that are shown now, by object name.
@@ -1259,6 +1259,17 @@ private:
             // The status bar's two panels.
             trace_hook("status: " + m_window.status_panels[0]->text().toStdString() + " | " +
                        m_window.status_panels[1]->text().toStdString());
+        } else if (step.verb == "statuspanels") {
+            // Each panel of the status bar: its place in the bar's window, its width, the
+            // text as it is drawn and its tool tip.
+            for (std::size_t i = 0; i < m_window.status_panels.size(); ++i) {
+                const main_view::status_panel* panel = m_window.status_panels[i];
+                const QPoint at = panel->mapTo(&m_window, QPoint(0, 0));
+                trace_hook("statuspanel " + std::to_string(i) + ": x " + std::to_string(at.x()) + " width " +
+                           std::to_string(panel->width()) + " window " + std::to_string(m_window.width()) +
+                           " shown \"" + panel->shown_text().toStdString() + "\" tip \"" +
+                           panel->toolTip().toStdString() + "\"");
+            }
         } else if (step.verb == "showtab") {
             // Clicks the tab of every tab control around the widget, the outermost first.
             QWidget* widget = qobject_cast<QWidget*>(find_named(step.argument));

@@ -213,6 +213,9 @@ public:
     void on_xml_read(const version& application, const version& collection) override;
     void do_publish(unsigned flags) override;
     void recalc_primitives() override;
+    // "ERR_OBJECT_TOO_HIGH" (state 1) while its top stands above the
+    // ceiling over its footprint: a ceiling lowered after it was hung (D-7042).
+    void calc_env_dependencies() override;
     // None: the element is not dragged.
     drag_handler* get_drag_handler(const vector3<double>& view_direction) override;
     // The base's rules, then the back onto the bound wall.

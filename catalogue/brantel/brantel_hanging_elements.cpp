@@ -7,6 +7,8 @@
 #include "catalogue/brantel/brantel_module.h"
 #include "catalogue/lines/velmo/velmo_info.h"
 #include "catalogue/part_base/interior_util.h"
+#include "catalogue/part_base/wall_placing.h"
+#include "modelbase/space/object_space.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/space/wall.h"
 #include "modelbase/translation_repository.h"
@@ -82,6 +84,20 @@ void brantel_hanging_element::do_publish(unsigned flags)
     brantel_element_base::do_publish(flags);
     for (primitives::box* board : {&m_left_side, &m_right_side, &m_top_board, &m_bottom_board, &m_back_board}) {
         add_primitive(board, CATEGORY_ALL_VIEWS, flags);
+    }
+}
+
+void brantel_hanging_element::calc_env_dependencies()
+{
+    reset_error_state();
+    const object_space* space = get_object_space();
+    if (!space) {
+        return;
+    }
+    const int top = get_position().y + get_height();
+    if (lowest_ceiling_over(*space, *this, get_size(), top) < top) {
+        set_error_state(1);
+        set_error_msg_id("ERR_OBJECT_TOO_HIGH");
     }
 }
 

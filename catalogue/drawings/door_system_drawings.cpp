@@ -231,6 +231,9 @@ std::vector<drawing_ptr> create_door_system_drawings(const printer::dr_document_
     add_remark_primitives(*front, prims, &s, fc);
     fd->set_camera(fc);
     fd->set_title(title + ": " + tr("GT_FRONTVIEW"));
+    // The front view begins a page and a 1:n scale; the top view follows it there.
+    fd->set_fixed_scale(true);
+    fd->set_starts_new_page(true);
     fd->set_margins(printer::boundaries(150, 175, 80, 50));
     fd->set_primitives(std::move(prims));
     fd->set_size(vector3<double>(w + e.left + e.right, view_h, depth + 12000));
@@ -282,6 +285,7 @@ std::vector<drawing_ptr> create_door_system_drawings(const printer::dr_document_
     add_remark_primitives(*top, top_prims, &s, tc);
     td->set_primitives(std::move(top_prims));
     draw_drawing_border(td, true, true, true, false);
+    td->set_fixed_scale(true);
     td->set_starts_new_page(false);
     td->set_starts_new_scale(false);
     for (const doors::door* d : get_system_doors(s)) {

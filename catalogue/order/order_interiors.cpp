@@ -109,7 +109,10 @@ void walled_interior_block(dr_document_builder& builder, zel::walled_interior* i
     // What the views mark on the interior itself (a run higher than its
     // room, its ceiling lowered after it was placed) is told in its block,
     // as a part's error is told under the part's line (D-6981).
-    const bool in_error = interior->get_error_state() != 0 || interior->get_number_of_error_ids_in_list() > 0;
+    // The Sennet bookshelf is a line of its own block (add_sennet_lines),
+    // which tells its error under it (D-7041).
+    const bool in_error = (interior->get_error_state() != 0 || interior->get_number_of_error_ids_in_list() > 0) &&
+                          interior->class_id() != zel::qrv_interior_sennet;
     if (interior->is_single_article()) {
         refcount_ptr<article_entry> own = tree->make_entry(interior, 0, true);
         if (!extra.empty()) {
@@ -131,7 +134,9 @@ void walled_interior_block(dr_document_builder& builder, zel::walled_interior* i
         if (!extra.empty()) {
             note->add_info_line(extra, true);
         }
-        dr_document_builder::append_error_texts(*note, *interior);
+        if (in_error) {
+            dr_document_builder::append_error_texts(*note, *interior);
+        }
         note->add_info_line(" ", false);
         tree->add_entry(note);
     }

@@ -122,6 +122,9 @@ void add_brantel_element_lines(dr_document_builder& builder, const drawing_obj_g
         if (element->is_under_top()) {
             line->set_description(line->get_description() + " - " + catalogue_translations["ODN_UNDER_TOP"]);
         }
+        // What the views mark on the element (its top above a lowered
+        // ceiling) is told under its line, as a part's error (D-7042).
+        dr_document_builder::append_error_texts(*line, *element);
         tree->add_entry(line);
         tree->open_group();
         for (const auto& [top, below] : tops) {

@@ -49,8 +49,66 @@ TEST_F(catalogue_page, TheBrekkoPagesRunIsPlacedGivenAShelfColouredAndPrintedAtT
 {
     pictures_of("brekko");
     const fs::path pdf = dir.path() / "brekko.pdf";
-    const run_result r = run(start_steps + brekko_page_steps() + print_and_save_steps(pdf));
+    // Then the run's first standard module (1074 mm from wall to wall of the
+    // 4000 mm room; the second row of its Edit widths) made 986 mm, then
+    // 1186 mm, the line's standard widths below and above it.
+    const std::vector<int> widths = {986, 1186};
+    std::string edits;
+    for (const int width : widths) {
+        edits += "rclickin " + at("qrv_brekko_module", 1, 0.5, 0.9, 0.5) +
+                 "; wait 500; popup; item menu_qrv_brekko_interior; wait 300; popup; item UIGEN_EDIT_WIDTHS; "
+                 "await FormEditModuleWidths; wait 800; window; shot widths_" + std::to_string(width) +
+                 "; click FormEditModuleWidths/edSize1; wait 300; key SelectAll; type " + std::to_string(width) +
+                 "; key Return; wait 800; click FormEditModuleWidths/sbOK; await none; wait 800; shot width_" +
+                 std::to_string(width) + "; design; nested qrv_brekko_module; nested qrv_shelf; ";
+    }
+    const run_result r = run(start_steps + brekko_page_steps() + edits + print_and_save_steps(pdf));
     expect_clean(r);
+    // Each edit: the run still from wall to wall (4000 mm), its modules side
+    // by side from its left end to its right end (10 mm of the end side
+    // before the first and after the last, a side of 22 mm between two), the
+    // edited one of the width typed; every shelf as wide as its module, at
+    // its place.
+    {
+        struct box
+        {
+            int x, width;
+        };
+        std::vector<std::vector<box>> modules, shelves;
+        static const std::regex nested("nested: qrv_(brekko_module|shelf) in qrv_brekko_\\w+ .* at (-?[0-9]+),-?[0-9]+,-?[0-9]+ "
+                                       "size ([0-9]+),");
+        for (const std::string& line : r.log) {
+            if (line.ends_with("Test hook: nested qrv_brekko_module")) {
+                modules.emplace_back();
+                shelves.emplace_back();
+            }
+            std::smatch m;
+            if (!modules.empty() && std::regex_search(line, m, nested)) {
+                (m[1] == "shelf" ? shelves : modules).back().push_back({std::stoi(m[2]), std::stoi(m[3])});
+            }
+        }
+        ASSERT_EQ(modules.size(), widths.size());
+        const std::vector<std::string> runs = hooks(r, "design: qrv_brekko_interior ");
+        ASSERT_EQ(runs.size(), 1 + widths.size()) << ::testing::PrintToString(runs);
+        for (std::size_t i = 0; i < widths.size(); ++i) {
+            SCOPED_TRACE(widths[i]);
+            EXPECT_NE(runs[i + 1].find(" at 0,0 size 40000,"), std::string::npos) << runs[i + 1];
+            ASSERT_EQ(modules[i].size(), 7u) << "three standard modules between blende modules";
+            EXPECT_EQ(modules[i][1].width, 10 * widths[i]);
+            int x = 100;
+            for (const box& m : modules[i]) {
+                EXPECT_EQ(m.x, x);
+                x = m.x + m.width + 220;
+            }
+            EXPECT_EQ(x - 220 + 100, 40000) << "the last module ends at the run's right end side";
+            EXPECT_FALSE(shelves[i].empty());
+            for (const box& shelf : shelves[i]) {
+                EXPECT_TRUE(std::any_of(modules[i].begin(), modules[i].end(),
+                                        [&](const box& m) { return m.x == shelf.x && m.width == shelf.width; }))
+                    << "a shelf at " << shelf.x << ", " << shelf.width << " wide";
+            }
+        }
+    }
     const std::vector<std::string> counts = hooks(r, "count qrv_shelf: ");
     ASSERT_EQ(counts.size(), 2u);
     EXPECT_EQ(std::stoi(counts[1].substr(17)), std::stoi(counts[0].substr(17)) + 1) << "one shelf added";

@@ -199,6 +199,40 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         at("qrv_pellam_commode_interior", 0, 0.9, 0.5, 1.0) + "; trigger aNeutralMode; wait 300; " +
         // The sliding doors' accessories: two pivot pins from their dialog.
         slidingdoortabs::accessories_steps() + stage + "every_line; design; ";
+    // The ceiling lowered from the room's height edit, the order printed so,
+    // and the step undone: every product taller than the new ceiling says
+    // so, and Undo gives the room and its products back as they were. Under
+    // 2000 mm the tall ones; under 1500 mm (the least room height) the
+    // Brantel element too, hung from 1000 to 1600 mm.
+    struct lowered_ceiling
+    {
+        int height;
+        fs::path pdf;
+        // The texts of the printed order's errors (their first words, in the
+        // order of the texts' table) and how many products are too high.
+        std::vector<std::string> errors;
+        int too_high;
+    };
+    const std::string changed = "The ceiling height changed after this ob";
+    const std::string above_it = "This object reaches above the ceiling.";
+    // The hinged doors cannot open under it, the bookshelf's top shelves lie
+    // above it, and the Ostrel's ceiling rail reaches the ceiling now.
+    const std::string shelf_above = "The shelf lies too high in the module.";
+    const std::string doors_closed = "The ceiling is too low to open the hinge";
+    // The Brekko run, the two hinged doors' runs, the bookshelf, the four
+    // interiors; under 1500 mm the Brantel element.
+    const std::vector<lowered_ceiling> ceilings = {
+        {2000, out / "ceiling_2000.pdf", {changed, above_it, shelf_above, doors_closed}, 8},
+        {1500, out / "ceiling_1500.pdf", {changed, above_it, shelf_above, doors_closed}, 9},
+    };
+    std::string lowering = "value fMain/eRoomHeight; ";
+    for (const lowered_ceiling& c : ceilings) {
+        const std::string mm = std::to_string(c.height);
+        lowering += "click eRoomHeight; key SelectAll; type " + mm + "; key Return; wait 1000; "
+                    "value fMain/eRoomHeight; design; trigger aTopView; wait 800; shot ceiling_" + mm + "_plan; "
+                    "trigger aFrontView; wait 800; shot ceiling_" + mm + "; " +
+                    print_order_steps(c.pdf, true) + "trigger aUndo; wait 1000; value fMain/eRoomHeight; design; ";
+    }
     // The order chain, from the menus and the dialogs' buttons.
     const std::string chain =
         std::string("menu miTools; wait 400; item mi_order_settings; await fEditOrderSettings; wait 500; "
@@ -215,7 +249,7 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         "await none; wait 500; " +
         mail_order_steps() +
         "menu miFile; wait 400; item aSave; wait 1000; await none; menu miFile; wait 400; item aExit; await none";
-    const run_result made = run(design_steps + chain);
+    const run_result made = run(design_steps + lowering + chain);
     // The saved design, kept beside the pictures, is the benchmarks' fixture
     // (tests/fixtures/designs/every_line_room.xml is a copy of it).
     if (fs::exists(saved())) {
@@ -338,6 +372,80 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
     EXPECT_TRUE(std::regex_search(first, std::regex("\\s2 QV-70100 "))) << first;
     for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14/03/2026 / 10:30:00"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;
+    }
+
+    // ---- Under the lowered ceilings, and undone ----
+    std::vector<std::string> heights = {"value fMain/eRoomHeight: 2500"};
+    for (const lowered_ceiling& c : ceilings) {
+        heights.push_back("value fMain/eRoomHeight: " + std::to_string(c.height));
+        heights.push_back("value fMain/eRoomHeight: 2500");
+    }
+    EXPECT_EQ(hooks(made, "value fMain/eRoomHeight: "), heights);
+    // The design's listings, each the lines after its "design" step.
+    std::vector<std::vector<std::string>> listings;
+    for (const std::string& line : made.log) {
+        if (line.ends_with("Test hook: design")) {
+            listings.emplace_back();
+        } else if (const std::size_t at = line.find("Test hook: design: "); at != std::string::npos && !listings.empty()) {
+            listings.back().push_back(line.substr(at + 11));
+        }
+    }
+    ASSERT_GE(listings.size(), 1 + 2 * ceilings.size());
+    const std::size_t first_listing = listings.size() - 1 - 2 * ceilings.size();
+    const std::vector<std::string>& before = listings[first_listing];
+    for (std::size_t k = 0; k < ceilings.size(); ++k) {
+        const lowered_ceiling& c = ceilings[k];
+        SCOPED_TRACE(c.height);
+        const std::vector<std::string>& lowered = listings[first_listing + 1 + 2 * k];
+        EXPECT_EQ(listings[first_listing + 2 + 2 * k], before) << "undone, the design as it was";
+        ASSERT_EQ(lowered.size(), before.size());
+        // A product reaches above the ceiling when its top does: one standing
+        // on the floor when it is taller, the Brantel element when 1000 mm
+        // and its height are. A sliding-door system and its panelling's end
+        // side (placed under the old ceiling) say the ceiling changed, a run,
+        // bookshelf or wall-hung element that it is too high. The wall
+        // attachments of the systems are no products. Nothing else changes.
+        const std::regex listed("^design: (\\S+) .* size [0-9]+,([0-9]+),[0-9]+( error [0-9]+ (\\S+))?$");
+        std::map<std::string, int> told;
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            std::smatch m;
+            ASSERT_TRUE(std::regex_match(lowered[i], m, listed)) << lowered[i];
+            const std::string type = m[1];
+            const std::string error = m[4];
+            EXPECT_EQ(lowered[i].substr(0, lowered[i].size() - m[3].length()), before[i]) << "only its error changed";
+            if (type == "qrv_dummy_wall_attachment") {
+                EXPECT_EQ(error, "") << lowered[i];
+                continue;
+            }
+            const int floor = type == "qrv_brantel_hanging_element_open" ? 10000 : 0;
+            const bool above = floor + std::stoi(m[2]) > 10 * c.height;
+            const std::string wanted = !above ? ""
+                                       : type == "qrv_system" || type == "qrv_end_side" ? "ERR_CEILING_HEIGHT_CHANGED"
+                                                                                         : "ERR_OBJECT_TOO_HIGH";
+            EXPECT_EQ(error, wanted) << lowered[i];
+            ++told[error];
+        }
+        EXPECT_EQ(told["ERR_OBJECT_TOO_HIGH"], c.too_high);
+        EXPECT_EQ(told["ERR_CEILING_HEIGHT_CHANGED"], 6) << "five systems and the end side";
+        // The order printed under it: each of them says so in its block once,
+        // the prices as before.
+        const fs::path kept = artifacts;
+        artifacts = kept / ("ceiling_" + std::to_string(c.height));
+        fs::create_directories(artifacts);
+        const std::string low = printed(c.pdf);
+        artifacts = kept;
+        expect_priced_from_seed(low, c.errors, {}, slidingdoortabs::panelling_order().factored);
+        const std::string flat = std::regex_replace(low, std::regex("\\s+"), " ");
+        const auto times = [&](const std::string& text) {
+            long n = 0;
+            for (std::size_t at = flat.find(text); at != std::string::npos; at = flat.find(text, at + 1)) {
+                ++n;
+            }
+            return n;
+        };
+        EXPECT_EQ(times(above_it), told["ERR_OBJECT_TOO_HIGH"]) << low;
+        EXPECT_EQ(times("The ceiling height changed after this object was placed."), told["ERR_CEILING_HEIGHT_CHANGED"])
+            << low;
     }
 
     // ---- The QTX parts list, valid against its schema ----

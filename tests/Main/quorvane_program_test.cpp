@@ -6319,6 +6319,54 @@ namespace main_quorvane_program_test {
 // Pictures of the plan, the front view (the camera just in front of the
 // niche) and the 3D window (its camera set on the map: at the room's far
 // wall, facing the niche), named after the stage; the front view stays shown.
+// The status bar after the drawers were placed: the drawer tool's long reason
+// in the first panel, the part under the mouse in the second. The panels lie
+// side by side within the window; a text cut to its panel ends in an
+// ellipsis and is whole in the panel's tool tip.
+void expect_status_panels_side_by_side(const std::vector<std::string>& log)
+{
+    std::string whole[2];
+    struct shown_panel {
+        int x = -1, width = 0, window = 0;
+        std::string shown, tip;
+    } panels[2];
+    const std::regex panel_line(
+        "Test hook: statuspanel ([01]): x (-?[0-9]+) width ([0-9]+) window ([0-9]+) shown \"(.*)\" tip \"(.*)\"$");
+    for (const std::string& l : log) {
+        std::smatch m;
+        if (const std::size_t at = l.find("Test hook: status: "); at != std::string::npos) {
+            const std::string both = l.substr(at + 19);
+            const std::size_t bar = both.find(" | ");
+            ASSERT_NE(bar, std::string::npos) << l;
+            whole[0] = both.substr(0, bar);
+            whole[1] = both.substr(bar + 3);
+        } else if (std::regex_search(l, m, panel_line)) {
+            shown_panel& p = panels[std::stoi(m[1])];
+            p = {std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), m[5], m[6]};
+        }
+    }
+    ASSERT_GE(panels[0].x, 0) << "no statuspanels step";
+    ASSERT_GE(panels[1].x, 0);
+    EXPECT_NE(whole[0].find("The sliding doors in front cannot slide far enough aside"), std::string::npos)
+        << whole[0];
+    EXPECT_LE(panels[0].x + panels[0].width, panels[1].x) << "the panels overlap";
+    EXPECT_LE(panels[1].x + panels[1].width, panels[1].window) << "the second panel ends outside the window";
+    for (int i = 0; i < 2; ++i) {
+        const shown_panel& p = panels[i];
+        if (p.shown == whole[i]) {
+            EXPECT_EQ(p.tip, "") << i;
+            continue;
+        }
+        const std::string ellipsis = "\u2026";
+        ASSERT_GE(p.shown.size(), ellipsis.size()) << i << ": " << whole[i];
+        EXPECT_EQ(p.shown.substr(p.shown.size() - ellipsis.size()), ellipsis) << i << ": " << p.shown;
+        EXPECT_EQ(whole[i].rfind(p.shown.substr(0, p.shown.size() - ellipsis.size()), 0), 0u)
+            << i << ": " << p.shown;
+        EXPECT_EQ(p.tip, whole[i]) << i;
+    }
+    EXPECT_NE(panels[0].shown, whole[0]) << "the drawer tool's reason is longer than its panel";
+}
+
 std::string stage_pictures(const std::string& stage)
 {
     return "trigger aTopView; wait 800; shot " + stage + "_plan; trigger aSetFrontView; "
@@ -6429,7 +6477,7 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         "showtab frCatRundvik1/tsColors; wait 500; click frCatRundvik1/swatch_COL_A001_ZWART; wait 300; " +
         click_from(pixel_of("qrv_rundvik_module", 1, 0.4688, 0.4986, 0.5),
                    pixel_of("qrv_rundvik_module", 1, 0.5065, 0.4986, 0.5)) +
-        "wait 800; " + fill_state + stage_pictures("filled") +
+        "wait 800; " + fill_state + "trigger aTopView; wait 800; status; statuspanels; " + stage_pictures("filled") +
         "menu miTools; wait 400; item mi_order_settings; await fEditOrderSettings; wait 500; "
         "choose fEditOrderSettings/cmbVat 21; wait 500; window; shot order_settings; "
         "click fEditOrderSettings/BtnOk; await none; "
@@ -6465,6 +6513,7 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
         "none";
     const run_result made = run("", -1);
     EXPECT_EQ(made.status, 0) << made.output;
+    expect_status_panels_side_by_side(made.log);
     EXPECT_EQ(zeltest::missing_in_order(
                   made.log, {"Test hook: value fSystemMeasure/frPosition1/eLeft: 0",
                              "Test hook: value fSystemMeasure/frPosition1/eRight: 1500",
@@ -6552,6 +6601,16 @@ TEST_F(order_mail_program, TheFirstWardrobeIsDesignedPricedPrintedExportedMailed
     EXPECT_EQ(first.find("on request"), std::string::npos) << first;
     EXPECT_EQ(raw_keys(first), std::vector<std::string>{}) << first;
     EXPECT_EQ(error_lines_in(first), std::vector<std::string>{}) << first;
+    // The sliding doors' front and top views share one page and one scale that a ruler can measure: the
+    // 1 500 x 2 500 mm system fits a page at the first step of the series, 1:25.
+    {
+        const std::size_t front = first.find("Ostrel Sliding door (A): Front view - 1:25");
+        const std::size_t top = first.find("Ostrel Sliding door (A): Top view - 1:25");
+        ASSERT_NE(front, std::string::npos) << first;
+        ASSERT_NE(top, std::string::npos) << first;
+        EXPECT_LT(front, top);
+        EXPECT_EQ(first.find('\f', front), first.find('\f', top)) << "the top view on the front view's page";
+    }
     // The header of the order and the fixed clock of the run, its date as English writes it.
     for (const char* wanted : {"4711", "Q-2026", "Piet Jansen", "Dorpsstraat 1", "14/03/2026 / 10:30:00"}) {
         EXPECT_NE(first.find(wanted), std::string::npos) << wanted << ":\n" << first;

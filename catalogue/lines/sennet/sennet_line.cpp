@@ -7,6 +7,7 @@
 #include "catalogue/lines/common/line_scheme.h"
 #include "catalogue/model/find_descendants.h"
 #include "catalogue/part_base/interior_util.h"
+#include "catalogue/part_base/wall_placing.h"
 #include "catalogue/policies/interior_info.h"
 #include "modelbase/objects/view_filter.h"
 #include "modelbase/space/object_space.h"
@@ -205,6 +206,16 @@ void interior_sennet::calc_env_dependencies()
     }
     // Else it stayed and was saved: a design read and saved again changed.
     remove_flag("FLAG_REPOSITION_AFTER_LOAD");
+    // A bookshelf whose top reaches above the ceiling over its footprint (a
+    // ceiling lowered after it was placed, or a slope) says so, as a run does.
+    reset_error_state();
+    if (const object_space* space = get_object_space()) {
+        const int top = get_position().y + get_height();
+        if (lowest_ceiling_over(*space, *this, get_size(), top) < top) {
+            set_error_state(1);
+            set_error_msg_id("ERR_OBJECT_TOO_HIGH");
+        }
+    }
 }
 
 void interior_sennet::on_set_size(const vector3<int>& old_size, const vector3<int>& new_size)

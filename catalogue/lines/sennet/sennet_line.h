@@ -67,6 +67,8 @@ public:
     // Lays the top plates again while "TOP_RECALC" is set, then clears it.
     // The mark a walled interior gets when it is read, to be laid out again,
     // goes: the bookshelf lays itself out as it is read and acts on none of it.
+    // A top above the ceiling over its footprint is "ERR_OBJECT_TOO_HIGH"
+    // (state 1), as a run's (D-7040).
     void calc_env_dependencies() override;
     // Base and bottom plate follow the size; the top plates are laid again.
     void on_set_size(const vector3<int>& old_size, const vector3<int>& new_size) override;

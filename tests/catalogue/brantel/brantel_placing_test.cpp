@@ -8,6 +8,7 @@
 #include "catalogue/part_base/wall_placing.h"
 #include "modelbase/objects/frames.h"
 #include "modelbase/settings.h"
+#include "modelbase/space/room_changes.h"
 #include "modelbase/space/wall.h"
 
 #include <gtest/gtest.h>
@@ -310,6 +311,27 @@ TEST_F(BrantelPlacing, ASizeCutByAWallOrAboveTheCeilingIsRefused)
     box->reset_error_state();
     box->set_size({4000, 14000, 0});
     EXPECT_NE(box->get_error_state(), 0);
+}
+
+// An element hung 1000 mm above the floor, 600 mm high: under the room's
+// ceiling, and under one lowered to its top, it is in order; under a ceiling
+// lowered below its top it reaches above it, until the ceiling is raised again.
+TEST_F(BrantelPlacing, AnElementReachingAboveALoweredCeilingIsTooHigh)
+{
+    brantel_hanging_element_open* e = hang<brantel_hanging_element_open>({20000, 10000, 0}, vector3<int>{6000, 6000, 0});
+    ASSERT_NE(e, nullptr);
+    ASSERT_EQ(e->get_position().y + e->get_height(), 16000);
+    const struct
+    {
+        int ceiling;
+        bool too_high;
+    } cases[] = {{25000, false}, {16000, false}, {15990, true}, {15000, true}, {25000, false}};
+    for (const auto& c : cases) {
+        zel::change_room_height(*space, c.ceiling);
+        space->calc_env_dependencies();
+        EXPECT_EQ(e->get_error_state() & 1, c.too_high ? 1 : 0) << c.ceiling;
+        EXPECT_EQ(e->get_error_msg_id(), c.too_high ? "ERR_OBJECT_TOO_HIGH" : "") << c.ceiling;
+    }
 }
 
 TEST_F(BrantelPlacing, ClampingToTheLimitsKeepsTheSignOfWidthAndHeight)

@@ -91,6 +91,11 @@ TEST_F(door_drawings, a_system_gets_a_front_view_and_then_a_top_view_on_the_same
     EXPECT_EQ(d[0]->get_size(), vector3<double>(15000, 25000, 18000));
     EXPECT_TRUE(d[0]->get_src_y_up());
     EXPECT_FALSE(d[1]->get_src_y_up());
+    // One 1:n scale for both views, chosen on a page of their own: the front view begins them.
+    EXPECT_TRUE(d[0]->get_fixed_scale());
+    EXPECT_TRUE(d[0]->get_starts_new_page());
+    EXPECT_TRUE(d[0]->get_starts_new_scale());
+    EXPECT_TRUE(d[1]->get_fixed_scale());
     EXPECT_FALSE(d[1]->get_starts_new_page());
     EXPECT_FALSE(d[1]->get_starts_new_scale());
     EXPECT_EQ(d[1]->get_camera().get_updir(), d[0]->get_camera().get_direction());

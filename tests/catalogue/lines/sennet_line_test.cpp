@@ -16,6 +16,7 @@
 #include "catalogue/plugin/class_registry.h"
 #include "catalogue/policies/interior_policies.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/space/room_changes.h"
 #include "modelbase/space/wall.h"
 #include "support/log_capture.h"
 
@@ -310,6 +311,36 @@ TEST_F(SennetLine, PlacingARowLaysBaseBottomPlateAndTopPlate)
     auto* refused = add(new interior_sennet(nullptr));
     EXPECT_EQ(refused->place({2000, 0, 20000}, {100, 9120, 3800}), nullptr);
     EXPECT_TRUE(refused->get_child_objects().empty());
+}
+
+// A bookshelf whose top is above the room's ceiling (the ceiling lowered
+// after it was placed) is too high, as a run is; at the ceiling or below it
+// is not, and raised again the ceiling takes the error away.
+TEST_F(SennetLine, ABookshelfReachingAboveALoweredCeilingIsTooHigh)
+{
+    catalogue_rooms::add_room_walls(*space);
+    zel::change_room_height(*space, 27000);
+    interior_sennet* run = placed_row(2, 21660);
+    ASSERT_NE(run, nullptr);
+    const int top = run->get_position().y + run->get_height();
+    ASSERT_GT(top, 15000);
+    const struct
+    {
+        int ceiling;
+        bool too_high;
+    } cases[] = {
+        {27000, false},
+        {top, false},
+        {top - 10, true},
+        {20000, true},
+        {27000, false},
+    };
+    for (const auto& c : cases) {
+        zel::change_room_height(*space, c.ceiling);
+        space->calc_env_dependencies();
+        EXPECT_EQ(run->get_error_state() & 1, c.too_high ? 1 : 0) << c.ceiling << " over a top at " << top;
+        EXPECT_EQ(run->get_error_msg_id(), c.too_high ? "ERR_OBJECT_TOO_HIGH" : "") << c.ceiling;
+    }
 }
 
 TEST_F(SennetLine, ColouringTheBaseColoursTheWholeBookshelfOnce)

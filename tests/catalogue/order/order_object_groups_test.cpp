@@ -182,6 +182,31 @@ TEST_F(object_groups_order, a_brantel_element_under_a_top_says_so)
     EXPECT_EQ(lines->get_child(0)->get_description(), "Brantel element - under top");
 }
 
+// An element the views mark (its top above a lowered ceiling) tells its
+// error under its line, emphasised as a part's; an element in order tells none.
+TEST_F(object_groups_order, a_brantel_element_too_high_for_its_ceiling_says_so_under_its_line)
+{
+    for (const bool too_high : {false, true}) {
+        brantel_element element;
+        element.set_size(vector3<int>(6000, 6000, 500));
+        if (too_high) {
+            element.set_error_state(1);
+            element.set_error_msg_id("ERR_OBJECT_TOO_HIGH");
+        }
+        printer::drawing_obj_group group{{&element}, {}, {}};
+        dr_document_builder builder;
+        refcount_ptr<printer::article_entry_tree_builder> tree = printer::make_section_tree();
+        printer::add_brantel_element_lines(builder, group, tree);
+        const refcount_ptr<printer::article_entry> root = tree->get_root();
+        ASSERT_EQ(root->get_child_count(), 1);
+        const refcount_ptr<printer::article_entry> line = root->get_child(0)->get_child(0);
+        ASSERT_EQ(line->get_info_line_count(), too_high ? 1 : 0) << too_high;
+        if (too_high) {
+            EXPECT_EQ(line->get_info_line(0), std::make_pair(std::string("This object reaches above the ceiling."), true));
+        }
+    }
+}
+
 // A group's letter follows the lettered objects; a group without objects
 // prints nothing and takes no letter.
 TEST_F(object_groups_order, the_group_letter_follows_the_lettered_objects_and_an_empty_group_prints_nothing)
