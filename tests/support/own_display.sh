@@ -21,7 +21,8 @@
 # otherwise the server is stopped and a new one started. A slot's lock keeps
 # a second command of the same slot (a test that runs two at once) on a
 # server of its own as before. "own_display.sh --stop-slots" stops the kept
-# servers (the last test of a run, support.test_displays_stop).
+# servers (the last test of a run, support.test_displays_stop). A server
+# that does not answer the check within 20 s is taken for a broken one.
 screen="${ZEL_TEST_SCREEN:-1366x768x24}"
 slots="${ZEL_TEST_DISPLAYS:-}"
 state_check="${ZEL_TEST_DISPLAY_STATE:-}"
@@ -85,14 +86,16 @@ case "$slot" in
   '' | *[!0-9]*) slot= ;;
 esac
 if [ -n "$slot" ] && [ -n "$slots" ] && [ -x "$state_check" ] && [ -z "${OWN_DISPLAY_WM:-}" ] &&
-  command -v flock >/dev/null 2>&1 && command -v setsid >/dev/null 2>&1 && mkdir -p "$slots" 2>/dev/null; then
+  command -v flock >/dev/null 2>&1 && command -v setsid >/dev/null 2>&1 && mkdir -p "$slots" 2>/dev/null &&
+  [ -w "$slots" ]; then
   base="$slots/slot-$slot"
   if exec 9>"$base.lock" && flock -n 9; then
     server=$(cat "$base.pid" 2>/dev/null)
     display=$(cat "$base.display" 2>/dev/null)
     kept=
     if is_kept_server "$server" && [ -n "$display" ] && [ "$(cat "$base.screen" 2>/dev/null)" = "$screen" ] &&
-      found=$(DISPLAY="$display" "$state_check" 2>/dev/null) && [ "$found" = "$(cat "$base.state" 2>/dev/null)" ]; then
+      found=$(DISPLAY="$display" timeout 20 "$state_check" 2>/dev/null) &&
+      [ "$found" = "$(cat "$base.state" 2>/dev/null)" ]; then
       kept=1
     fi
     if [ -z "$kept" ]; then
@@ -104,7 +107,7 @@ if [ -n "$slot" ] && [ -n "$slots" ] && [ -x "$state_check" ] && [ -z "${OWN_DIS
       server=$!
       display=
       if wait_for_display_name "$server" "$base.name" &&
-        found=$(DISPLAY=":$(head -n 1 "$base.name")" "$state_check"); then
+        found=$(DISPLAY=":$(head -n 1 "$base.name")" timeout 20 "$state_check"); then
         display=":$(head -n 1 "$base.name")"
         printf '%s\n' "$found" >"$base.state"
         printf '%s\n' "$screen" >"$base.screen"
