@@ -195,7 +195,7 @@ void glpanel::write_gl_info_once()
         }
         makeCurrent();
         if (!glutil::gl_info_file_is_current("glinfo.txt")) {
-            glutil::write_gl_info_file("glinfo.txt");
+            glutil::write_gl_info_file_once_a_machine("glinfo.txt");
         }
         doneCurrent();
     });

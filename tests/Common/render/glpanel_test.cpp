@@ -5,7 +5,9 @@
 #include "Common/render/glpanel.h"
 #include "gl_test_context.h"
 #include "support/log_capture.h"
+#include "support/scoped_env.h"
 #include "support/scoped_home.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -57,6 +59,8 @@ TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
 {
     ZEL_REQUIRE_GL();
     zeltest::scoped_home home;
+    zeltest::temp_dir cache{"zel2cache"};
+    zeltest::scoped_env cache_env("XDG_CACHE_HOME", cache.path().string());
     const auto info = home.logs() / "glinfo.txt";
     test_panel panel;
     panel.resize(40, 30);
@@ -84,6 +88,11 @@ TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
     QCoreApplication::processEvents();
     ASSERT_TRUE(std::filesystem::exists(info));
     EXPECT_NE(zeltest::read_file(info).find("Renderer: "), std::string::npos);
+    // Listed once a machine: the report is the machine's copy in the cache
+    // folder, less its display line.
+    const std::string kept = zeltest::read_file(cache.path() / "ZEL2" / "glinfo.txt");
+    EXPECT_EQ(kept.rfind("Display:  ", 0), 0u) << kept.substr(0, 200);
+    EXPECT_EQ(zeltest::read_file(info), kept.substr(kept.find('\n') + 1));
     std::filesystem::remove(info);
     test_panel second;
     second.resize(10, 10);
