@@ -162,6 +162,8 @@ int run(cls_global& global, QApplication& application, zel2_user_interaction& ui
             } else {
                 // Its backing store's pages are made present as it is shown, for its first paint.
                 const auto* pages = new platform::ui::backing_store_pages(m_window);
+                // The plan's first draws run on their worker while the window is shown.
+                m_window.begin_plan_first_draws();
                 m_window.showMaximized();
                 if (pages->started()) {
                     get_debug().log(DEBUG_TRACE, "Main window's backing store: its pages made present by a worker");

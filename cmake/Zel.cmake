@@ -191,10 +191,21 @@ if(NOT DEFINED ZEL_PROGRAM_RUN_SLOTS)
   zel_program_run_slots(ZEL_PROGRAM_RUN_SLOTS)
 endif()
 message(STATUS "Program runs at a time: ${ZEL_PROGRAM_RUN_SLOTS} (build/program_runs.json)")
+# Each slot is an id of its own ("0", "1", ...), so that a run knows its
+# slot (CTEST_RESOURCE_GROUP_0_PROGRAM_RUNS) and support/own_display.sh can
+# keep one X server a slot for the runs that take it one after the other.
 set(ZEL_PROGRAM_RUNS_FILE ${CMAKE_BINARY_DIR}/program_runs.json)
+set(zel_program_run_ids "")
+math(EXPR zel_last_slot "${ZEL_PROGRAM_RUN_SLOTS} - 1")
+foreach(zel_slot RANGE ${zel_last_slot})
+  if(zel_program_run_ids)
+    string(APPEND zel_program_run_ids ", ")
+  endif()
+  string(APPEND zel_program_run_ids "{\"id\": \"${zel_slot}\", \"slots\": 1}")
+endforeach()
 file(WRITE ${ZEL_PROGRAM_RUNS_FILE}
   "{\"version\": {\"major\": 1, \"minor\": 0},\n"
-  " \"local\": [{\"program_runs\": [{\"id\": \"0\", \"slots\": ${ZEL_PROGRAM_RUN_SLOTS}}]}]}\n")
+  " \"local\": [{\"program_runs\": [${zel_program_run_ids}]}]}\n")
 
 # The rasterizer threads of Mesa's software driver (llvmpipe) in every suite's
 # tests: each drawing split over one thread a core cost the program runs 12 %
@@ -265,6 +276,10 @@ function(zel_add_gtest name)
   # lie in the build folder, shared by the runs as a user's later starts share
   # theirs, whatever home folder a run is given.
   set(environment_changes "XDG_CACHE_HOME=set:${CMAKE_BINARY_DIR}/test-cache")
+  # The X servers that support/own_display.sh keeps a slot of program runs
+  # (their files in test-displays/, the check of what a run left on them).
+  list(APPEND environment_changes "ZEL_TEST_DISPLAYS=set:${CMAKE_BINARY_DIR}/test-displays"
+    "ZEL_TEST_DISPLAY_STATE=set:${CMAKE_BINARY_DIR}/bin/zel_display_state")
   if(ZEL_TEST_LLVMPIPE_THREADS)
     list(APPEND environment_changes "LP_NUM_THREADS=set:${ZEL_TEST_LLVMPIPE_THREADS}")
   endif()
@@ -287,7 +302,9 @@ function(zel_add_gtest name)
   # cores beside them. Their order, as every test's, follows their measured
   # times (tests/test_times.txt) or, for those not listed, ctest's own record
   # of the earlier runs in the build folder.
-  set(program_properties "RESOURCE_GROUPS program_runs:1")
+  # The kept X servers of the slots are stopped once the last of them ended
+  # (support.test_displays_stop, tests/CMakeLists.txt).
+  set(program_properties "RESOURCE_GROUPS program_runs:1 FIXTURES_REQUIRED zel_test_displays")
   if(ARG_PROGRAM_RUNS)
     string(APPEND properties " ${program_properties}")
   endif()

@@ -1,6 +1,9 @@
 // UTF-8 decoding and its conversions to and from Latin-1 and wide text.
 #include "modelbase/text_codec.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace zel {
 
 std::size_t decode_utf8(std::string_view text, std::size_t i, char32_t& cp)
@@ -36,10 +39,39 @@ std::size_t decode_utf8(std::string_view text, std::size_t i, char32_t& cp)
     return len;
 }
 
+namespace {
+
+// The length of the run of ASCII bytes (below 0x80) at text[i]: eight bytes
+// are looked at together, the rest one by one. A design's text is mostly
+// ASCII: its elements' names, numbers and ids.
+std::size_t ascii_run(std::string_view text, std::size_t i)
+{
+    const std::size_t start = i;
+    const char* data = text.data();
+    while (i + 8 <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, data + i, 8);
+        if ((word & 0x8080808080808080ULL) != 0) {
+            break;
+        }
+        i += 8;
+    }
+    while (i < text.size() && static_cast<unsigned char>(data[i]) < 0x80) {
+        ++i;
+    }
+    return i - start;
+}
+
+} // namespace
+
 std::size_t find_invalid_utf8(std::string_view text)
 {
     char32_t cp;
     for (std::size_t i = 0; i < text.size();) {
+        i += ascii_run(text, i);
+        if (i == text.size()) {
+            break;
+        }
         std::size_t len = decode_utf8(text, i, cp);
         if (len == 0) {
             return i;
@@ -51,14 +83,24 @@ std::size_t find_invalid_utf8(std::string_view text)
 
 std::string latin1_to_utf8(std::string_view latin1)
 {
-    std::string out;
-    out.reserve(latin1.size() + latin1.size() / 8);
+    // Each byte from 0x80 up becomes two: the text is made once, of its
+    // length, and its ASCII runs are copied as they stand.
+    std::size_t high = 0;
     for (unsigned char c : latin1) {
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
+        high += c >> 7;
+    }
+    std::string out(latin1.size() + high, '\0');
+    char* to = out.data();
+    for (std::size_t i = 0; i < latin1.size();) {
+        const std::size_t run = ascii_run(latin1, i);
+        std::memcpy(to, latin1.data() + i, run);
+        to += run;
+        i += run;
+        if (i < latin1.size()) {
+            const auto c = static_cast<unsigned char>(latin1[i]);
+            *to++ = static_cast<char>(0xC0 | (c >> 6));
+            *to++ = static_cast<char>(0x80 | (c & 0x3F));
+            ++i;
         }
     }
     return out;

@@ -3,11 +3,15 @@
 
 #include "Common/render/diagnostics.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iomanip>
+#include <iterator>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <unistd.h>
 
 namespace glutil {
 
@@ -145,6 +149,65 @@ bool gl_info_file_is_current(const std::string& file_name)
         head += line + "\n";
     }
     return head == expected.str();
+}
+
+std::filesystem::path kept_gl_info_file()
+{
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache == '/') {
+        return std::filesystem::path(cache) / "ZEL2" / "glinfo.txt";
+    }
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/') {
+        return std::filesystem::path(home) / ".cache" / "ZEL2" / "glinfo.txt";
+    }
+    return {};
+}
+
+void write_gl_info_file_once_a_machine(const std::string& file_name)
+{
+    const std::filesystem::path kept = kept_gl_info_file();
+    const std::string display_key = query_display_key();
+    const gl_info_data now = query_gl_strings();
+    if (kept.empty() || display_key.empty() || !now.vendor || !now.renderer || !now.version) {
+        write_gl_info_file(file_name);
+        return;
+    }
+    const std::string key_line = "Display:  " + display_key + "\n";
+    std::ostringstream header;
+    format_gl_info_header(header, now);
+    std::string kept_text;
+    if (std::ifstream in(kept, std::ios::binary); in) {
+        kept_text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    std::string report;
+    if (kept_text.starts_with(key_line + header.str())) {
+        report = kept_text.substr(key_line.size());
+    } else {
+        std::ostringstream listed;
+        write_gl_info(listed);
+        report = listed.str();
+        // Written aside and renamed, so that a start beside this one reads
+        // the old copy or the new one, never a part.
+        std::error_code ec;
+        std::filesystem::create_directories(kept.parent_path(), ec);
+        const std::filesystem::path aside = kept.string() + "." + std::to_string(::getpid());
+        bool written = false;
+        if (std::ofstream out(aside, std::ios::binary | std::ios::trunc); out) {
+            out << key_line << report;
+            written = static_cast<bool>(out.flush());
+        }
+        if (written) {
+            std::filesystem::rename(aside, kept, ec);
+        }
+        if (!written || ec) {
+            std::filesystem::remove(aside, ec);
+        }
+    }
+    std::ofstream out(diagnostics_dir() / file_name, std::ios::binary | std::ios::trunc);
+    if (out) {
+        out << report;
+    }
 }
 
 } // namespace glutil

@@ -3,6 +3,7 @@
 // the 3D window's and the information dialog's text).
 #pragma once
 
+#include <filesystem>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -68,5 +69,21 @@ void write_gl_info_file(const std::string& file_name);
 // version lines. Listing the configurations takes tens of milliseconds, so
 // the program writes the file at a start only when it is not.
 bool gl_info_file_is_current(const std::string& file_name);
+
+// What the configuration table depends on beside the driver's strings: the
+// current display's server (vendor, release, its GLX vendor and version), the
+// screen and its depth, the number of configurations and the current
+// context's; empty without a current display.
+std::string query_display_key();
+// The machine's copy of the report, for every home on it: glinfo.txt in
+// ZEL2's folder of the user's cache ($XDG_CACHE_HOME, else $HOME/.cache);
+// empty when neither is set.
+std::filesystem::path kept_gl_info_file();
+// Writes `file_name` in the diagnostics folder as write_gl_info_file does,
+// listing the configurations only when the machine's copy does not describe
+// this driver and display (its first line the display's key, then the report
+// with the driver's three lines): then the copy is written anew. A home of
+// its own (a new user, every test run) so lists them once a machine.
+void write_gl_info_file_once_a_machine(const std::string& file_name);
 
 } // namespace glutil

@@ -5,6 +5,8 @@
 
 #include <GL/glx.h>
 
+#include <string>
+
 namespace glutil {
 
 namespace {
@@ -82,6 +84,32 @@ gl_info_data query_gl_info()
         XFree(configs);
     }
     return data;
+}
+
+std::string query_display_key()
+{
+    Display* display = glXGetCurrentDisplay();
+    if (!display) {
+        return {};
+    }
+    const int screen = DefaultScreen(display);
+    int count = 0;
+    GLXFBConfig* configs = glXGetFBConfigs(display, screen, &count);
+    if (configs) {
+        XFree(configs);
+    }
+    int current_id = -1;
+    if (GLXContext context = glXGetCurrentContext()) {
+        glXQueryContext(display, context, GLX_FBCONFIG_ID, &current_id);
+    }
+    const char* glx_vendor = glXQueryServerString(display, screen, GLX_VENDOR);
+    const char* glx_version = glXQueryServerString(display, screen, GLX_VERSION);
+    std::string key = ServerVendor(display) ? ServerVendor(display) : "";
+    key += " " + std::to_string(VendorRelease(display)) + ", screen " + std::to_string(screen) + " depth " +
+           std::to_string(DefaultDepth(display, screen)) + ", GLX " + (glx_vendor ? glx_vendor : "?") + " " +
+           (glx_version ? glx_version : "?") + ", " + std::to_string(count) + " configurations, current " +
+           std::to_string(current_id);
+    return key;
 }
 
 } // namespace glutil

@@ -97,12 +97,12 @@ void glpanel::make_context_ahead()
     });
 }
 
-bool glpanel::initialize()
+bool glpanel::initialize(bool before_show)
 {
     if (m_initialized) {
         return m_context_ok;
     }
-    if (!window()->windowHandle()) {
+    if (!before_show && !window()->windowHandle()) {
         // As a view's context is made when its window is first shown, a panel
         // never shown draws nothing (its picture would be made apart from the
         // program's views).
@@ -195,7 +195,7 @@ void glpanel::write_gl_info_once()
         }
         makeCurrent();
         if (!glutil::gl_info_file_is_current("glinfo.txt")) {
-            glutil::write_gl_info_file("glinfo.txt");
+            glutil::write_gl_info_file_once_a_machine("glinfo.txt");
         }
         doneCurrent();
     });
@@ -207,15 +207,22 @@ bool glpanel::on_screen() const
     return shown && shown->isExposed();
 }
 
+namespace {
+QOpenGLFramebufferObjectFormat panel_framebuffer_format()
+{
+    QOpenGLFramebufferObjectFormat format;
+    format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
+    format.setInternalTextureFormat(GL_RGBA8);
+    return format;
+}
+} // namespace
+
 bool glpanel::ready_framebuffer()
 {
     const QSize pixels = (size() * devicePixelRatio()).expandedTo(QSize(1, 1));
     if (!m_framebuffer || m_framebuffer->size() != pixels) {
         m_framebuffer.reset();
-        QOpenGLFramebufferObjectFormat format;
-        format.setAttachment(QOpenGLFramebufferObject::CombinedDepthStencil);
-        format.setInternalTextureFormat(GL_RGBA8);
-        auto made = std::make_unique<QOpenGLFramebufferObject>(pixels, format);
+        auto made = std::make_unique<QOpenGLFramebufferObject>(pixels, panel_framebuffer_format());
         if (!made->isValid()) {
             get_debug().log(DEBUG_ERROR, "The panel's OpenGL framebuffer could not be made (" +
                                              std::to_string(pixels.width()) + " x " +
@@ -242,18 +249,45 @@ void glpanel::resizeEvent(QResizeEvent* event)
     }
     // Before the window is first on the screen no picture is rendered: its
     // first exposure paints the panel. Meanwhile a worker readies the first
-    // picture's draws in the framebuffer of the panel's size.
+    // picture's draws in the framebuffer of the panel's size; one begun before
+    // the show makes that framebuffer after its draws.
+    if (hand_size_to_first_draws((size() * devicePixelRatio()).expandedTo(QSize(1, 1)))) {
+        return;
+    }
     makeCurrent();
     if (!ready_framebuffer()) {
         return;
     }
     if (!m_first_draws_started) {
         m_first_draws_started = true;
-        start_first_draws();
+        start_first_draws(false);
     }
 }
 
-void glpanel::start_first_draws()
+void glpanel::begin_first_draws()
+{
+    if (m_first_draws_started || !initialize(true)) {
+        return;
+    }
+    makeCurrent();
+    m_first_draws_started = true;
+    start_first_draws(true);
+}
+
+bool glpanel::hand_size_to_first_draws(const QSize& pixels)
+{
+    if (!m_first_draws) {
+        return false;
+    }
+    const std::lock_guard<std::mutex> held(m_first_size_lock);
+    if (m_first_size_claimed) {
+        return false;
+    }
+    m_first_size = pixels;
+    return true;
+}
+
+void glpanel::start_first_draws(bool before_show)
 {
     QOpenGLContext* ctx = context();
     if (!ctx || QOpenGLContext::currentContext() != ctx || !ctx->surface()) {
@@ -269,14 +303,47 @@ void glpanel::start_first_draws()
     const unsigned framebuffer = defaultFramebufferObject();
     const QSize pixels = m_framebuffer ? m_framebuffer->size() : size();
     const int w = pixels.width(), h = pixels.height();
+    {
+        const std::lock_guard<std::mutex> held(m_first_size_lock);
+        m_first_size = QSize();
+        m_first_size_claimed = !before_show;
+    }
     ctx->doneCurrent();
     QThread* owner = QThread::currentThread();
-    m_first_draws.reset(QThread::create([this, ctx, surface, framebuffer, w, h, owner] {
+    m_first_draws.reset(QThread::create([this, ctx, surface, framebuffer, w, h, owner, before_show] {
         if (ctx->makeCurrent(surface)) {
             try {
-                glutil::draw_keeping_state(framebuffer, w, h, [this] { prepare_first_draws(); });
+                if (before_show) {
+                    // The rasteriser's machine code depends on the framebuffer's
+                    // format, not on its size.
+                    const QSize small(16, 16);
+                    QOpenGLFramebufferObject ahead(small, panel_framebuffer_format());
+                    if (ahead.isValid()) {
+                        glutil::draw_keeping_state(ahead.handle(), small.width(), small.height(),
+                                                   [this] { prepare_first_draws(); });
+                    }
+                } else {
+                    glutil::draw_keeping_state(framebuffer, w, h, [this] { prepare_first_draws(); });
+                }
             } catch (const std::exception&) {
                 // Nothing the picture shows was drawn: the first paint makes its states itself.
+            }
+            if (before_show) {
+                QSize wanted;
+                {
+                    const std::lock_guard<std::mutex> held(m_first_size_lock);
+                    m_first_size_claimed = true;
+                    wanted = m_first_size;
+                }
+                // The panel's framebuffer of the size its window's show gave it
+                // (the user-interface thread makes it again where the panel's
+                // size changed since).
+                if (wanted.isValid()) {
+                    auto made = std::make_unique<QOpenGLFramebufferObject>(wanted, panel_framebuffer_format());
+                    if (made->isValid()) {
+                        m_framebuffer = std::move(made);
+                    }
+                }
             }
             ctx->doneCurrent();
         }
@@ -348,9 +415,10 @@ QImage glpanel::grabFramebuffer()
 bool glpanel::event(QEvent* event)
 {
     // Every event that may reach the panel's context waits for the worker's
-    // draws; those of the window's show, which only set the widget's flags
-    // and layout, do not, nor an update Qt posts for later, which only marks
-    // a region to paint (the paint that follows waits).
+    // draws; those of the window's show, which only set the widget's and its
+    // children's flags and layout, do not, nor an update Qt posts for later,
+    // which only marks a region to paint (the paint that follows waits), nor a
+    // resize, whose handler waits where it reaches the context.
     switch (event->type()) {
     case QEvent::Show:
     case QEvent::ShowToParent:
@@ -360,6 +428,10 @@ bool glpanel::event(QEvent* event)
     case QEvent::LanguageChange:
     case QEvent::LayoutRequest:
     case QEvent::UpdateLater:
+    case QEvent::Resize:
+    case QEvent::ChildAdded:
+    case QEvent::ChildPolished:
+    case QEvent::ChildRemoved:
         break;
     default:
         finish_first_draws();

@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,14 @@ public:
     // there by the user-interface thread when the worker has not begun it, or
     // could not make it. Without this call the first show makes it.
     void make_context_ahead();
+    // Called just before its window is first shown: the panel's context (made
+    // ahead, or here) taken and its first draws (prepare_first_draws) begun
+    // at once on the worker, in a small framebuffer of the panel's format, as
+    // the draws leave no pixel; the window's first resize hands the worker the
+    // panel's size, for which it makes the panel's framebuffer after its draws
+    // (the user-interface thread makes it where the worker had finished).
+    // Without this call the draws begin at the first resize.
+    void begin_first_draws();
 
 protected:
     // Called with the panel's context current, the colour and depth buffers
@@ -114,11 +123,17 @@ private:
     // The worker of prepare_first_draws, while it holds the context.
     std::unique_ptr<QThread> m_first_draws;
     bool m_first_draws_started = false;
+    // The panel's size in device pixels, handed by a resize to the worker begun
+    // before the show; claimed once the worker's draws are done.
+    std::mutex m_first_size_lock;
+    QSize m_first_size;
+    bool m_first_size_claimed = true;
     bool m_info_waits_for_frame = false;
-    void start_first_draws();
+    void start_first_draws(bool before_show);
+    bool hand_size_to_first_draws(const QSize& pixels);
     void finish_first_draws();
-    // Makes the context, the surface and the framebuffer at the first show.
-    bool initialize();
+    // Makes the context and the surface at the first show (or just before it).
+    bool initialize(bool before_show = false);
     // The framebuffer of the panel's size in device pixels, the context current.
     bool ready_framebuffer();
     // Renders the view into the framebuffer and reads the picture back.

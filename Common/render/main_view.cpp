@@ -85,7 +85,7 @@ void main_view::render(opengl_renderer& renderer, scene_space* space, int width,
     if (m_measures && ortho && top) {
         draw_plan_measures(context);
     }
-    if (m_measures && ortho && front) {
+    if (draws_front_measures(*space)) {
         draw_front_measures(context);
     }
     if (m_rulers && ortho) {
@@ -100,6 +100,12 @@ void main_view::render(opengl_renderer& renderer, scene_space* space, int width,
     if (m_assistant_icons) {
         draw_assistant_icons(*space, m_ruler_size);
     }
+}
+
+bool main_view::draws_front_measures(const scene_space& space) const
+{
+    return m_measures && dynamic_cast<const orthographic_projector*>(m_projector) != nullptr &&
+           *m_camera == space.get_front_camera();
 }
 
 scene_assistant_icon* main_view::pick_assistant_icon(const scene_space* space, int x, int y, int width,

@@ -70,6 +70,11 @@ public:
     // are drawn each time.
     void render(opengl_renderer& renderer, scene_space* space, int width, int height, const textured_eye& eye,
                 kept_scene_picture* kept = nullptr);
+    // Whether a picture of the space draws the front view's measures: the
+    // measures switched on, an orthographic projector and the space's front
+    // camera (the room page's floor plan stage switches them off). The
+    // scripted runs' "frontmeasures" step reads the measures only then.
+    bool draws_front_measures(const scene_space& space) const;
     // The assistant icon under the panel point, or null.
     scene_assistant_icon* pick_assistant_icon(const scene_space* space, int x, int y, int width, int height) const;
 

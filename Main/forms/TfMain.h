@@ -121,6 +121,9 @@ public:
     // `call` runs once (guarded, at the next turn of the message loop) after the
     // plan's first picture is on the screen: start-up work that picture does not need.
     void after_first_frame(std::function<void()> call);
+    // Just before the window is first shown: the plan's first draws begin on
+    // their worker (glpanel::begin_first_draws) while the window is shown.
+    void begin_plan_first_draws();
     // Shut-down: settings, the close question, closing the design. False keeps the window open.
     bool FormClose();
 

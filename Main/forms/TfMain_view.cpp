@@ -92,6 +92,11 @@ void TfMain::create_render_panel()
     });
 }
 
+void TfMain::begin_plan_first_draws()
+{
+    render_panel->begin_first_draws();
+}
+
 void TfMain::after_first_frame(std::function<void()> call)
 {
     auto waiting = std::make_shared<std::function<void()>>(std::move(call));

@@ -1604,7 +1604,8 @@ private:
         } else if (step.verb == "frontmeasures") {
             // Every label of the front view's measures and the box its text
             // takes in the main view ("<label> <x>,<y> <w>x<h>"), as the view
-            // draws them now; none in the plan.
+            // draws them now; none in the plan, none where the view draws
+            // none (the room page's floor plan stage switches them off).
             glrenderpanel* panel = m_window.render_panel;
             std::string text = "front measures";
             if (panel) {
@@ -1612,7 +1613,8 @@ private:
                         ", ruler " + std::to_string(panel->view().get_ruler_size()) + ")";
             }
             text += ":";
-            if (panel && !m_window.is_top_view()) {
+            if (panel && !m_window.is_top_view() && panel->get_object_space() &&
+                panel->view().draws_front_measures(*panel->get_object_space())) {
                 const glutil::main_view& view = panel->view();
                 const glutil::overlay_context context{panel->get_object_space(), view.get_camera(),
                                                       view.get_projector(), view.get_fonts(),

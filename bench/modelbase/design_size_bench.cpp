@@ -22,8 +22,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <new>
@@ -213,12 +216,14 @@ std::string design_text(family kind, int n)
     return text_of_space(space);
 }
 
+// The text as a design's file holds it: the declaration of its ISO-8859-1
+// encoding first, so that the parse brings it to UTF-8 as it does a file's.
 const std::string& design_of(family kind, int n)
 {
     static std::map<std::pair<int, int>, std::string> texts;
     std::string& text = texts[{kind, n}];
     if (text.empty())
-        text = design_text(kind, n);
+        text = xml::iso_8859_1_declaration + design_text(kind, n);
     return text;
 }
 
@@ -235,6 +240,15 @@ void load(benchmark::State& state, family kind)
     std::size_t read_allocations = 0;
     std::size_t read_bytes = 0;
     for (auto _ : state) {
+        // Each iteration reads as the user's one read of a file does: the
+        // memory the iteration before freed goes back to the system (untimed),
+        // so the read first touches every page it uses, at every size. Without
+        // it, each iteration after a size's first reuses the pages the one
+        // before touched, and only the few iterations at the largest size
+        // touch fresh pages for much of their memory: they alone decided the fit.
+        state.PauseTiming();
+        malloc_trim(0);
+        state.ResumeTiming();
         const clock::time_point start = clock::now();
         auto tree = std::make_unique<xml::tag>();
         xml::tag& element = *tree;
@@ -315,9 +329,24 @@ void load_in_thousands(benchmark::State& state)
     state.SetComplexityN(n);
 }
 
+// Reads twice the processor's last cache (32 MB here) of memory of its own:
+// what lay in the caches before is gone from them.
+void empty_the_caches()
+{
+    static const std::vector<std::uint64_t> sweep(std::size_t(64) << 20 >> 3, 1);
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < sweep.size(); i += 8)
+        sum += sweep[i];
+    benchmark::DoNotOptimize(sum);
+}
+
 // The deletion of a design whose environment pass ran, as the program's
 // designs have when the user replaces or closes one: the text parsed, read
-// and checked (untimed), then the space deleted (timed).
+// and checked, then the caches emptied of the design (untimed), then the
+// space deleted (timed). A design the user closes lies out of the caches
+// (the views drew, the user worked on); right after the pass, a design that
+// fits the last cache (12 000 things, about 14 MB) would go faster a thing
+// than one that does not, and the fit would tell the cache's size.
 void delete_checked(benchmark::State& state, family kind)
 {
     const int n = static_cast<int>(state.range(0));
@@ -330,6 +359,7 @@ void delete_checked(benchmark::State& state, family kind)
         space->read_from_xml(element, size_bench_version(), size_bench_version());
         space->calc_env_dependencies();
         benchmark::DoNotOptimize(space->get_objects().size());
+        empty_the_caches();
         state.ResumeTiming();
         space.reset();
     }
@@ -403,10 +433,13 @@ void mixed_sizes(benchmark::internal::Benchmark* b)
 }
 
 BENCHMARK(BM_ParseDesignTextOfObjects)->Apply(thousand_to_hundred_thousand);
-BENCHMARK(BM_LoadDesignOfObjects)->Apply(thousand_to_hundred_thousand);
+// The cold reads fitted run two seconds at each size at least: four iterations
+// or more at the largest (one would be half a second), so that one iteration
+// disturbed by the machine's other work does not decide the fit alone.
+BENCHMARK(BM_LoadDesignOfObjects)->Apply(thousand_to_hundred_thousand)->MinTime(2.0);
 BENCHMARK(BM_LoadDesignsOfThousandObjects)->Apply(thousand_to_hundred_thousand);
 BENCHMARK(BM_LoadDesignWithGuides)->Apply(thousand_to_hundred_thousand);
 BENCHMARK(BM_LoadDesignWithStyles)->Apply(thousand_to_hundred_thousand);
 BENCHMARK(BM_ParseDesignTextOfMixedKinds)->Apply(mixed_sizes);
-BENCHMARK(BM_LoadDesignOfMixedKinds)->Apply(mixed_sizes);
+BENCHMARK(BM_LoadDesignOfMixedKinds)->Apply(mixed_sizes)->MinTime(2.0);
 BENCHMARK(BM_DeleteCheckedDesignOfMixedKinds)->Apply(mixed_sizes);

@@ -443,4 +443,9 @@ void module_side::do_write_to_xml(xml::tag& element) const
     add_value(element, side_backpanel_right_key, m_backpanel_right);
 }
 
+const object* module_side::get_shown_error_holder() const
+{
+    return get_walled_interior();
+}
+
 } // namespace zel

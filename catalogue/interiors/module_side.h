@@ -207,6 +207,8 @@ public:
     static bool is_right_of(const module_side* a, const module_side* b);
     // The walled interior the side stands in directly, or null.
     walled_interior* get_walled_interior() const;
+    // Without an error of its own the side shows its run's.
+    const object* get_shown_error_holder() const override;
     const primitives::fourway_sloped_box& get_body() const { return m_body; }
     const primitives::path_extrusion& get_profile() const { return m_profile; }
 

@@ -133,6 +133,9 @@ public:
     shelf* create_shelf() override = 0;
     // The parent when it is a walled interior (walled_lookups.cpp).
     object* get_walled_run() const override;
+    // Without an error of its own the module shows its run's (a run reaching
+    // above a ceiling lowered after it was placed).
+    const object* get_shown_error_holder() const override { return get_walled_run(); }
     virtual steel_shelf* create_steel_shelf() = 0;
     virtual variable_size_drawer* create_variable_size_drawer() = 0;
     // Only shelves, plinths and back panels.

@@ -9,6 +9,7 @@
 #include "modelbase/printer/lines.h"
 #include "modelbase/translation_repository.h"
 #include "util/number_format.h"
+#include "util/words.h"
 #include "util/zel_exception.h"
 
 #include <vector>
@@ -129,7 +130,10 @@ util::decimal write_entry_rows(const article_entry& entry, order_table& table)
                   (flags & article_entry::flag_no_quantity) ? std::string() : quantity_text(entry.get_quantity()));
     row->set_cell(order_table::col_article_code, entry.get_article_code());
     row->set_cell(order_table::col_qtx_article_code, entry.get_qtx_article_code());
-    row->set_cell(order_table::col_description, entry.get_description());
+    // A line's product text and each of its info lines start with a capital
+    // in every language, whatever case the key's text starts with where it
+    // stands inside other texts ("corpus", "back panel"; D-7010).
+    row->set_cell(order_table::col_description, util::first_letter_capitalised(entry.get_description()));
     row->set_cell(order_table::col_color, entry.get_color());
     row->set_cell(order_table::col_size, entry.get_size_text());
     util::decimal line_amount;
@@ -160,7 +164,7 @@ util::decimal write_entry_rows(const article_entry& entry, order_table& table)
     for (int i = 0; i < entry.get_info_line_count(); ++i) {
         const auto [text, emphasised] = entry.get_info_line(i);
         refcount_ptr<table_line> info(new table_line);
-        info->set_cell(order_table::col_description, text);
+        info->set_cell(order_table::col_description, util::first_letter_capitalised(text));
         info->set_emphasis(emphasised);
         table.add_row(as_row(info));
     }

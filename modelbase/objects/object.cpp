@@ -449,14 +449,25 @@ void object::reset_error_state(int bits)
 
 namespace {
 
-// The holder whose error the object shows, or null.
+// The holder whose error the object shows, or null: the nearest of its
+// holders, each that of the one before it, that has an error of its own (a
+// shelf without one shows its module's, a module without one its run's).
 const object* shown_error_holder(const object& o)
 {
     if (o.get_error_state() != 0) {
         return nullptr;
     }
+    // A holder chain is a few parents long; the bound keeps a chain that
+    // comes back to itself from running on.
+    constexpr int longest_chain = 16;
     const object* holder = o.get_shown_error_holder();
-    return holder && holder->get_error_state() != 0 ? holder : nullptr;
+    for (int i = 0; holder && i < longest_chain; ++i) {
+        if (holder->get_error_state() != 0) {
+            return holder;
+        }
+        holder = holder->get_shown_error_holder();
+    }
+    return nullptr;
 }
 
 } // namespace

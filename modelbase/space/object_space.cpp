@@ -555,6 +555,13 @@ std::vector<primitives::basic_object*> object_space::get_primitives(unsigned mas
 
 // The victims still owned leave m_owned together first; then each is deleted
 // unless an earlier one's deletion took it away (deleted or moved) already.
+namespace {
+
+// How many objects ahead the deletion asks for the memory of the next ones.
+constexpr std::size_t objects_fetched_ahead = 8;
+
+} // namespace
+
 void object_space::delete_owned(std::vector<object*> victims)
 {
     ++m_deleting_owned;
@@ -562,7 +569,13 @@ void object_space::delete_owned(std::vector<object*> victims)
     // object does to the others it links to spares those that die with it.
     std::vector<object*> doomed;
     doomed.reserve(victims.size());
-    for (object* o : victims) {
+    for (std::size_t i = 0; i < victims.size(); ++i) {
+        // The objects of a large design lie far apart, out of the caches: the
+        // listing of the ones a few places on is asked for while this one is marked.
+        if (i + objects_fetched_ahead < victims.size()) {
+            __builtin_prefetch(&detail::place_in_space(*victims[i + objects_fetched_ahead]).flags);
+        }
+        object* o = victims[i];
         detail::space_place place = detail::place_in_space(*o);
         if (owns(o) && place.has(detail::space_place::in_list)) {
             place.set(detail::space_place::in_list, false);
@@ -580,7 +593,12 @@ void object_space::delete_owned(std::vector<object*> victims)
     }
     const bool was_clearing = m_clearing;
     m_clearing = true;
-    for (object* o : doomed) {
+    for (std::size_t i = 0; i < doomed.size(); ++i) {
+        // As above: the object a few places on is asked for while this one goes.
+        if (i + objects_fetched_ahead < doomed.size()) {
+            __builtin_prefetch(doomed[i + objects_fetched_ahead]);
+        }
+        object* o = doomed[i];
         // Taken away by an earlier one's deletion: deleted (only its address is left) or moved.
         if (m_gone_early.count(o) == 0 && owns(o)) {
             // Its own deletion ends its listing: it is not one that went early.

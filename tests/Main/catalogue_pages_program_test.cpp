@@ -126,6 +126,9 @@ TEST_F(catalogue_page, TheBrekkoPagesRunIsPlacedGivenAShelfColouredAndPrintedAtT
         EXPECT_TRUE(has(codes, code)) << code;
     }
     EXPECT_TRUE(std::regex_search(text, std::regex("\\s1 SH-XXX +I003 +22mm shelf +A001 "))) << text;
+    // The back panels and their profiles start with a capital, as every line's product text does.
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\s[0-9]+ BP-STD +I002 +Back panel  "))) << text;
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\s[0-9]+ BPP-ALU +Back-panel profile  "))) << text;
 }
 
 // The Pellam page, both its tabs: a closed Pellam commode of 900 mm against
@@ -146,6 +149,9 @@ TEST_F(catalogue_page, ThePellamPagesCommodeAndSennetBookshelfArePlacedGivenAPar
     for (const char* code : {"PC-CORPUS", "PC-DRAWER", "SEN-INT", "SEN-BP-0"}) {
         EXPECT_TRUE(has(codes, code)) << code;
     }
+    // The commode's corpus line starts with a capital; the corpus in its block's depth stays as its text is.
+    EXPECT_TRUE(std::regex_search(text, std::regex("\\s1 PC-CORPUS +S010 +Corpus  "))) << text;
+    EXPECT_NE(text.find("(corpus: 382 mm)"), std::string::npos) << text;
     // The commode with its drawer, then the bookshelf, in oak; one back panel more.
     EXPECT_EQ(hooks(r, "nested: qrv_pellam_commode_drawer in qrv_pellam_commode_module colour COL_B105_BARDOLINO_EIKEN ")
                   .size(),
@@ -605,7 +611,7 @@ const std::vector<std::string> kalder_trolley_and_lift_lines{
 // step empty, "O") at the seed's 149.00, its two drawers without a price of
 // their own, the glass top at 39.00.
 const std::vector<std::string> pellam_bedside_lines{
-    "\\b1 PB-UNIT +bedside table 35-O \\(22mm\\) +A003 +500 +x +707 +x +425 +149\\.00 +149\\.00\\n",
+    "\\b1 PB-UNIT +Bedside table 35-O \\(22mm\\) +A003 +500 +x +707 +x +425 +149\\.00 +149\\.00\\n",
     "\\b1 PB-DRW-15 +I010 +Variable-size drawer H1\\.5 +A003 +500 +x +284 +x +425\\n",
     "\\b1 PB-DRW-1 +I010 +Variable-size drawer H1 +A003 +500 +x +188 +x +425\\n",
     "\\b1 PB-GLASS +Pellam glass top panel +G001 +500 +x +12 +x +425 +39\\.00 +39\\.00\\n"};

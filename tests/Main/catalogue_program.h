@@ -276,6 +276,8 @@ protected:
         }
         const std::string text = zeltest::command_output("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null");
         std::ofstream(artifacts / "order.txt") << text;
+        // No text of an order line is cut at its column's end: it wraps within it.
+        EXPECT_EQ(words_across_columns(pdf), std::vector<std::string>{}) << pdf;
         return text;
     }
 

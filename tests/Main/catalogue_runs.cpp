@@ -1,5 +1,6 @@
 #include "catalogue_runs.h"
 
+#include "support/command_output.h"
 #include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -270,6 +272,55 @@ std::vector<std::string> error_lines_in(const std::string& printed)
             if (english.size() >= 12 && flat.find(english) != std::string::npos &&
                 std::find(found.begin(), found.end(), english) == found.end()) {
                 found.push_back(english);
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<std::string> words_across_columns(const fs::path& pdf)
+{
+    struct box
+    {
+        double left, top, right;
+        std::string text;
+    };
+    const std::string html = zeltest::command_output("pdftotext -bbox '" + pdf.string() + "' - 2>/dev/null");
+    const std::regex word_box("<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)</word>");
+    const std::regex line_number("[0-9]+\\.[A-Z]+");
+    std::vector<std::string> found;
+    std::size_t page_at = html.find("<page ");
+    for (int page = 1; page_at != std::string::npos; ++page) {
+        const std::size_t next = html.find("<page ", page_at + 1);
+        const std::string text = html.substr(page_at, next == std::string::npos ? std::string::npos : next - page_at);
+        page_at = next;
+        // The page's words by line (their tops rounded to a point), each line left to right.
+        std::map<long, std::vector<box>> lines;
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), word_box); it != std::sregex_iterator(); ++it) {
+            const box b{std::stod((*it)[1]), std::stod((*it)[2]), std::stod((*it)[3]), (*it)[4]};
+            lines[std::lround(b.top)].push_back(b);
+        }
+        std::vector<double> edges; // the headings' left edges, from the code column on
+        for (auto& [top, line] : lines) {
+            std::sort(line.begin(), line.end(), [](const box& a, const box& b) { return a.left < b.left; });
+            if (line.size() >= 5 && line[1].text == "ART") {
+                edges = {line[0].left, line[1].left, line[2].left, line[3].left, line[4].left};
+                continue;
+            }
+            if (edges.empty() || !(std::regex_match(line[0].text, line_number) ||
+                                   std::abs(line[0].left - edges[2]) < 1.0)) {
+                continue;
+            }
+            std::string words;
+            for (const box& b : line) {
+                words += (words.empty() ? "" : " ") + b.text;
+            }
+            for (const box& b : line) {
+                for (std::size_t e = 1; e < edges.size(); ++e) {
+                    if (b.left < edges[e] - 0.5 && b.right > edges[e] + 0.5) {
+                        found.push_back("page " + std::to_string(page) + ": " + b.text + " in " + words);
+                    }
+                }
             }
         }
     }

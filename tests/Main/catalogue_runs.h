@@ -120,6 +120,16 @@ std::vector<std::string> raw_keys(const std::string& text);
 // line breaks count as one blank, so a text that wraps is found too.
 std::vector<std::string> error_lines_in(const std::string& printed);
 
+// The words of a printed order's lines that reach past the left edge of the
+// next column of its table (a text the column cuts at its end where it
+// should wrap), each as "page N: <word> in <the line's words>". The columns'
+// left edges are those of the table's headings (code, ART, description,
+// colour, sizes: the heading line whose second word is "ART", in every
+// language), read from the PDF's word boxes (pdftotext -bbox); a line is an
+// order line when its first word is a line number ("12.A") or it starts in
+// the description column (an info line, a wrapped line).
+std::vector<std::string> words_across_columns(const fs::path& pdf);
+
 // The priced article lines of an order document's text: each line whose last
 // two words are amounts, with its article code (the word with a seed price)
 // and its quantity (the number before the code; 1 without one).

@@ -260,11 +260,11 @@ TEST_F(commode_program, APellamCommodeIsPlacedWidenedSplitColouredPrintedSavedAn
     EXPECT_EQ(zeltest::missing_in_order(
                   lines, {"Interiors", "Pellam closed commode - Height: 4.5 A",
                           "Commode colour B105 Commode total depth 410 mm (corpus: 400 mm)", "Commode total height 918 mm",
-                          "1.A 1 PC-CORPUS S010 corpus 900 x 896 x 400 189.00 189.00",
+                          "1.A 1 PC-CORPUS S010 Corpus 900 x 896 x 400 189.00 189.00",
                           "2.A 1 PC-TOPX-22 S010 Extra charge: top plate 22mm B105 900 24.00 24.00",
                           "3.A 1 PC-TOP Pellam top plate 900 x 22 x 410", "Subtotal 213.00", "B105 Bardolino oak",
                           "Pellam closed commode - Height: 4.5 B", "Commode colour A003 Commode total depth 410 mm (corpus: 400 mm)",
-                          "4.B 1 PC-CORPUS S010 corpus 900 x 896 x 400 189.00 189.00", "A003 White",
+                          "4.B 1 PC-CORPUS S010 Corpus 900 x 896 x 400 189.00 189.00", "A003 White",
                           "Total in Euro including VAT (21%) € 671.00"}),
               "")
         << printed;
@@ -418,7 +418,7 @@ TEST_F(commode_program, APellamCommodeTakesTwoDoorsADrawerAndAGlassPlateFromItsF
     const std::string printed = text_of_pdf(pdf);
     EXPECT_EQ(zeltest::missing_in_order(
                   squeezed_lines(printed),
-                  {"Pellam closed commode - Height: 4.5 A", "1.A 1 PC-CORPUS S010 corpus 900 x 896 x 382 189.00 189.00",
+                  {"Pellam closed commode - Height: 4.5 A", "1.A 1 PC-CORPUS S010 Corpus 900 x 896 x 382 189.00 189.00",
                    "4.A 1 PC-DRAWER I010 Variable-size drawer, overlay H1, front height: 206 856 x 188 x 382 74.00 74.00",
                    "Grip: Push to open", "Overlaps in mm (left right - bottom top): 18 18 - 18 18",
                    "5.A 1 PC-DOOR F034 Hinged door left 444 x 526 x 22 68.00 68.00",
@@ -647,7 +647,7 @@ TEST_F(commode_program, APellamBedsideUnitFromItsFrameFillsItselfIsPrintedSavedA
     const std::string printed = text_of_pdf(pdf);
     EXPECT_EQ(zeltest::missing_in_order(
                   squeezed_lines(printed),
-                  {"Object group A", "1.A 1 PB-UNIT bedside table 35-O (22mm) A003 500 x 707 x 425 149.00 149.00",
+                  {"Object group A", "1.A 1 PB-UNIT Bedside table 35-O (22mm) A003 500 x 707 x 425 149.00 149.00",
                    "2.A 1 PB-DRW-15 I010 Variable-size drawer H1.5 A003 500 x 284 x 425",
                    "3.A 1 PB-DRW-1 I010 Variable-size drawer H1 A003 500 x 188 x 425",
                    "4.A 1 PB-GLASS Pellam glass top panel G001 500 x 12 x 425 39.00 39.00", "Subtotal 188.00",
@@ -863,9 +863,9 @@ TEST_F(commode_program, ATorvaRunWithALinkedPellamCommodeOpensDrawsAndPrints)
     // module, 3 x 5 = 15; the brackets by their sides (5 one-sided at each
     // end, 2 x 5 double-sided inside); the commode with its top plate.
     for (const char* text :
-         {"Torva 22 mm wall-panel system", "TV-PNL-S", "start element", "129.00", "TV-PNL-A", "add-on element",
-          "218.00", "TV-CLP", "closing profile Natural aluminium", "36.00", "mounting bracket (one-sided, right)",
-          "mounting bracket (double-sided)", "mounting bracket (one-sided, left)", "TV-SH", "22mm shelf", "390.00",
+         {"Torva 22 mm wall-panel system", "TV-PNL-S", "Start element", "129.00", "TV-PNL-A", "Add-on element",
+          "218.00", "TV-CLP", "Closing profile Natural aluminium", "36.00", "Mounting bracket (one-sided, right)",
+          "Mounting bracket (double-sided)", "Mounting bracket (one-sided, left)", "TV-SH", "22mm shelf", "390.00",
           "Pellam closed commode", "PC-CORPUS", "189.00"}) {
         EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
     }
@@ -953,9 +953,9 @@ TEST_F(commode_program, TwoTorvaRunsJoinedAtTheCornerWithACornerRodOpenDrawPrint
     const std::string printed = text_of_pdf(pdf);
     // The corner: its side panel, its corner shelves (the lowest one with the
     // rod), the corner rod as two Torva rods of 14.00, one per leg.
-    for (const char* text : {"Torva 22 mm corner cabinet", "add-on element (corner, left)", "TV-CSH", "58.00",
+    for (const char* text : {"Torva 22 mm corner cabinet", "Add-on element (corner, left)", "TV-CSH", "58.00",
                              "Torva 22 mm corner shelf (rod)", "Corner clothes rod, lacquered", "L: 1190mm",
-                             "R: 1190mm", "28.00", "start element"}) {
+                             "R: 1190mm", "28.00", "Start element"}) {
         EXPECT_NE(printed.find(text), std::string::npos) << text << "\n" << printed;
     }
     EXPECT_EQ(printed.find("on request"), std::string::npos) << printed;

@@ -133,7 +133,10 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
     // 100 mm is refused at OK with the range the opening allows, 3000 mm is taken.
     const std::string room_steps = start_steps + "click ROOM_SQUARE_3500; wait 1000; click render_panel/W1; "
                                    "key SelectAll; type " + std::to_string(room_width) + "; key Return; wait 1000; "
-                                   "room; " + stage + "room; ";
+                                   "room; " + stage + "room; " +
+                                   // The empty room's front view on the room page, whose floor plan stage shows no measures.
+                                   "trigger aFrontView; wait 1000; frontmeasures; picture render_panel " +
+                                   (artifacts / "empty_front.png").string() + "; " + stage + "room_again; ";
     const std::string ostrel_steps =
         "showtab frOstrelDoors1; wait 800; click frOstrelDoors1/frDoors1/sbDoorMeasure; wait 500; " +
         click_at(plan(8, doors_from_back)) + click_at(plan(room_width - 8, doors_from_back)) +
@@ -309,14 +312,18 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
     // The room's width (3000 mm) above the room and its height (2500 mm) on
     // each side: each text's box lies right of the side ruler and below the
     // top ruler, within the panel, and the picture shows the text in it.
+    // The empty room's front view on the room page draws none, and the step says so.
     const std::vector<std::string> measured = hooks(made, "front measures (");
-    ASSERT_FALSE(measured.empty());
-    std::istringstream line(measured.front().substr(std::string("front measures (").size()));
+    ASSERT_EQ(measured.size(), 2u) << ::testing::PrintToString(measured);
+    EXPECT_TRUE(measured.front().ends_with("):")) << measured.front();
+    const QImage empty_front = QImage(QString::fromStdString((artifacts / "empty_front.png").string()));
+    ASSERT_FALSE(empty_front.isNull());
+    std::istringstream line(measured.back().substr(std::string("front measures (").size()));
     int panel_w = 0, panel_h = 0, ruler = 0;
     char sign = 0;
     std::string word;
     line >> panel_w >> sign >> panel_h >> sign >> word >> ruler >> word;
-    ASSERT_GT(ruler, 0) << measured.front();
+    ASSERT_GT(ruler, 0) << measured.back();
     const QImage front = QImage(QString::fromStdString((artifacts / "front_measures.png").string()));
     ASSERT_EQ(front.size(), QSize(panel_w, panel_h)) << "the main view's picture";
     std::vector<std::string> labels;
@@ -325,7 +332,7 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
         int x = 0, y = 0, w = 0, h = 0;
         char comma = 0, by = 0, end = 0;
         line >> x >> comma >> y >> w >> by >> h >> end;
-        ASSERT_TRUE(line && end == ';') << measured.front();
+        ASSERT_TRUE(line && end == ';') << measured.back();
         labels.push_back(label);
         SCOPED_TRACE(label + " at " + std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) +
                      "x" + std::to_string(h));
@@ -342,6 +349,14 @@ TEST_F(first_wardrobe, TheReadmesRoadGivesAWardrobeWithADrawerBehindItsSlidingDo
             }
         }
         EXPECT_GT(white, w * h / 10) << "the text drawn in its box";
+        // The same room's front view on the room page, empty, shows no text there.
+        int empty_white = 0;
+        for (int py = std::max(y, 0); py < std::min(y + h, empty_front.height()); ++py) {
+            for (int px = std::max(x, 0); px < std::min(x + w, empty_front.width()); ++px) {
+                empty_white += qGray(empty_front.pixel(px, py)) > 240;
+            }
+        }
+        EXPECT_EQ(empty_white, 0) << "no measure drawn in the empty room's front view";
     }
     EXPECT_EQ(labels, (std::vector<std::string>{"3000", "2500", "2500"}));
 

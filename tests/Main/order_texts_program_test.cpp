@@ -2,7 +2,8 @@
 // from its file by the real program with the real catalogue: the order
 // data's customer box of a customer with a town but no postal code, and the
 // QTX export's memo, which names the order lines that gave no line item but
-// never a blank layout line (a door block's closing line, a note line).
+// never a blank layout line (a door block's closing line, a note line); the
+// order printed in German, whose texts are the longest, cut at no column.
 #include "catalogue_program.h"
 
 #include "support/command_output.h"
@@ -109,12 +110,18 @@ TEST_F(order_texts, TheEveryLineOrderShowsItsCustomerWithoutStrayBlanksAndItsQtx
     fs::copy_file(fs::path(ZEL_TEST_FIXTURES_DIR) / "designs" / "every_line_room.xml", design);
     // The developer's Debug menu shows, for its windows on this design.
     std::ofstream(root / "ZEL2.ini", std::ios::app) << "[Debug]\nShowSubmenu=1\n";
+    const fs::path german_pdf = dir.path() / "german.pdf";
     const run_result r = run("await none; wait 1500; menu miAdministration; wait 400; item aAddOrder; "
                              "await frmAddOrder; wait 500; window; shot order_data; texts order_data.txt; "
                              "click frmAddOrder/sbSave; await none; wait 500; "
                              "menu miTools; wait 400; item mi_qtx_export; await fQTXExport; wait 800; "
                              "click fQTXExport/btnExport; wait 3000; window; shot qtx_export; texts qtx_export.txt; "
-                             "click fQTXExport/sbOK; await none; wait 500; " + debug_window_steps(artifacts) + end_steps,
+                             "click fQTXExport/sbOK; await none; wait 500; " + debug_window_steps(artifacts) +
+                                 // The order printed in German, the longest of the languages.
+                                 "menu miTools; wait 400; item miLanguage; wait 400; item miGerman; wait 1500; "
+                                 "trigger aPrint; await fPrint; click fPrint/cbDrawings; choose fPrint/cbPrinters "
+                                 "PDF-Datei; wait 700; click fPrint/sbPrint; await QFileDialog; type " +
+                                 german_pdf.string() + "; key Return; await none; " + end_steps,
                              design);
     expect_clean(r);
     expect_debug_windows_whole(r, artifacts);
@@ -148,6 +155,17 @@ TEST_F(order_texts, TheEveryLineOrderShowsItsCustomerWithoutStrayBlanksAndItsQtx
     EXPECT_NE(std::find(memo.begin(), memo.end(), "Niet verwerkte regel: Sliding door"), memo.end())
         << ::testing::PrintToString(memo);
     ASSERT_TRUE(fs::exists(qtx_folder / "ZELFN_Q-2026.xml"));
+
+    // The German order: no text cut at its column's end (printed checks
+    // every line's words), a drawer's long text whole over two lines, each
+    // line's product text with a capital; no key, no price on request.
+    const std::string german = printed(german_pdf);
+    EXPECT_EQ(raw_keys(german), std::vector<std::string>{}) << german;
+    EXPECT_EQ(german.find("auf Anfrage"), std::string::npos) << german;
+    EXPECT_TRUE(std::regex_search(german, std::regex("1 PC-DRAWER +I010 +Schublade nach Ma\xC3\x9F, aufliegend H1, "
+                                                     "Fronth\xC3\xB6he: 206,[^\\n]*\\n +Maserung: waagerecht\\n")))
+        << german;
+    EXPECT_TRUE(std::regex_search(german, std::regex("1 PC-CORPUS +S010 +Korpus  "))) << german;
 }
 
 } // namespace main_order_texts_program_test

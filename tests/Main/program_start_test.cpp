@@ -566,6 +566,13 @@ TEST_F(program_start, TheViewButtonAndTheQuickSavePanelAnswerTheMouse)
                           "[4] Test hook: click tbAdjustView", "[4] Test hook: state: top view, tool aNeutralMode",
                           "[4] Test hook: click sbHideQuicksaves", "[4] Test hook: item aExit"}),
               "");
+    // The OpenGL information text of the home is the machine's copy of it
+    // (the tests' cache folder, which every run shares), less its display line.
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache) {
+        const std::string kept = zeltest::read_file(fs::path(cache) / "ZEL2" / "glinfo.txt");
+        EXPECT_EQ(kept.rfind("Display:  ", 0), 0u) << kept.substr(0, 200);
+        EXPECT_EQ(zeltest::read_file(home / "logs" / "glinfo.txt"), kept.substr(kept.find('\n') + 1));
+    }
     // The edges of each logged geometry of a widget, in the order logged.
     struct edges
     {

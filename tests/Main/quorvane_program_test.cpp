@@ -5967,13 +5967,13 @@ TEST_F(quorvane_program, ARunWithBackPanelsFromTheVardun22FrameIsListedInTheOrde
                                                "Interior height|2470 mm|Back panels|yes",
                                                "1.A|   3 |MS-STD|I001|22 mm module side (back-panel profile)||"
                                                "  22  x 2460  x  505 |    42.00|   126.00",
-                                               "2.A|   2 |BP-STD|I002|back panel|| 877  x 2460  x    8 |    28.00|    56.00",
+                                               "2.A|   2 |BP-STD|I002|Back panel|| 877  x 2460  x    8 |    28.00|    56.00",
                                                "3.A|  12 |SH-XXX|I003|22mm construction shelf|| 867  x   22  x  505 |"
                                                "    35.00|   420.00",
                                                "4.A|   2 |SH-XXX|I003|22mm bottom shelf|| 867  x   22  x  505 |    35.00|"
                                                "    70.00",
                                                "5.A|   2 |PL-STD|I004|22 mm plinth|| 867  x   67  x   22 |    18.00|    36.00",
-                                               "6.A|   3 |BPP-ALU||back-panel profile|||    11.00|    33.00",
+                                               "6.A|   3 |BPP-ALU||Back-panel profile|||    11.00|    33.00",
                                                "||||Subtotal||||   741.00", "A001|Black||"}),
               "")
         << all;
@@ -6103,7 +6103,7 @@ TEST_F(quorvane_program, ASecondRunPlacedAgainstTheFirstAtTheCornerIsJoinedByACo
     // The corner's long plates reach along the leg from the corner side (22 mm) on.
     const std::string long_plate = std::to_string((leg - 220) / 10);
     EXPECT_EQ(zeltest::missing_in_order(rows, {"|   1 |CS-STD|I001|Corner side|A003| 505  x 2460  x   22 |",
-                                               "|   1 |BP-STD|I002|back panel|A003|",
+                                               "|   1 |BP-STD|I002|Back panel|A003|",
                                                "|   1 |CSS-STD|I003|22 mm short corner bottom plate|A003|",
                                                "|   6 |CSS-STD|I003|22 mm short corner shelf|A003|",
                                                "|   1 |CSL-STD|I003|22 mm long corner bottom plate|A003|" + long_plate +
@@ -6187,7 +6187,7 @@ TEST_F(quorvane_program, TheVardun38FramesSideVariantPlacesARundvik38RunListedIn
     EXPECT_EQ(zeltest::missing_in_order(all_lines(all), {"Interior height|2454 mm|Back panels|yes",
                                                          "1.A|   3 |MS-STD|I001|38 mm module side (back-panel profile)||"
                                                          "  38  x 2444  x  505 |    42.00|   126.00",
-                                                         "2.A|   2 |BP-STD|I002|back panel|| 869  x 2444  x    8 |",
+                                                         "2.A|   2 |BP-STD|I002|Back panel|| 869  x 2444  x    8 |",
                                                          "3.A|  12 |SH-XXX|I003|38mm construction shelf|| 843  x   38  x  505 |",
                                                          "4.A|   2 |SH-XXX|I003|38mm bottom shelf|| 843  x   38  x  505 |",
                                                          "||||Subtotal||||   741.00"}),
@@ -8175,7 +8175,8 @@ namespace main_quorvane_program_test {
 // the entry brings the interior under the ceiling in one undo step, Undo
 // takes it back up, Redo down again, and the saved design keeps it. The
 // order printed before says in the run's block, as the order list does,
-// that it reaches above the ceiling; printed once adapted, it does not.
+// that it reaches above the ceiling, as the status line does over its
+// modules; printed once adapted, it does not.
 TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenuAndSaved)
 {
     const fs::path shot = english_with_picture("lowered_ceiling_menu.png");
@@ -8195,9 +8196,11 @@ TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenu
     const fs::path list_high = dir.path() / "too_high_list.xml";
     const fs::path pdf_high = dir.path() / "too_high.pdf";
     const fs::path pdf_adapted = dir.path() / "adapted.pdf";
-    script = "wait 2500; design; " + order_list_and_print_steps(list_high, pdf_high) + open_menu +
+    // The pointer on the run's middle module: the status line tells the run's error, and once adapted no more.
+    const std::string on_module = "movein qrv_rundvik_module#1 0.5 0.5 1.0; wait 500; status; ";
+    script = "wait 2500; design; " + on_module + order_list_and_print_steps(list_high, pdf_high) + open_menu +
              "screen lowered_ceiling_menu; item UICM_ADAPT_TO_LOWERED_CEILING; "
-             "wait 800; design; trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; " +
+             "wait 800; design; " + on_module + "trigger aUndo; wait 800; design; trigger aRedo; wait 800; design; " +
              print_order_steps(pdf_adapted) + "trigger aSaveAs; await QFileDialog; wait 2000; type " + saved.string() +
              "; wait 500; key Return; wait 1500; trigger aExit; await none";
     const run_result r = run("'" + design.string() + "'", -1);
@@ -8223,6 +8226,16 @@ TEST_F(quorvane_program, AnInteriorTooHighForALoweredCeilingIsAdaptedFromItsMenu
                           "Test hook: picture saved: " + shot.string(), "Test hook: item UICM_ADAPT_TO_LOWERED_CEILING",
                           lowered, "Test hook: trigger aUndo", high, "Test hook: trigger aRedo", lowered}),
               "");
+    // The views show the run's error on its modules: the status line under the pointer tells it.
+    std::vector<std::string> status;
+    for (const std::string& line : r.log) {
+        if (const std::size_t at = line.find("Test hook: status: "); at != std::string::npos) {
+            status.push_back(line.substr(at + 19));
+        }
+    }
+    ASSERT_EQ(status.size(), 2u) << ::testing::PrintToString(status);
+    EXPECT_NE(status[0].find("| *** This object reaches above the ceiling. ***"), std::string::npos) << status[0];
+    EXPECT_EQ(status[1].find("ceiling"), std::string::npos) << status[1];
     // The order of the run too high for its room says so in the run's block,
     // before its subtotal, as the views mark the run; the order list too;
     // adapted, the order says it no more.
@@ -8738,7 +8751,7 @@ TEST_F(quorvane_program, ATarvelFramelessSystemWithPostsDividerAndMidPanelIsPric
     ASSERT_EQ(dividers.size(), 1u) << "the divider once, single-sided (only the front is divided): " << all;
     EXPECT_NE(dividers[0][4].find("Divider profile (Single-sided)"), std::string::npos) << all;
     EXPECT_EQ(dividers[0][7], amount(seed_selling_price("DIV-TRV-S"))) << all;
-    EXPECT_NE(xml.find("left: Male / right: Male"), std::string::npos) << "the first door's covers: " << all;
+    EXPECT_NE(xml.find("Left: Male / right: Male"), std::string::npos) << "the first door's covers: " << all;
     EXPECT_EQ(xml.find("on request"), std::string::npos) << "every line priced: " << all;
 
     // The printed order holds the same lines.
@@ -8746,7 +8759,7 @@ TEST_F(quorvane_program, ATarvelFramelessSystemWithPostsDividerAndMidPanelIsPric
     const std::string text = printed_text(pdf);
     const std::vector<std::vector<std::string>> lines = lines_of_words(text);
     for (const char* shown : {"DP-TV-CP Closing post", "MP-TV Mid panel, height:", "DIV-TRV-S Divider profile (Single-sided)",
-                              "left: Male / right: Male"}) {
+                              "Left: Male / right: Male"}) {
         EXPECT_TRUE(some_line_holds(lines, words(shown))) << shown << " is not in the PDF:\n" << text;
     }
     EXPECT_EQ(raw_keys(text), std::vector<std::string>{}) << text;
@@ -9016,10 +9029,10 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
     };
     const std::vector<std::string> lines = {
         "1.A | 1 | BRH-O | I022 | Brantel wall-hung element - under top | B105 | 600  x  600  x  500 | " + price("BRH-O"),
-        "2.A | 1 | BRT-22 | top plate | A003 | 1800  x   22  x  525 | " + price("BRT-22"),
+        "2.A | 1 | BRT-22 | Top plate | A003 | 1800  x   22  x  525 | " + price("BRT-22"),
         "3.A | 1 | BRTD | Hinged door left",
         "4.A | 1 | BRTD | Hinged door right",
-        "5.A | 2 | BRS | shelf | A003 | 267  x   22  x  471 | " + price("BRS", 2),
+        "5.A | 2 | BRS | Shelf | A003 | 267  x   22  x  471 | " + price("BRS", 2),
         "6.A | 1 | BRDV | Separation | A003 | 22  x  556  x  472 | " + price("BRDV"),
         "7.A | 1 | BRH-D2 | I022 | Brantel wall-hung element - Drawer - under top | A003 | 600  x  600  x  500 | " +
             price("BRH-D2"),
@@ -9126,7 +9139,7 @@ TEST_F(quorvane_program, BrantelCabinetsHungSnappedFilledToppedColouredPricedSav
         }
         EXPECT_TRUE(found) << "the order list row \"" << row << "\" is not a line of the PDF:\n" << printed;
     }
-    for (const char* shown : {"BRH-O I022 Brantel wall-hung element - under top", "BRT-22 top plate",
+    for (const char* shown : {"BRH-O I022 Brantel wall-hung element - under top", "BRT-22 Top plate",
                               "BRH-D2 I022 Brantel wall-hung element - Drawer - under top"}) {
         EXPECT_TRUE(some_line_holds(printed_lines, words(shown))) << shown << " is not in the PDF:\n" << printed;
     }

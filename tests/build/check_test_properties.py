@@ -5,7 +5,8 @@ several environment variables, properties declared after such a list (the
 software driver's one rasterizer thread among them, and the shader caches
 in the build folder), and the
 slot of the resource "program_runs" that lets only a few program runs run at a
-time (with the resource file that offers those slots) for the tests that start
+time (with the resource file that offers those slots, one an id, and the
+cleanup that stops the X servers kept for the slots) for the tests that start
 the program (all of a PROGRAM_RUNS suite, those of the PROGRAM_SUITES of
 another), labelled "program"; and each test's COST: its seconds in the list
 of measured times (tests/test_times.txt), else the high COST of the long tests
@@ -27,6 +28,7 @@ EXPECTED = {
         "LABELS": {"window", "catalogue", "program"},
         "ENVIRONMENT": {"QT_QPA_PLATFORM=offscreen"},
         "RESOURCE_GROUPS": PROGRAM_SLOT,
+        "FIXTURES_REQUIRED": {"zel_test_displays"},
         "ENVIRONMENT_MODIFICATION": {"LP_NUM_THREADS=set:1"},
     },
     "catalogue_interiors_view_tests": {
@@ -90,7 +92,7 @@ def main(build_dir, ctest="ctest"):
         if "ENVIRONMENT_MODIFICATION" in expected:
             # The runs' shader caches in the build folder, whatever home a run has.
             expected["ENVIRONMENT_MODIFICATION"] = set(expected["ENVIRONMENT_MODIFICATION"]) | {
-                f"XDG_CACHE_HOME=set:{build_dir}/test-cache"}
+                f"XDG_CACHE_HOME=set:{build_dir}/test-cache", f"ZEL_TEST_DISPLAYS=set:{build_dir}/test-displays"}
         first = any(test["name"] == f or test["name"].startswith(f + ".") for f in FIRST.get(suite, []))
         if first:
             found_first.add((suite, next(f for f in FIRST[suite]
@@ -99,6 +101,7 @@ def main(build_dir, ctest="ctest"):
         if runs_program:
             expected["LABELS"] = set(expected["LABELS"]) | {"program"}
             expected["RESOURCE_GROUPS"] = PROGRAM_SLOT
+            expected["FIXTURES_REQUIRED"] = {"zel_test_displays"}
         elif suite in PROGRAM_SUITES:
             if props.get("RESOURCE_GROUPS"):
                 errors.append(f"{test['name']} ({suite}): a program slot, though it starts no program")
@@ -120,9 +123,14 @@ def main(build_dir, ctest="ctest"):
                 errors.append(f"{test['name']} ({suite}): {name} is {have}, not {want}")
     try:
         with open(f"{build_dir}/program_runs.json", encoding="utf-8") as resources:
-            slots = [r["slots"] for r in json.load(resources)["local"][0]["program_runs"]]
+            offered = json.load(resources)["local"][0]["program_runs"]
+        slots = [r["slots"] for r in offered]
         if not slots or min(slots) < 1:
             errors.append(f"program_runs.json offers no slot: {slots}")
+        # A slot an id (a kept X server each, support/own_display.sh).
+        ids = [r["id"] for r in offered]
+        if set(slots) != {1} or len(set(ids)) != len(ids):
+            errors.append(f"program_runs.json: not one slot to each id of its own: {offered}")
     except (OSError, ValueError, KeyError, IndexError, TypeError) as error:
         errors.append(f"program_runs.json: {error!r}")
     for suite, count in found.items():

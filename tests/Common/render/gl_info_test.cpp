@@ -2,13 +2,17 @@
 // values of the test context.
 #include "Common/render/gl_info.h"
 #include "gl_test_context.h"
+#include "support/scoped_env.h"
 #include "support/scoped_home.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
+#include <string>
 
 namespace Common_render_gl_info_test {
 
@@ -111,6 +115,74 @@ TEST(GlInfo, TheFileIsCurrentWhenItDescribesThisDriver)
         cut << "Vendor:   " << live.vendor << "\n";
     }
     EXPECT_FALSE(glutil::gl_info_file_is_current("glinfo.txt")) << "a file cut short";
+}
+
+std::string gl_info_test_read(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void gl_info_test_write(const std::filesystem::path& file, const std::string& text)
+{
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
+
+// A home of its own lists the configurations once a machine: the first
+// writes the report and the machine's copy under the cache folder; a later
+// home takes the copy while its display line and driver lines are this
+// display's and driver's, and lists them again (and keeps the new copy)
+// when either differs.
+TEST(GlInfo, AHomeOfItsOwnTakesTheMachinesCopyWhileItDescribesThisDisplayAndDriver)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::temp_dir cache{"zel2cache"};
+    zeltest::scoped_env cache_env("XDG_CACHE_HOME", cache.path().string());
+    const std::filesystem::path kept = cache.path() / "ZEL2" / "glinfo.txt";
+    EXPECT_EQ(glutil::kept_gl_info_file(), kept);
+    std::ostringstream listed;
+    glutil::write_gl_info(listed);
+    const glutil::gl_info_data live = glutil::query_gl_strings();
+    ASSERT_NE(live.renderer, nullptr);
+    const std::string driver_lines = std::string("Vendor:   ") + live.vendor + "\nRenderer: " + live.renderer +
+                                     "\nVersion:  " + live.version + "\n";
+    const std::string display_line = "Display:  " + glutil::query_display_key() + "\n";
+    EXPECT_NE(display_line.find(" configurations, current "), std::string::npos) << display_line;
+    {
+        zeltest::scoped_home first;
+        glutil::write_gl_info_file_once_a_machine("glinfo.txt");
+        EXPECT_EQ(gl_info_test_read(first.logs() / "glinfo.txt"), listed.str());
+        EXPECT_EQ(gl_info_test_read(kept), display_line + listed.str());
+    }
+    // A copy that describes this display and driver is taken as it is: its
+    // marked table comes into the new home.
+    const std::string marked = driver_lines + "a table listed before\n";
+    gl_info_test_write(kept, display_line + marked);
+    {
+        zeltest::scoped_home later;
+        glutil::write_gl_info_file_once_a_machine("glinfo.txt");
+        EXPECT_EQ(gl_info_test_read(later.logs() / "glinfo.txt"), marked);
+    }
+    struct stale_copy
+    {
+        const char* what;
+        std::string text;
+    };
+    const stale_copy stale[] = {
+        {"another display", "Display:  another server, 12 configurations, current 3\n" + marked},
+        {"another renderer", display_line + std::string("Vendor:   ") + live.vendor +
+                                 "\nRenderer: another renderer\nVersion:  " + live.version + "\na table\n"},
+        {"no display line", marked},
+        {"a copy cut short", display_line.substr(0, display_line.size() / 2)},
+    };
+    for (const stale_copy& c : stale) {
+        gl_info_test_write(kept, c.text);
+        zeltest::scoped_home home;
+        glutil::write_gl_info_file_once_a_machine("glinfo.txt");
+        EXPECT_EQ(gl_info_test_read(home.logs() / "glinfo.txt"), listed.str()) << c.what;
+        EXPECT_EQ(gl_info_test_read(kept), display_line + listed.str()) << c.what;
+    }
 }
 
 } // namespace Common_render_gl_info_test

@@ -5,7 +5,9 @@
 #include "Common/render/glpanel.h"
 #include "gl_test_context.h"
 #include "support/log_capture.h"
+#include "support/scoped_env.h"
 #include "support/scoped_home.h"
+#include "support/temp_dir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,7 @@
 #include <QScreen>
 
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -56,6 +59,8 @@ TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
 {
     ZEL_REQUIRE_GL();
     zeltest::scoped_home home;
+    zeltest::temp_dir cache{"zel2cache"};
+    zeltest::scoped_env cache_env("XDG_CACHE_HOME", cache.path().string());
     const auto info = home.logs() / "glinfo.txt";
     test_panel panel;
     panel.resize(40, 30);
@@ -83,6 +88,11 @@ TEST(GlPanel, PaintClearsToThePanelColourAndRendersOnce)
     QCoreApplication::processEvents();
     ASSERT_TRUE(std::filesystem::exists(info));
     EXPECT_NE(zeltest::read_file(info).find("Renderer: "), std::string::npos);
+    // Listed once a machine: the report is the machine's copy in the cache
+    // folder, less its display line.
+    const std::string kept = zeltest::read_file(cache.path() / "ZEL2" / "glinfo.txt");
+    EXPECT_EQ(kept.rfind("Display:  ", 0), 0u) << kept.substr(0, 200);
+    EXPECT_EQ(zeltest::read_file(info), kept.substr(kept.find('\n') + 1));
     std::filesystem::remove(info);
     test_panel second;
     second.resize(10, 10);
@@ -408,6 +418,73 @@ TEST(GlPanel, AnUpdatePostedForLaterDoesNotWaitForTheFirstDraws)
     EXPECT_TRUE(panel->prepared);
     EXPECT_EQ(panel->renders, 1);
     expect_panel_on_screen(shown.window, *panel);
+}
+
+// The bits of the colour, depth and stencil buffers of the bound framebuffer.
+std::array<GLint, 3> bound_buffer_bits()
+{
+    std::array<GLint, 3> bits{};
+    glGetIntegerv(GL_ALPHA_BITS, &bits[0]);
+    glGetIntegerv(GL_DEPTH_BITS, &bits[1]);
+    glGetIntegerv(GL_STENCIL_BITS, &bits[2]);
+    return bits;
+}
+
+// Held as above; tells the framebuffer its first draws found bound and the
+// buffers' bits there and at the first render.
+class held_early_panel : public held_readying_panel
+{
+public:
+    GLint prepared_framebuffer = -1;
+    std::array<GLint, 3> prepared_bits{};
+    std::array<GLint, 3> rendered_bits{};
+
+protected:
+    void prepare_first_draws() override
+    {
+        glGetIntegerv(GL_FRAMEBUFFER_BINDING, &prepared_framebuffer);
+        prepared_bits = bound_buffer_bits();
+        held_readying_panel::prepare_first_draws();
+    }
+    void render() override
+    {
+        if (renders == 0) {
+            rendered_bits = bound_buffer_bits();
+        }
+        held_readying_panel::render();
+    }
+};
+
+// First draws begun just before the window's show run on the worker while the
+// window is shown: the show and the resizes before the window is on the
+// screen do not wait for them; they draw in a framebuffer of the panel's
+// format, and the first frame renders the view once, in a framebuffer of the
+// panel's last size.
+TEST(GlPanel, FirstDrawsBegunBeforeTheShowDoNotHoldTheShowAndTheFirstFrameHasThePanelsLastSize)
+{
+    ZEL_REQUIRE_GL();
+    zeltest::scoped_home home;
+    panel_in_window<held_early_panel> shown;
+    auto* panel = shown.panel;
+    panel->begin_first_draws();
+    ASSERT_EQ(panel->began.get_future().wait_for(std::chrono::seconds(5)), std::future_status::ready)
+        << "the first draws did not begin before the show";
+    EXPECT_TRUE(panel->has_context());
+    shown.window.show(); // the panel's first resize
+    panel->resize(44, 32);
+    EXPECT_FALSE(panel->prepared) << "the show or a resize waited for the worker";
+    EXPECT_GT(panel->prepared_framebuffer, 0) << "drawn in the surface's own buffers";
+    panel->release.set_value();
+    ASSERT_TRUE(wait_for_frames(shown.swapped, 1));
+    EXPECT_TRUE(panel->prepared);
+    EXPECT_EQ(panel->renders, 1);
+    EXPECT_EQ(panel->prepared_bits, panel->rendered_bits) << "drawn in a framebuffer of another format";
+    EXPECT_GT(panel->rendered_bits[1], 0);
+    expect_panel_on_screen(shown.window, *panel);
+    const QImage picture = panel->grabFramebuffer();
+    EXPECT_EQ(picture.size(), QSize(44, 32));
+    EXPECT_EQ(picture.pixelColor(40, 3), QColor(255, 0, 0));
+    EXPECT_EQ(picture.pixelColor(3, 28), QColor(0, 255, 0));
 }
 
 } // namespace Common_render_glpanel_test

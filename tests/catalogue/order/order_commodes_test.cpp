@@ -68,7 +68,7 @@ table noheader
  |Commode total height|722 mm|||
 line:  
 table
- |1.A|   1 |PC-CORPUS|S010|corpus|| 900  x  700  x  490 |   189.00|   189.00|
+ |1.A|   1 |PC-CORPUS|S010|Corpus|| 900  x  700  x  490 |   189.00|   189.00|
  |2.A|   1 |PC-TOPX-22|S010|Extra charge: top plate 22mm|A003| 900 |    24.00|    24.00|
  |3.A|   1 |PC-TOP||Pellam top plate|| 900  x   22  x  500 |||
  |||||||||__________________|

@@ -131,7 +131,7 @@ TEST_F(corner_order, a_corner_module_lists_its_parts_and_each_shelf_light_under_
     EXPECT_EQ(text.substr(block, end - block), R"(  text2: 22 mm corner cabinet A-B
 line:  
 table
- |3.A-B|   1 |BP-STD|I002|back panel|A003| 800  x 2332  x    8 |    28.00|    28.00|
+ |3.A-B|   1 |BP-STD|I002|Back panel|A003| 800  x 2332  x    8 |    28.00|    28.00|
  |4.A-B|   1 |CSS-STD|I003|22 mm short corner shelf|A003| 548  x   22  x  452 |    33.00|    33.00|
  |5.A-B|   1 |FT-SH-LGT||Shelf light (1, Warm light) - Front|||    39.00|    39.00|
 !|||||Order the lighting components (transformer, switch, cables) separately.|||||
@@ -166,7 +166,7 @@ TEST_F(corner_order, a_low_back_panel_in_a_corner_module_gets_the_height_discoun
 {
     corner->set_size(vector3<int>(10820, 12000, 10820));
     const std::string text = order_text();
-    EXPECT_NE(text.find("|BP-STD|I002|back panel|A003|1070  x 1180  x    8 |    28.00|    28.00|\n"
+    EXPECT_NE(text.find("|BP-STD|I002|Back panel|A003|1070  x 1180  x    8 |    28.00|    28.00|\n"
                         " |4.A-B|   1 |||Low back panel discount: 15%|||    -4.00|    -4.00|\n"),
               std::string::npos)
         << text;

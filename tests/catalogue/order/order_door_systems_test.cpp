@@ -1655,7 +1655,7 @@ table
  |1.A|   2 |CR-2|F001|Ceiling rail|Z003|2000  x   46  x   96 |    34.00|    68.00|
  |2.A|   1 |||Back-wall attachment|Z003|2000  x   67  x   52 |on request|on request|
  |3.A|   1 |DS-TV-24-GL|F025|Sliding door|Z003|1015  x 2310  x   34 |   162.00|   162.00|
- |||||left: Male / right: Normal|||||
+ |||||Left: Male / right: Normal|||||
  |4.A||||Segment 1, height: 1110.|G002| 995  x 1110 |||
  |5.A||||Segment 2, height: 1200.|G001| 995  x 1200 |||
  |6.A|   1 |QV-61000||Extra charge Tarvel framed profile Single-sided Top-hung|||   120.00|   120.00|
@@ -1663,7 +1663,7 @@ table
  |8.A|   1 |DIV-TRV-S||Divider profile (Single-sided)|| 945  x   20  x    8 |    12.00|    12.00|
  ||||| |||||
  |9.A|   1 |DS-TV-24-GL|F025|Sliding door|Z003|1015  x 2310  x   34 |   162.00|   162.00|
- |||||left: Normal / right: Normal|||||
+ |||||Left: Normal / right: Normal|||||
  |10.A||||Segment 1, height: 2310.|G001| 995  x 2310 |||
  |11.A|   1 |QV-61000||Extra charge Tarvel framed profile Single-sided Top-hung|||   120.00|   120.00|
  ||||| |||||

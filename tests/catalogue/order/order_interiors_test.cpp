@@ -424,9 +424,9 @@ line:
 table
  |1.A|   1 |MS-STD|I001|22 mm module side (back-panel profile)||  22  x 2332  x  600 |    42.00|    42.00|
  |2.A|   1 |MS-STD|I001|22 mm module side (back-panel profile)||  22  x 2332  x  600 |    42.00|    42.00|
- |||||notched left|||||
+ |||||Notched left|||||
  |3.A|   1 |MS-STD|I001|22 mm module side||  22  x 2332  x  600 |    42.00|    42.00|
- |4.A|   1 |BP-STD|I002|back panel|| 800  x       x    8 |    28.00|    28.00|
+ |4.A|   1 |BP-STD|I002|Back panel|| 800  x       x    8 |    28.00|    28.00|
  |5.A|   1 |||Low back panel discount: 15%|||    -4.00|    -4.00|
  |6.A|   2 |SH-080|I003|22mm shelf|| 800  x   22  x  600 |    29.00|    58.00|
  |7.A|   2 |QV-60470||Edge band short aluminium|| 800  x       x      |     5.00|    10.00|
@@ -441,7 +441,7 @@ table
  |16.A|   1 |FT-SRV-TIE|I005|Servetto pull-out tie rack|Z003|  91  x   85  x  500 |    44.00|    44.00|
  |17.A|   1 |QV-60560||Tie rack filler|||    85.00|    85.00|
  |18.A|   4 |FT-INT-LGT||22 mm Interior light|||    34.00|   136.00|
- |19.A|   2 |BPP-ALU||back-panel profile|||    11.00|    22.00|
+ |19.A|   2 |BPP-ALU||Back-panel profile|||    11.00|    22.00|
  |20.A|   1 |QV-60550||Power transformer|||    20.00|    20.00|
  |||||||||__________________|
  |||||Subtotal||||   894.00|

@@ -106,6 +106,33 @@ TEST_F(order_tables, article_lines_are_numbered_with_the_suffix_and_summed_into_
     EXPECT_FALSE(tree.has_price_on_request());
 }
 
+// A line's product text and its info lines start with a capital whatever
+// case the text starts with (the keys' texts that stand inside other texts
+// start in lower case: "corpus", "back panel", the French "îlot"); the rest
+// of the text, a heading and a text row stay as they are.
+TEST_F(order_tables, a_lines_product_text_and_its_info_lines_start_with_a_capital)
+{
+    root();
+    tree.add_heading("pellam closed commode");
+    refcount_ptr<article_entry> corpus = line("corpus", d("189"), 1);
+    corpus->add_info_line("left: Normal / right: Female", false);
+    corpus->add_info_line("Mind: fix it to the wall", true);
+    tree.add_entry(corpus);
+    tree.add_entry(line("\xC3\xAElot Velmo-In (H 4.5)", d("10"), 1));
+    tree.add_entry(line("22mm shelf (back panel)", d("35"), 2));
+    tree.add_text_line("see the drawings", 0);
+    write(1, "A");
+    EXPECT_EQ(rows(*table), (std::vector<std::string>{
+                               "text2: pellam closed commode",
+                               "1.A|   1 |C-1||Corpus|||   189.00|   189.00",
+                               "||||Left: Normal / right: Female||||",
+                               "||||Mind: fix it to the wall||||",
+                               "2.A|   1 |C-1||\xC3\x8Elot Velmo-In (H 4.5)|||    10.00|    10.00",
+                               "3.A|   2 |C-1||22mm shelf (back panel)|||    35.00|    70.00",
+                               "text0: see the drawings",
+                           }));
+}
+
 // A line of blanks without code or price (a door block's closing line, the
 // line of a note under an interior's title) is layout: its row has no
 // number, its info lines stand below it, and the next article line takes
