@@ -296,8 +296,28 @@ std::string interior_object::get_error_msg(int index) const
 void interior_object::do_publish(unsigned flags)
 {
     quorvane_object::do_publish(flags);
-    if (get_error_state() != 0) {
+    m_error_box_published = get_error_state() != 0;
+    if (m_error_box_published) {
         add_primitive(&m_error_box, CATEGORY_LINES, flags);
+    }
+}
+
+// A check that finds an object newly in error (or no longer) publishes it
+// again, so that the views draw or drop its outline at once; a check that
+// finds what it found before leaves the published primitives alone.
+void interior_object::do_set_error_state(int state)
+{
+    quorvane_object::do_set_error_state(state);
+    if ((get_error_state() != 0) != m_error_box_published) {
+        set_need_prim_update();
+    }
+}
+
+void interior_object::do_reset_error_state()
+{
+    quorvane_object::do_reset_error_state();
+    if ((get_error_state() != 0) != m_error_box_published) {
+        set_need_prim_update();
     }
 }
 

@@ -119,6 +119,9 @@ public:
     void on_set_parent(object* old_parent, object* new_parent) override;
     bool adapt_color(refcount_ptr<object_color>& color) override;
     void do_publish(unsigned flags) override;
+    // The error outline follows the error state at the next publish.
+    void do_set_error_state(int state) override;
+    void do_reset_error_state() override;
     void do_read_from_xml(const xml::tag& element, const version& application,
                           const version& collection) override;
     void do_write_to_xml(xml::tag& element) const override;
@@ -165,6 +168,8 @@ private:
     std::string m_default_secondary_color_key;
     const interior_info* m_interior_info = nullptr;
     primitives::box m_error_box;
+    // Whether the last publish drew the error outline.
+    bool m_error_box_published = false;
     primitives::box m_marker_box;
 };
 

@@ -231,7 +231,8 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         lowering += "click eRoomHeight; key SelectAll; type " + mm + "; key Return; wait 1000; "
                     "value fMain/eRoomHeight; design; trigger aTopView; wait 800; shot ceiling_" + mm + "_plan; "
                     "trigger aFrontView; wait 800; shot ceiling_" + mm + "; " +
-                    print_order_steps(c.pdf, true) + "trigger aUndo; wait 1000; value fMain/eRoomHeight; design; ";
+                    print_order_steps(c.pdf, true) + "trigger aUndo; wait 1000; value fMain/eRoomHeight; design; " +
+                    "trigger aTopView; wait 800; shot ceiling_" + mm + "_undone_plan; trigger aFrontView; wait 800; ";
     }
     // The order chain, from the menus and the dialogs' buttons.
     const std::string chain =
@@ -427,6 +428,33 @@ TEST_F(every_line, EveryOfferedLineIsDesignedIntoOneRoomAndItsOrderIsPricedPrint
         }
         EXPECT_EQ(told["ERR_OBJECT_TOO_HIGH"], c.too_high);
         EXPECT_EQ(told["ERR_CEILING_HEIGHT_CHANGED"], 6) << "five systems and the end side";
+        // The plan draws the four interiors' runs red at once, outlined
+        // along their backs and fronts, and not after the step is undone.
+        // A picture of the window shows the view 56 pixels lower.
+        const auto red_around_interiors = [&](const std::string& shot) {
+            const QImage picture(QString::fromStdString((artifacts / (shot + ".png")).string()));
+            std::vector<int> red;
+            for (int i = 0; i < 4; ++i) {
+                const pixel lo = plan(7200 + 950 * i - 300, -50);
+                const pixel hi = plan(7200 + 950 * i + 300, 700);
+                int n = 0;
+                for (int y = lo.y + 56; y <= hi.y + 56; ++y) {
+                    for (int x = lo.x; x <= hi.x; ++x) {
+                        const QColor p = picture.pixelColor(x, y);
+                        n += p.red() > 200 && p.green() < 80 && p.blue() < 80 ? 1 : 0;
+                    }
+                }
+                red.push_back(n);
+            }
+            return red;
+        };
+        const std::string mm = std::to_string(c.height);
+        // 600 mm of a run's back edge and as much of its front edge.
+        const int both_edges = static_cast<int>(2 * 600 / plan_scale);
+        for (const int n : red_around_interiors("ceiling_" + mm + "_plan")) {
+            EXPECT_GE(n, both_edges) << "a run too high for the ceiling is drawn red";
+        }
+        EXPECT_EQ(red_around_interiors("ceiling_" + mm + "_undone_plan"), (std::vector<int>{0, 0, 0, 0}));
         // The order printed under it: each of them says so in its block once,
         // the prices as before.
         const fs::path kept = artifacts;

@@ -11,11 +11,13 @@
 #include "catalogue/interiors/walled_interior.h"
 #include "catalogue/roofs/roof.h"
 #include "modelbase/objects/factories.h"
+#include "modelbase/space/room_changes.h"
 #include "modelbase/version_record.h"
 #include "modelbase/xml/tag.h"
 #include "support/log_capture.h"
 #include "support/text_patterns.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -439,6 +441,37 @@ TEST_F(WalledInterior, ARunAboveItsStandardHeightIsTooHigh)
     line.standard_heights.clear();
     EXPECT_EQ(run->get_standard_height(run, false), 25000 - 220);
     EXPECT_EQ(run->get_standard_height(run, true), 25000) << "the line allows the full room height";
+}
+
+// The views draw what the run publishes: its red outline must come and go
+// with the ceiling, not only when something else makes it publish again.
+TEST_F(WalledInterior, TheErrorOutlineFollowsTheCeilingAtOnce)
+{
+    line_interior* run = placed(2 * 4430 + 3 * t, &line);
+    ASSERT_NE(run, nullptr);
+    space->calc_env_dependencies();
+    const auto outline_published = [&] {
+        const auto& published = run->get_published_primitives();
+        return std::any_of(published.begin(), published.end(), [&](const zel::object::published_primitive& p) {
+            return p.primitive == &run->get_error_box();
+        });
+    };
+    ASSERT_EQ(run->get_size().y, 23000);
+    EXPECT_FALSE(outline_published()) << "23000 under the room's 25000";
+
+    // Each ceiling in turn; the run's top at 23000 stands above the lower ones.
+    const struct
+    {
+        int ceiling;
+        bool too_high;
+    } ceilings[] = {{20000, true}, {15000, true}, {25000, false}, {23000, false}, {22990, true}, {30000, false}};
+    for (const auto& c : ceilings) {
+        SCOPED_TRACE(c.ceiling);
+        zel::change_room_height(*space, c.ceiling);
+        space->calc_env_dependencies();
+        EXPECT_EQ(run->get_error_state() & 1, c.too_high ? 1 : 0);
+        EXPECT_EQ(outline_published(), c.too_high);
+    }
 }
 
 // A line on the base policy's values whose standard heights end at 22360.
