@@ -7,6 +7,7 @@
 #include "modelbase/translation_repository.h"
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/range_message.h"
+#include "util/words.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -300,7 +301,9 @@ void TfrEditSizes::set_sizes(zel::edit_sizes* model)
         return;
     }
     const entry_layout layout = current_layout();
-    const QString name = QString::fromStdString(catalogue_translations.get_string(model->get_item_name()));
+    // A row's name starts with a capital in every language ("Cabinet module 1").
+    const QString name = QString::fromStdString(
+        util::first_letter_capitalised(catalogue_translations.get_string(model->get_item_name())));
     for (unsigned i = 0; i < model->size(); ++i) {
         const util::bounded_size& e = model->get_entry(i);
         const QString label = name + " " + QString::number(i + 1);

@@ -15,6 +15,7 @@
 #include "modelbase/ui/command_guard.h"
 #include "modelbase/ui/modal_dialog.h"
 #include "modelbase/ui/range_message.h"
+#include "util/words.h"
 #include "util/zel_assert.h"
 
 #include <QAbstractItemView>
@@ -314,7 +315,9 @@ TFormEditModuleSizes::TFormEditModuleSizes(QWidget* owner, const refcount_ptr<ze
     }
     frStructuredScrollbox1->translate();
     if (model) {
-        const QString name = QString::fromStdString(catalogue_translations.get_string(model->get_item_name()));
+        // A row's name starts with a capital in every language ("Cabinet module 1").
+        const QString name = QString::fromStdString(
+            util::first_letter_capitalised(catalogue_translations.get_string(model->get_item_name())));
         for (unsigned i = 0; i < model->size(); ++i) {
             const util::bounded_size& e = model->get_entry(i);
             const QString label = name + " " + QString::number(i + 1);

@@ -8562,7 +8562,7 @@ TEST_F(quorvane_program, HalvoDoorsFromTheHingedDoorsPageGoOnARunWithGripLockHin
             EXPECT_EQ(line.find(raw), std::string::npos) << line;
         }
     }
-    // The widths dialog shows each row's name whole ("cabinet module 1") and every caption.
+    // The widths dialog shows each row's name whole ("Cabinet module 1") and every caption.
     EXPECT_EQ(count_holding(made.log, "Test hook: clipped modal: "), 1u);
     EXPECT_EQ(count_holding(made.log, "Test hook: clipped modal: none"), 1u);
     // The modules of 500 and 1084 mm.

@@ -3,6 +3,7 @@
 // Fixed box that any key ticks, refused and unreadable sizes told with the
 // old text back, the rows written on OK and the header's column borders.
 #include "../editing/size_rows.h"
+#include "../frames/catalogue_texts.h"
 
 #include "catalogue/dialogs/edit_sizes_frame.h"
 #include "platform/ui/scripted_user_interaction_gtest.h"
@@ -259,6 +260,19 @@ TEST(edit_sizes_frame_rows, the_item_column_is_as_wide_as_the_longest_name)
         EXPECT_EQ(name->width(), column - 5);
         EXPECT_EQ(f.row(i).get_control()->x(), column + 5);
     }
+}
+
+// The widths frame names its rows as the depths dialog does: the module's text
+// with a capital, then the row's number.
+TEST(edit_sizes_frame_rows, each_rows_name_starts_with_a_capital)
+{
+    frametest::scoped_english_translations texts;
+    row_model m({5000, 5000}, 3000, 9000, 10000, false);
+    TfrEditSizes f;
+    f.set_sizes(&m);
+    ASSERT_EQ(f.row_count(), 2u);
+    EXPECT_EQ(f.row(0).item_label()->text().toStdString(), "Cabinet module 1");
+    EXPECT_EQ(f.row(1).item_label()->text().toStdString(), "Cabinet module 2");
 }
 
 } // namespace catalogue_frames_edit_sizes_frame_test

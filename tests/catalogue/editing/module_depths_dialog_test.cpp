@@ -4,6 +4,7 @@
 // unreadable size is told and the box shows the model's size again; the box
 // shows whole millimetres first and the decimals after; OK keeps the change as
 // one undo step, Cancel returns to the last one.
+#include "../frames/catalogue_texts.h"
 #include "../interiors/interior_support.h"
 #include "../interiors/line_run.h"
 #include "../room_walls.h"
@@ -205,6 +206,30 @@ TEST_F(module_depths_dialog, every_name_and_choice_shows_whole_in_both_dialogs)
     refcount_ptr<zel::edit_sizes> heights(new zel::edit_module_heights(run));
     TFormEditModuleHeights height_dialog(nullptr, heights);
     check(height_dialog, "heights");
+}
+
+// A row's name is the module's text and its number, starting with a capital in
+// every language, though the text starts in lower case where it stands inside
+// other names ("Brekko cabinet module").
+TEST_F(module_depths_dialog, each_rows_name_starts_with_a_capital_in_every_language)
+{
+    frametest::scoped_english_translations texts;
+    ASSERT_EQ(texts.twice, std::vector<std::string>{});
+    const struct {
+        const char* language;
+        const char* name;
+    } cases[] = {{"English", "Cabinet module"}, {"Dutch", "Kastmodule"}, {"German", "Schrankmodul"},
+                 {"French", "Module d'armoire"}, {"Spanish", "M\u00f3dulo de armario"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(catalogue_translations.set_language(c.language));
+        refcount_ptr<zel::edit_sizes> depths(new zel::edit_module_depths(run));
+        TFormEditModuleDepths dialog(nullptr, depths);
+        ASSERT_EQ(dialog.row_count(), 3u);
+        for (unsigned i = 0; i < dialog.row_count(); ++i) {
+            EXPECT_EQ(dialog.row(i).item_label()->text().toStdString(), std::string(c.name) + " " + std::to_string(i + 1))
+                << c.language;
+        }
+    }
 }
 
 class height_rows : public module_depths_dialog, public ::testing::WithParamInterface<bool>
